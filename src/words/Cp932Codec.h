@@ -1,0 +1,19 @@
+#pragma once
+// Conversion between the program's CP932 byte strings and UTF-8.
+// Word text lives as CP932 bytes everywhere in the core; these two functions are the only way
+// across, used at the edges (the window, the command line, log files).
+
+#include <string>
+#include <string_view>
+
+struct TCp932Encoding {
+    std::string Bytes;       // the CP932 text, complete only when Ok()
+    std::string Unencodable; // the first character (UTF-8) that has no CP932 form
+    bool Ok() const { return Unencodable.empty(); }
+};
+
+// Never substitutes "?": a character without a CP932 form is reported and Bytes is left empty.
+TCp932Encoding Utf8ToCp932(std::string_view utf8);
+
+// Bytes that are not CP932 (a damaged file) are shown as U+FFFD; the stored bytes stay as they are.
+std::string Cp932ToUtf8(std::string_view cp932);

@@ -1,0 +1,33 @@
+#pragma once
+// The errors that end a command. The window's guard shows their text in the error box.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class TLopkinError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A word index outside the list: "List index out of bounds (%d)".
+class TListIndexError : public TLopkinError {
+public:
+    explicit TListIndexError(int index);
+    int Index() const { return FIndex; }
+
+private:
+    int FIndex;
+};
+
+// A file that exists but cannot be read: "Cannot open file %s".
+class TFileOpenError : public TLopkinError {
+public:
+    explicit TFileOpenError(const std::filesystem::path& path);
+};
+
+// A file that cannot be written: "Cannot create file %s".
+class TFileCreateError : public TLopkinError {
+public:
+    explicit TFileCreateError(const std::filesystem::path& path);
+};

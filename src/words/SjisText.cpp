@@ -1,0 +1,139 @@
+#include "words/SjisText.h"
+
+#include "words/Cp932Codec.h"
+
+#include <array>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Full-width katakana and their half-width spellings, as pairs. Hiragana are derived from
+// the katakana (same order in Unicode, 0x60 lower); ヮ, ヰ, ヱ, ヵ, ヶ have no half-width
+// form of their own and take their nearest sound.
+constexpr std::string_view KatakanaPairs =
+    "ァｧ アｱ ィｨ イｲ ゥｩ ウｳ ェｪ エｴ ォｫ オｵ カｶ ガｶﾞ キｷ ギｷﾞ クｸ グｸﾞ ケｹ ゲｹﾞ コｺ ゴｺﾞ "
+    "サｻ ザｻﾞ シｼ ジｼﾞ スｽ ズｽﾞ セｾ ゼｾﾞ ソｿ ゾｿﾞ タﾀ ダﾀﾞ チﾁ ヂﾁﾞ ッｯ ツﾂ ヅﾂﾞ テﾃ デﾃﾞ "
+    "トﾄ ドﾄﾞ ナﾅ ニﾆ ヌﾇ ネﾈ ノﾉ ハﾊ バﾊﾞ パﾊﾟ ヒﾋ ビﾋﾞ ピﾋﾟ フﾌ ブﾌﾞ プﾌﾟ ヘﾍ ベﾍﾞ ペﾍﾟ "
+    "ホﾎ ボﾎﾞ ポﾎﾟ マﾏ ミﾐ ムﾑ メﾒ モﾓ ャｬ ヤﾔ ュｭ ユﾕ ョｮ ヨﾖ ラﾗ リﾘ ルﾙ レﾚ ロﾛ ヮﾜ ワﾜ "
+    "ヰｲ ヱｴ ヲｦ ンﾝ ヴｳﾞ ヵｶ ヶｹ";
+// Marks that are not katakana letters but belong to kana spelling.
+constexpr std::string_view OtherPairs = "ーｰ ゛ﾞ ゜ﾟ";
+
+unsigned CodeOf(const std::string& cp932) {
+    return (static_cast<unsigned char>(cp932[0]) << 8) | static_cast<unsigned char>(cp932[1]);
+}
+
+// The hiragana of a katakana character given in UTF-8 (U+30A1.. → U+3041..).
+std::string HiraganaOf(std::string_view katakanaUtf8) {
+    std::string h(katakanaUtf8);
+    // Katakana U+30A1–U+30F6 are E3 82 A1 – E3 83 B6; hiragana are 0x60 code points lower.
+    unsigned cp = ((static_cast<unsigned char>(h[1]) & 0x3F) << 6) |
+                  (static_cast<unsigned char>(h[2]) & 0x3F);
+    cp = (0x3000 | cp) - 0x60;
+    h[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    h[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return h;
+}
+
+class THalfWidthTable {
+public:
+    THalfWidthTable() : FSpelling(65536) {
+        Add("　", " ");
+        AddPairs(OtherPairs, false);
+        AddPairs(KatakanaPairs, true);
+    }
+    std::string_view Get(unsigned code) const { return FSpelling[code]; }
+
+private:
+    void Add(std::string_view fullUtf8, std::string_view halfUtf8) {
+        TCp932Encoding full = Utf8ToCp932(fullUtf8);
+        TCp932Encoding half = Utf8ToCp932(halfUtf8);
+        // ゔ, ゕ and ゖ have no CP932 form: they can never occur in a word.
+        if (full.Ok() && half.Ok() && full.Bytes.size() == 2)
+            FSpelling[CodeOf(full.Bytes)] = half.Bytes;
+    }
+    void AddPairs(std::string_view pairs, bool withHiragana) {
+        std::istringstream in{std::string(pairs)};
+        std::string pair;
+        while (in >> pair) {
+            std::string_view full = std::string_view(pair).substr(0, 3);
+            std::string_view half = std::string_view(pair).substr(3);
+            Add(full, half);
+            if (withHiragana)
+                Add(HiraganaOf(full), half);
+        }
+    }
+    std::vector<std::string> FSpelling;
+};
+
+const THalfWidthTable& HalfWidthTable() {
+    static const THalfWidthTable table;
+    return table;
+}
+
+// Folds one two-byte character to its upper-case form (full-width Latin, Greek, Cyrillic).
+unsigned FoldWide(unsigned code) {
+    if (code >= 0x8281 && code <= 0x829A) // ａ–ｚ → Ａ–Ｚ
+        return code - 0x21;
+    if (code >= 0x83BF && code <= 0x83D6) // α–ω → Α–Ω
+        return code - 0x20;
+    if (code >= 0x8470 && code <= 0x847E) // а–о → А–О (0x847F is not a trail byte)
+        return code - 0x30;
+    if (code >= 0x8480 && code <= 0x8491) // п–я → П–Я
+        return code - 0x31;
+    return code;
+}
+
+unsigned char FoldNarrow(unsigned char b) { return b >= 'a' && b <= 'z' ? b - 0x20 : b; }
+
+} // namespace
+
+bool IsSjisCharBoundary(std::string_view s, size_t pos) {
+    size_t p = 0;
+    while (p < pos)
+        p += SjisCharLength(s, p);
+    return p == pos;
+}
+
+std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail) {
+    return HalfWidthTable().Get((lead << 8) | trail);
+}
+
+std::string ToHalfWidthKana(std::string_view s) {
+    std::string result;
+    result.reserve(s.size());
+    for (size_t pos = 0; pos < s.size();) {
+        size_t length = SjisCharLength(s, pos);
+        std::string_view half;
+        if (length == 2)
+            half = HalfWidthKanaOf(static_cast<unsigned char>(s[pos]),
+                                   static_cast<unsigned char>(s[pos + 1]));
+        result += half.empty() ? s.substr(pos, length) : half;
+        pos += length;
+    }
+    return result;
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) // folding never changes a byte length
+        return false;
+    for (size_t pos = 0; pos < a.size();) {
+        size_t lengthA = SjisCharLength(a, pos);
+        if (SjisCharLength(b, pos) != lengthA)
+            return false;
+        if (lengthA == 2) {
+            unsigned codeA = (static_cast<unsigned char>(a[pos]) << 8) |
+                             static_cast<unsigned char>(a[pos + 1]);
+            unsigned codeB = (static_cast<unsigned char>(b[pos]) << 8) |
+                             static_cast<unsigned char>(b[pos + 1]);
+            if (FoldWide(codeA) != FoldWide(codeB))
+                return false;
+        } else if (FoldNarrow(static_cast<unsigned char>(a[pos])) !=
+                   FoldNarrow(static_cast<unsigned char>(b[pos]))) {
+            return false;
+        }
+        pos += lengthA;
+    }
+    return true;
+}

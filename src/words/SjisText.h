@@ -1,0 +1,32 @@
+#pragma once
+// Character-level routines over CP932 byte strings.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The first byte of a two-byte character: 0x81–0x9F and 0xE0–0xFC.
+constexpr bool IsSjisLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Length in bytes (1 or 2) of the character starting at `pos`. A lead byte with nothing after
+// it (a cut string) counts as a character of its own.
+inline size_t SjisCharLength(std::string_view s, size_t pos) {
+    return IsSjisLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() ? 2 : 1;
+}
+
+// True when `pos` is the start of a character (not the second byte of a two-byte one).
+bool IsSjisCharBoundary(std::string_view s, size_t pos);
+
+// The half-width spelling of the two-byte character `lead trail`, when it is a full-width kana,
+// the long-vowel mark, a voicing mark or the full-width blank; empty otherwise.
+// (ガ → ｶﾞ, ぱ → ﾊﾟ, ヴ → ｳﾞ, ゐ → ｲ, ヶ → ｹ, the full-width blank → a blank.)
+std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail);
+
+// Brings every kana of `s` to half-width katakana; everything else is kept as it is.
+std::string ToHalfWidthKana(std::string_view s);
+
+// Equality that ignores letter case the way the Japanese Windows locale does: ASCII letters
+// and the full-width Latin, Greek and Cyrillic letters fold; every other byte must match.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);

@@ -1,0 +1,89 @@
+#include "words/TTangoList.h"
+
+#include "words/LopkinErrors.h"
+#include "words/SjisText.h"
+#include "words/WordFile.h"
+
+void TTangoList::Add(const std::string& Name, const std::string& Kana, const std::string& Hinsi) {
+    FNameList.push_back(Name);
+    FKanaList.push_back(Kana);
+    FHinsiList.push_back(Hinsi);
+}
+
+void TTangoList::Put(int Index, const std::string& Name, const std::string& Kana,
+                     const std::string& Hinsi) {
+    CheckIndex(Index);
+    FNameList[Index] = Name;
+    FKanaList[Index] = Kana;
+    FHinsiList[Index] = Hinsi;
+}
+
+void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const {
+    CheckIndex(Index);
+    Name = FNameList[Index];
+    Kana = FKanaList[Index];
+    Hinsi = FHinsiList[Index];
+}
+
+void TTangoList::Delete(int Index) {
+    CheckIndex(Index);
+    FNameList.erase(FNameList.begin() + Index);
+    FKanaList.erase(FKanaList.begin() + Index);
+    FHinsiList.erase(FHinsiList.begin() + Index);
+}
+
+void TTangoList::Clear() {
+    FNameList.clear();
+    FKanaList.clear();
+    FHinsiList.clear();
+}
+
+int TTangoList::IndexOf(const std::string& Name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (SameTextIgnoringCase(FNameList[i], Name))
+            return i;
+    return -1;
+}
+
+void TTangoList::SaveToFile(const std::filesystem::path& path) const {
+    std::string text;
+    size_t size = 0;
+    for (int i = 0; i < Count(); ++i)
+        size += FNameList[i].size() + FKanaList[i].size() + FHinsiList[i].size() + 6;
+    text.reserve(size);
+    for (int i = 0; i < Count(); ++i)
+        for (const std::string* field : {&FNameList[i], &FKanaList[i], &FHinsiList[i]}) {
+            text += *field;
+            text += "\r\n";
+        }
+    WriteFileReplacing(path, text);
+}
+
+void TTangoList::LoadFromFile(const std::filesystem::path& path) {
+    if (!IsExistingFile(path))
+        return;
+    Clear();
+    AppendFromFile(path);
+}
+
+void TTangoList::AppendFromFile(const std::filesystem::path& path) {
+    if (!IsExistingFile(path))
+        return;
+    std::vector<std::string_view> lines;
+    const std::string text = ReadWholeFile(path);
+    SplitLines(text, lines);
+    const size_t words = lines.size() / 3;
+    FNameList.reserve(FNameList.size() + words);
+    FKanaList.reserve(FKanaList.size() + words);
+    FHinsiList.reserve(FHinsiList.size() + words);
+    for (size_t k = 0; k < words; ++k) {
+        FNameList.emplace_back(lines[3 * k]);
+        FKanaList.emplace_back(lines[3 * k + 1]);
+        FHinsiList.emplace_back(lines[3 * k + 2]);
+    }
+}
+
+void TTangoList::CheckIndex(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw TListIndexError(Index);
+}

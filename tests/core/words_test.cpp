@@ -1,0 +1,269 @@
+#include "words/Cp932Codec.h"
+#include "words/LopkinErrors.h"
+#include "words/SjisText.h"
+#include "words/TTangoList.h"
+#include "words/U_vb.h"
+#include "words/WordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Sjis(std::string_view utf8) {
+    TCp932Encoding e = Utf8ToCp932(utf8);
+    EXPECT_TRUE(e.Ok()) << utf8;
+    return e.Bytes;
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "lopkin-test-XXXXXX").string();
+        FPath = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(FPath); }
+    fs::path operator/(const std::string& name) const { return FPath / name; }
+
+private:
+    fs::path FPath;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+} // namespace
+
+TEST(Cp932Codec, RoundTripsJapaneseAndKeepsBackslash) {
+    struct {
+        const char* utf8;
+        const char* cp932;
+    } cases[] = {
+        {"林檎", "\x97\xD1\x8C\xE7"},
+        {"ﾘﾝｺﾞ", "\xD8\xDD\xBA\xDE"},
+        {"\\~", "\\~"},               // CP932 keeps the ASCII bytes, unlike SHIFT_JIS
+        {"①", "\x87\x40"},           // NEC row 13
+        {"ⅰ", "\xFA\x40"},           // IBM extension
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sjis(c.utf8), c.cp932) << c.utf8;
+        EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
+    }
+}
+
+TEST(Cp932Codec, NamesTheFirstCharacterWithoutCp932Form) {
+    TCp932Encoding e = Utf8ToCp932("猫😀犬🐶");
+    EXPECT_FALSE(e.Ok());
+    EXPECT_EQ(e.Unencodable, "😀");
+    EXPECT_TRUE(e.Bytes.empty()); // nothing half-converted, no "?"
+    EXPECT_EQ(Utf8ToCp932("한").Unencodable, "한");
+}
+
+TEST(Cp932Codec, ShowsDamagedBytesAsReplacementCharacter) {
+    // A lone lead byte at the end and an unassigned byte.
+    EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(Cp932ToUtf8("\xFD"), "\xEF\xBF\xBD");
+}
+
+TEST(SjisText, HalfWidthKanaOfEveryForm) {
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"ガパヴ", "ｶﾞﾊﾟｳﾞ"}, {"ねこ", "ﾈｺ"},     {"ゃゎヮ", "ｬﾜﾜ"},   {"ヵヶヰヱゐゑ", "ｶｹｲｴｲｴ"},
+        {"ー", "ｰ"},            {"ア　イ", "ｱ ｲ"}, {"林檎", "林檎"}, {"ﾈｺ", "ﾈｺ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToHalfWidthKana(Sjis(c.in)), Sjis(c.out)) << c.in;
+}
+
+TEST(SjisText, CaseFoldingFollowsTheJapaneseLocale) {
+    struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"apple", "APPLE", true},    {"ａｂｃ", "ＡＢＣ", true}, {"αβ", "ΑΒ", true},
+        {"жп", "ЖП", true},          {"ねこ", "ネコ", false},   {"abc", "ＡＢＣ", false},
+        {"ア", "ｱ", false},           {"apple", "apples", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameTextIgnoringCase(Sjis(c.a), Sjis(c.b)), c.same) << c.a << " " << c.b;
+    // テ is 83 65: its second byte is 'e' but it must not fold to ウ (83 45).
+    EXPECT_FALSE(SameTextIgnoringCase(Sjis("テ"), Sjis("ウ")));
+}
+
+TEST(SjisText, CharacterBoundaries) {
+    std::string s = Sjis("aネb"); // 61 83 6C 62
+    EXPECT_TRUE(IsSjisCharBoundary(s, 1));
+    EXPECT_FALSE(IsSjisCharBoundary(s, 2));
+    EXPECT_TRUE(IsSjisCharBoundary(s, 3));
+}
+
+TEST(U_vb, LeftRightMatchCount) {
+    EXPECT_EQ(Left("abcd", 10), "abcd");
+    EXPECT_EQ(Left("abcd", 0), "");
+    EXPECT_EQ(Left("abcd", -1), "");
+    EXPECT_EQ(Left("abcd", 2), "ab");
+    EXPECT_EQ(Right("00012", 5), "00012");
+    EXPECT_EQ(Right("00012", 3), "012");
+    EXPECT_EQ(Right("00012", -2), "");
+    EXPECT_EQ(Right(Sjis("猫犬"), 3), Sjis("猫犬").substr(1)); // cuts inside a character
+    EXPECT_EQ(MatchCount("aiueo", "aiu"), 3);
+    EXPECT_EQ(MatchCount("ab", "ba"), 0);
+    EXPECT_EQ(MatchCount("", "abc"), 0);
+    EXPECT_EQ(MatchCount(Sjis("猫犬"), Sjis("猫犬")), 4);
+    EXPECT_EQ(AppPath().back(), '/');
+}
+
+TEST(TTangoList, OperationsAndIndexErrors) {
+    TTangoList list;
+    list.Add("Apple", "a", "x");
+    list.Add("b", "", "");
+    list.Add("apple", "c", "y");
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.IndexOf("APPLE"), 0);
+    EXPECT_EQ(list.IndexOf("none"), -1);
+
+    std::string name, kana, hinsi;
+    list.Put(1, "B", "k", "h");
+    list.Get(1, name, kana, hinsi);
+    EXPECT_EQ(name + kana + hinsi, "Bkh");
+
+    for (int bad : {-1, 3}) {
+        EXPECT_THROW(list.Delete(bad), TListIndexError);
+        EXPECT_THROW(list.Put(bad, "n", "k", "h"), TListIndexError);
+        EXPECT_THROW(list.Get(bad, name, kana, hinsi), TListIndexError);
+    }
+    try {
+        list.Delete(3);
+    } catch (const TListIndexError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (3)");
+    }
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Kanas().size(), 3u);
+
+    list.Delete(0);
+    EXPECT_EQ(list.Names()[0], "B");
+    EXPECT_EQ(list.Hinsis()[1], "y");
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {
+    TempDir dir;
+    TTangoList list;
+    list.Add(Sjis("林檎"), Sjis("ﾘﾝｺﾞ"), Sjis("名詞"));
+    list.Add(Sjis("走る"), "", Sjis("動詞"));
+    list.Add("", "", "");
+    list.SaveToFile(dir / "a.tng");
+    EXPECT_EQ(ReadBytes(dir / "a.tng"),
+              Sjis("林檎\r\nﾘﾝｺﾞ\r\n名詞\r\n走る\r\n\r\n動詞\r\n\r\n\r\n\r\n"));
+
+    TTangoList back;
+    back.LoadFromFile(dir / "a.tng");
+    EXPECT_EQ(back.Names(), list.Names());
+    EXPECT_EQ(back.Kanas(), list.Kanas());
+    EXPECT_EQ(back.Hinsis(), list.Hinsis());
+
+    TTangoList empty;
+    empty.SaveToFile(dir / "empty.tng");
+    EXPECT_EQ(fs::file_size(dir / "empty.tng"), 0u);
+    back.AppendFromFile(dir / "empty.tng");
+    EXPECT_EQ(back.Count(), 3);
+}
+
+TEST(WordFile, LineBreaksAndLeftoverLines) {
+    using namespace std::string_literals;
+    TempDir dir;
+    struct {
+        std::string bytes;
+        std::vector<std::string> names;
+        std::vector<std::string> kanas;
+    } cases[] = {
+        {"a\r\n1\r\nx\r\nb\r\n2\r\ny\r\nc"s, {"a", "b"}, {"1", "2"}}, // seventh line ignored
+        {"a\n1\nx\rb\r2\r\ny"s, {"a", "b"}, {"1", "2"}}, // lone LF, lone CR, no final break
+        {"a\r\n\r\nx\r\n"s, {"a"}, {""}},                // empty reading
+        {"\r\n\r\n\r\n"s, {""}, {""}},                   // three empty lines: one empty word
+        {"a\r\n1\r\nx\r\nb\0c\r\nd\r\n"s, {"a"}, {"1"}}, // the text ends at the first NUL
+        {"a\r\n1"s, {}, {}},                             // two lines: no word
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir / "f.tng", c.bytes);
+        TTangoList list;
+        list.AppendFromFile(dir / "f.tng");
+        EXPECT_EQ(list.Names(), c.names) << c.bytes;
+        EXPECT_EQ(list.Kanas(), c.kanas) << c.bytes;
+    }
+}
+
+TEST(WordFile, MissingFilesAndFoldersChangeNothing) {
+    TempDir dir;
+    fs::create_directory(dir / "folder.tng");
+    TTangoList list;
+    list.Add("keep", "", "");
+    list.LoadFromFile(dir / "missing.tng");
+    list.AppendFromFile(dir / "missing.tng");
+    list.LoadFromFile(dir / "folder.tng");
+    EXPECT_EQ(list.Names(), std::vector<std::string>{"keep"});
+}
+
+TEST(WordFile, UnreadableFileThrowsNamingIt) {
+    TempDir dir;
+    // A bound socket exists but cannot be opened, whoever runs the test (root included).
+    const fs::path socketPath = dir / "old.tng";
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    TTangoList list;
+    list.Add("kept", "", "");
+    try {
+        list.LoadFromFile(socketPath);
+        ADD_FAILURE() << "an unreadable file must throw";
+    } catch (const TFileOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + socketPath.string());
+    }
+    EXPECT_EQ(list.Count(), 0); // cleared before the read, as the command does
+    ::close(fd);
+}
+
+TEST(WordFile, FailedSaveKeepsTheOldFile) {
+    TempDir dir;
+    fs::create_directory(dir / "sub");
+    WriteBytes(dir / "sub" / "w.tng", "old\r\n\r\n\r\n");
+    TTangoList list;
+    list.Add("new", "", "");
+    // A folder at the target and a target in a missing folder cannot be created.
+    EXPECT_THROW(list.SaveToFile(dir / "sub"), TFileCreateError);
+    try {
+        list.SaveToFile(dir / "nowhere" / "w.tng");
+        ADD_FAILURE() << "a save into a missing folder must throw";
+    } catch (const TFileCreateError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file " + (dir / "nowhere" / "w.tng").string());
+    }
+    EXPECT_EQ(ReadBytes(dir / "sub" / "w.tng"), "old\r\n\r\n\r\n");
+    list.SaveToFile(dir / "sub" / "w.tng");
+    EXPECT_EQ(ReadBytes(dir / "sub" / "w.tng"), "new\r\n\r\n\r\n");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "sub"), fs::directory_iterator()), 1);
+}
