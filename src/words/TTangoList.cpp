@@ -8,6 +8,7 @@ void TTangoList::Add(const std::string& Name, const std::string& Kana, const std
     FNameList.push_back(Name);
     FKanaList.push_back(Kana);
     FHinsiList.push_back(Hinsi);
+    ++FVersion;
 }
 
 void TTangoList::Put(int Index, const std::string& Name, const std::string& Kana,
@@ -16,6 +17,7 @@ void TTangoList::Put(int Index, const std::string& Name, const std::string& Kana
     FNameList[Index] = Name;
     FKanaList[Index] = Kana;
     FHinsiList[Index] = Hinsi;
+    ++FVersion;
 }
 
 void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const {
@@ -30,12 +32,32 @@ void TTangoList::Delete(int Index) {
     FNameList.erase(FNameList.begin() + Index);
     FKanaList.erase(FKanaList.begin() + Index);
     FHinsiList.erase(FHinsiList.begin() + Index);
+    ++FVersion;
+}
+
+void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
+    if (ascending.empty())
+        return;
+    for (std::vector<std::string>* list : {&FNameList, &FKanaList, &FHinsiList}) {
+        size_t write = static_cast<size_t>(ascending.front());
+        size_t next = 0;
+        for (size_t read = write; read < list->size(); ++read) {
+            if (next < ascending.size() && static_cast<size_t>(ascending[next]) == read) {
+                ++next;
+                continue;
+            }
+            (*list)[write++] = std::move((*list)[read]);
+        }
+        list->resize(write);
+    }
+    ++FVersion;
 }
 
 void TTangoList::Clear() {
     FNameList.clear();
     FKanaList.clear();
     FHinsiList.clear();
+    ++FVersion;
 }
 
 int TTangoList::IndexOf(const std::string& Name) const {
@@ -81,6 +103,7 @@ void TTangoList::AppendFromFile(const std::filesystem::path& path) {
         FKanaList.emplace_back(lines[3 * k + 1]);
         FHinsiList.emplace_back(lines[3 * k + 2]);
     }
+    ++FVersion;
 }
 
 void TTangoList::CheckIndex(int Index) const {

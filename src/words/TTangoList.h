@@ -25,6 +25,13 @@ public:
     void LoadFromFile(const std::filesystem::path& path);
     void AppendFromFile(const std::filesystem::path& path);
 
+    // Removes the words at the given indexes (ascending, each valid) in one pass.
+    void DeleteIndexes(const std::vector<int>& ascending);
+
+    // Grows with every change, so a long-running command can tell that others changed the list
+    // while it let window events run.
+    unsigned long long Version() const { return FVersion; }
+
     // Read-only views for the searches and the rabbit, which walk the lists by index.
     const std::vector<std::string>& Names() const { return FNameList; }
     const std::vector<std::string>& Kanas() const { return FKanaList; }
@@ -36,4 +43,5 @@ private:
     std::vector<std::string> FNameList;
     std::vector<std::string> FKanaList;
     std::vector<std::string> FHinsiList;
+    unsigned long long FVersion = 0;
 };

@@ -1,0 +1,50 @@
+#pragma once
+// The organise pass: for every name, the word with the lowest index stays and every later word
+// with exactly the same name bytes goes. The window runs it one word at a time, showing the
+// progress and letting events run between words.
+//
+// Removing words one by one from a list of 200,000 would cost a full shift per repeat, so the
+// removals decided are carried out together by Settle(). Until then the list still holds them.
+// If another command changes the list meanwhile, the pass settles by name and plans afresh:
+// it only ever removes later repeats of names it has taken, and never reads past the end.
+
+#include "words/TTangoList.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class TSeiriPass {
+public:
+    explicit TSeiriPass(TTangoList& list);
+
+    // Takes the next word; its later repeats are to go. False once every word has been taken.
+    bool Step();
+
+    // Words not yet taken, less the repeats found so far; 0 after the last word.
+    int Remaining() const { return FTotal - FTaken - FRemoved; }
+
+    // Carries out the removals decided so far: at the end of the pass or when it is cancelled.
+    void Settle();
+
+private:
+    void Plan();
+    void SettleByName();
+
+    TTangoList& FList;
+    int FTotal;
+    int FTaken = 0;   // words taken (the position of the next word to take)
+    int FRemoved = 0; // repeats found so far
+    int FPending = 0; // repeats found but still in the list
+    std::unordered_set<std::string> FTakenNames;
+
+    // The plan, valid while the list is at FPlanVersion: from FPlanStart on, the first word of
+    // each name (in order) and, for every later repeat, the index of its first word in FFirsts.
+    bool FPlanned = false;
+    int FPlanStart = 0;
+    unsigned long long FPlanVersion = 0;
+    std::vector<int> FFirsts;
+    std::vector<int> FRepeatCounts;
+    std::vector<int> FRepeatOf; // per position from FPlanStart: -1 for a first word
+    size_t FNextFirst = 0;
+};
