@@ -47,17 +47,19 @@ public:
         }
     }
 
-    void Apply(unsigned char byte, std::string& vowels) const {
+    // `start` is where this reading's letters begin in `vowels`: ｰ and the small kana look
+    // back only as far as that.
+    void Apply(unsigned char byte, std::string& vowels, size_t start) const {
         const TByteRule& rule = FRules[byte];
         switch (rule.Action) {
         case vaSkip:
             break;
         case vaRepeat:
-            if (!vowels.empty())
+            if (vowels.size() > start)
                 vowels += vowels.back();
             break;
         case vaReplace:
-            if (!vowels.empty())
+            if (vowels.size() > start)
                 vowels.pop_back();
             vowels += rule.Letter;
             break;
@@ -73,20 +75,24 @@ private:
 
 } // namespace
 
-std::string KanaToVowels(std::string_view reading) {
+void AppendVowels(std::string_view reading, std::string& vowels) {
     static const TVowelRules rules;
-    std::string vowels;
-    vowels.reserve(reading.size());
+    const size_t start = vowels.size();
     for (size_t pos = 0; pos < reading.size();) {
         if (SjisCharLength(reading, pos) == 2) {
             for (char half : HalfWidthKanaOf(static_cast<unsigned char>(reading[pos]),
                                              static_cast<unsigned char>(reading[pos + 1])))
-                rules.Apply(static_cast<unsigned char>(half), vowels);
+                rules.Apply(static_cast<unsigned char>(half), vowels, start);
             pos += 2;
         } else {
-            rules.Apply(static_cast<unsigned char>(reading[pos]), vowels);
+            rules.Apply(static_cast<unsigned char>(reading[pos]), vowels, start);
             pos += 1;
         }
     }
+}
+
+std::string KanaToVowels(std::string_view reading) {
+    std::string vowels;
+    AppendVowels(reading, vowels);
     return vowels;
 }

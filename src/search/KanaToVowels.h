@@ -18,3 +18,8 @@ extern const std::string_view SmallKana;
 // Kana in any form count: full-width katakana and hiragana are read as their half-width
 // spelling, so ネコ, ねこ and ﾈｺ all give "eo". Other two-byte characters give nothing.
 std::string KanaToVowels(std::string_view reading);
+
+// KanaToVowels for many readings at once: appends the vowel string of `reading` to `vowels`
+// without touching what is already there, so a search can keep every word's letters in one
+// buffer instead of one string per word.
+void AppendVowels(std::string_view reading, std::string& vowels);

@@ -1,0 +1,308 @@
+#include "search/Searches.h"
+
+#include "search/KanaToVowels.h"
+#include "search/TFindLines.h"
+#include "search/TVowelStrings.h"
+#include "words/Cp932Codec.h"
+#include "words/SjisText.h"
+#include "words/U_vb.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The result list's own texts. The blanks differ from search to search, trailing ones included;
+// users have lists that were copied out of the program, so they stay exactly as they were.
+struct TSearchTexts {
+    static std::string Sjis(std::string_view utf8) { return Utf8ToCp932(utf8).Bytes; }
+
+    const std::string VowelExact = Sjis("---- ... 完全一致 ... ---");
+    const std::string VowelPrefix = Sjis("---- ... 前方一致 ... ---");
+    const std::string VowelSimilar = Sjis("---- ... 似た単語 ... ---");
+    const std::string VowelNone = Sjis("-    なし ");
+    const std::string VowelPrefixNone = Sjis("-   なし ");
+    const std::string General = Sjis("---- ... 一般検索 ... ----");
+    const std::string GeneralNone = Sjis("-    なし");
+    const std::string EndExact = Sjis("---- ... 後方完全一致 ... ----");
+    const std::string EndFuzzy = Sjis("---- ... 曖昧後方検索 ... ----");
+    const std::string CountExact = Sjis("---- ... 母音数完全一致 ... ----");
+    const std::string CountFuzzy = Sjis("---- ... 曖昧母音一致 ... ----");
+    const std::string CountOnly = Sjis("---- ... 文字数のみの一致 ... ----");
+    const std::string Wildcard = Sjis("---- ？検索 ----");
+    const std::string WildcardVowels = Sjis("---- 母音曖昧検索 ----");
+    const std::string None = Sjis("-  なし");
+};
+
+const TSearchTexts& Texts() {
+    static const TSearchTexts texts;
+    return texts;
+}
+
+// With 30 exact fits the list is long enough; the vowel fits would only bury them.
+constexpr size_t WildcardLimit = 30;
+
+// Appends `none` when nothing was added since the list held `countBefore` lines.
+void AddNoneIfEmpty(TFindLines& lines, size_t countBefore, std::string_view none) {
+    if (lines.Count() == countBefore)
+        lines.Add(none);
+}
+
+// True when `text` occurs in `field` starting at a character: a one-byte text is never found
+// inside a two-byte character. An empty text occurs nowhere.
+bool OccursAtCharBoundary(std::string_view field, std::string_view text) {
+    if (text.empty())
+        return false;
+    size_t boundary = 0; // a character start at or before every hit looked at so far
+    for (size_t hit = field.find(text); hit != std::string_view::npos;
+         hit = field.find(text, hit + 1)) {
+        while (boundary < hit)
+            boundary += SjisCharLength(field, boundary);
+        if (boundary == hit)
+            return true;
+    }
+    return false;
+}
+
+bool HasTwoByteChar(std::string_view s) {
+    return std::any_of(s.begin(), s.end(),
+                       [](char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); });
+}
+
+// The agreement count in the vowel-count search's lines: two places, a blank before a single
+// digit, the last two digits of a larger number.
+std::string CountSuffix(int count) {
+    std::string digits = std::to_string(count);
+    if (digits.size() == 1)
+        digits.insert(0, 1, ' ');
+    return " (" + digits.substr(digits.size() - 2) + ")";
+}
+
+} // namespace
+
+int SimilarThreshold(int keyLength) {
+    if (keyLength <= 2)
+        return keyLength;
+    if (keyLength == 3)
+        return 2;
+    return keyLength / 2;
+}
+
+int EndRhymeThreshold(int keyLength) {
+    return keyLength <= 4 ? keyLength - 1 : keyLength / 2;
+}
+
+TFindResult RunSearch(int findComboIndex, const TTangoList& list, std::string_view searchText) {
+    switch (findComboIndex) {
+    case fmVowels:
+        return SearchVowels(list, searchText);
+    case fmGeneral:
+        return SearchGeneral(list, searchText);
+    case fmEndVowels:
+        return SearchEndVowels(list, searchText);
+    case fmVowelCount:
+        return SearchVowelCount(list, searchText);
+    case fmWildcard:
+        return SearchWildcard(list, searchText);
+    default:
+        return std::nullopt;
+    }
+}
+
+TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
+    // Unlike the other searches this one empties the list even when there is nothing to search.
+    if (list.Count() == 0)
+        return std::vector<std::string>{};
+    const TSearchTexts& texts = Texts();
+    const std::string key = KanaToVowels(searchText);
+    const int threshold = SimilarThreshold(static_cast<int>(key.size()));
+    const TVowelStrings vowels(list.Kanas());
+    TFindLines lines(list);
+
+    lines.Add(texts.VowelExact);
+    size_t before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i)
+        if (vowels[i] == key)
+            lines.AddFindItem(i);
+    AddNoneIfEmpty(lines, before, texts.VowelNone);
+
+    lines.Add(texts.VowelPrefix);
+    before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string_view v = vowels[i];
+        const size_t m = std::min(v.size(), key.size());
+        if (v.substr(0, m) == std::string_view(key).substr(0, m))
+            lines.AddFindItem(i);
+    }
+    AddNoneIfEmpty(lines, before, texts.VowelPrefixNone);
+
+    lines.Add(texts.VowelSimilar);
+    before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i)
+        if (MatchCount(vowels[i], key) >= threshold)
+            lines.AddFindItem(i);
+    AddNoneIfEmpty(lines, before, texts.VowelNone);
+    return lines.Take();
+}
+
+TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
+    if (list.Count() == 0)
+        return std::nullopt;
+    const TSearchTexts& texts = Texts();
+    TFindLines lines(list);
+    lines.Add(texts.General);
+    const size_t before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string& name = list.Names()[i];
+        // A word is listed once for every field the text is found in, always by its name.
+        for (const std::string* field : {&name, &list.Kanas()[i], &list.Hinsis()[i]})
+            if (OccursAtCharBoundary(*field, searchText))
+                lines.AddFindItemText(i, name);
+    }
+    AddNoneIfEmpty(lines, before, texts.GeneralNone);
+    return lines.Take();
+}
+
+TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText) {
+    if (list.Count() == 0)
+        return std::nullopt;
+    const TSearchTexts& texts = Texts();
+    const std::string keyLetters = KanaToVowels(searchText);
+    const std::string_view key = keyLetters;
+    const int threshold = EndRhymeThreshold(static_cast<int>(key.size()));
+    const TVowelStrings vowels(list.Kanas());
+    TFindLines lines(list);
+    std::vector<int> fuzzy;
+
+    lines.Add(texts.EndExact);
+    const size_t before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i) {
+        // Compare the two strings aligned at their ends, over the shorter one's length.
+        const std::string_view v = vowels[i];
+        const size_t m = std::min(v.size(), key.size());
+        const std::string_view wordTail = v.substr(v.size() - m);
+        const std::string_view keyTail = key.substr(key.size() - m);
+        if (wordTail == keyTail)
+            lines.AddFindItem(i);
+        else if (MatchCount(wordTail, keyTail) >= threshold)
+            fuzzy.push_back(i);
+    }
+    AddNoneIfEmpty(lines, before, texts.None);
+
+    lines.Add(texts.EndFuzzy);
+    for (int i : fuzzy)
+        lines.AddFindItem(i);
+    if (fuzzy.empty())
+        lines.Add(texts.None);
+    return lines.Take();
+}
+
+TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText) {
+    if (list.Count() == 0)
+        return std::nullopt;
+    const TSearchTexts& texts = Texts();
+    const std::string key = KanaToVowels(searchText);
+    const TVowelStrings vowels(list.Kanas());
+    TFindLines lines(list);
+    std::vector<std::pair<int, int>> fuzzy; // agreement count, word index
+    std::vector<int> countOnly;
+
+    lines.Add(texts.CountExact);
+    const size_t before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string_view v = vowels[i];
+        if (v == key) {
+            lines.AddFindItem(i);
+        } else if (v.size() == key.size()) {
+            const int agreement = MatchCount(v, key);
+            if (agreement == 0)
+                countOnly.push_back(i);
+            else
+                fuzzy.emplace_back(agreement, i);
+        }
+    }
+    AddNoneIfEmpty(lines, before, texts.None);
+
+    lines.Add(texts.CountFuzzy);
+    // Best first; among equals the later word first.
+    std::sort(fuzzy.begin(), fuzzy.end(), std::greater<>());
+    for (const auto& [agreement, i] : fuzzy)
+        lines.AddFindItemText(i, list.Names()[i] + CountSuffix(agreement));
+    if (fuzzy.empty())
+        lines.Add(texts.None);
+
+    lines.Add(texts.CountOnly);
+    for (int i : countOnly)
+        lines.AddFindItem(i);
+    if (countOnly.empty())
+        lines.Add(texts.None);
+    return lines.Take();
+}
+
+TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) {
+    if (list.Count() == 0)
+        return std::nullopt;
+    const TSearchTexts& texts = Texts();
+    // Kana in any form: the byte steps below work on the half-width spelling of both sides.
+    const std::string pattern = ToHalfWidthKana(searchText);
+    const size_t patternVowelCount = KanaToVowels(pattern).size();
+    // Deleting every "?" from the pattern, and the byte under it from a reading, leaves the
+    // pattern's other bytes and the reading's bytes at those same places.
+    std::string fixedBytes;
+    for (char c : pattern)
+        if (c != '?')
+            fixedBytes += c;
+    const std::string fixedVowels = KanaToVowels(fixedBytes);
+
+    TFindLines lines(list);
+    std::vector<int> vowelFits;
+    std::string halfWidth, readingBytes, letters; // reused for every word
+    lines.Add(texts.Wildcard);
+    const size_t before = lines.Count();
+    for (int i = 0; i < list.Count(); ++i) {
+        std::string_view reading = list.Kanas()[i];
+        if (reading.size() < pattern.size()) // the half-width spelling is never longer
+            continue;
+        if (HasTwoByteChar(reading)) {
+            halfWidth = ToHalfWidthKana(reading);
+            reading = halfWidth;
+        }
+        if (reading.size() != pattern.size())
+            continue;
+        letters.clear();
+        AppendVowels(reading, letters);
+        if (letters.size() != patternVowelCount)
+            continue;
+        readingBytes.clear();
+        for (size_t p = 0; p < pattern.size(); ++p)
+            if (pattern[p] != '?')
+                readingBytes += reading[p];
+        if (readingBytes == fixedBytes) {
+            lines.AddFindItem(i);
+            continue;
+        }
+        letters.clear();
+        AppendVowels(readingBytes, letters);
+        if (letters == fixedVowels)
+            vowelFits.push_back(i);
+    }
+    const size_t exactFits = lines.Count() - before;
+    AddNoneIfEmpty(lines, before, texts.None);
+
+    if (exactFits < WildcardLimit) {
+        lines.Add(texts.WildcardVowels);
+        for (int i : vowelFits)
+            lines.AddFindItem(i);
+        if (vowelFits.empty())
+            lines.Add(texts.None);
+    }
+    return lines.Take();
+}
+
+std::vector<std::string> ListHinsi(const TTangoList& list, std::string_view hinsi) {
+    TFindLines lines(list);
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Hinsis()[i] == hinsi)
+            lines.AddFindItem(i);
+    return lines.Take();
+}

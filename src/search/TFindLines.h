@@ -1,0 +1,37 @@
+#pragma once
+// The lines of the search tab's result list, as the searches write them. Result lines are
+// "index:text"; the index has at least five digits, zero-padded, and as many more as it needs,
+// so every line names its word whatever the list's size (a list under 100,000 words looks as it
+// always did). Header lines begin with "----", none lines with "-".
+
+#include "words/TTangoList.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "00042:text" for index 42, "123456:text" for index 123456. `index` is a word index (≥ 0).
+std::string FindLine(int index, std::string_view text);
+
+// The word index a result line names: every digit before its colon. Header and none lines,
+// and anything else that is not a result line, name no word.
+std::optional<int> FindLineIndex(std::string_view line);
+
+class TFindLines {
+public:
+    explicit TFindLines(const TTangoList& list) : FList(list) {}
+
+    // The result line of word `index`, showing its name.
+    void AddFindItem(int index) { AddFindItemText(index, FList.Names()[index]); }
+    void AddFindItemText(int index, std::string_view text) { FLines.push_back(FindLine(index, text)); }
+    // A header or none line, as given.
+    void Add(std::string_view line) { FLines.emplace_back(line); }
+
+    size_t Count() const { return FLines.size(); }
+    std::vector<std::string> Take() { return std::move(FLines); }
+
+private:
+    const TTangoList& FList;
+    std::vector<std::string> FLines;
+};

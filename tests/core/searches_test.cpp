@@ -1,0 +1,367 @@
+#include "search/Searches.h"
+#include "search/TFindLines.h"
+#include "search/TVowelStrings.h"
+#include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+std::string Sjis(std::string_view utf8) {
+    TCp932Encoding e = Utf8ToCp932(utf8);
+    EXPECT_TRUE(e.Ok()) << utf8;
+    return e.Bytes;
+}
+
+struct TWord {
+    const char* name;    // UTF-8
+    const char* reading; // UTF-8
+    const char* hinsi;   // UTF-8
+};
+
+TTangoList ListOf(std::initializer_list<TWord> words) {
+    TTangoList list;
+    for (const TWord& w : words)
+        list.Add(Sjis(w.name), Sjis(w.reading), Sjis(w.hinsi));
+    return list;
+}
+
+// The result lines in UTF-8, so expectations read as the user sees them.
+TLines Utf8(const TFindResult& result) {
+    EXPECT_TRUE(result.has_value());
+    TLines lines;
+    if (result)
+        for (const std::string& line : *result)
+            lines.push_back(Cp932ToUtf8(line));
+    return lines;
+}
+
+TLines Vowels(const TTangoList& list, std::string_view utf8) {
+    return Utf8(SearchVowels(list, Sjis(utf8)));
+}
+TLines General(const TTangoList& list, std::string_view utf8) {
+    return Utf8(SearchGeneral(list, Sjis(utf8)));
+}
+TLines EndVowels(const TTangoList& list, std::string_view utf8) {
+    return Utf8(SearchEndVowels(list, Sjis(utf8)));
+}
+TLines VowelCount(const TTangoList& list, std::string_view utf8) {
+    return Utf8(SearchVowelCount(list, Sjis(utf8)));
+}
+TLines Wildcard(const TTangoList& list, std::string_view utf8) {
+    return Utf8(SearchWildcard(list, Sjis(utf8)));
+}
+
+// Words of the rhyme examples: ネコ eo, ハコ ao, ネゴト eoo, テ e, メ e.
+TTangoList CatList() {
+    return ListOf({{"猫", "ﾈｺ", "名詞"},
+                   {"箱", "ﾊｺ", "名詞"},
+                   {"寝言", "ﾈｺﾞﾄ", "名詞"},
+                   {"手", "ﾃ", "名詞"},
+                   {"目", "ﾒ", "名詞"}});
+}
+
+const char* const VowelExact = "---- ... 完全一致 ... ---";
+const char* const VowelPrefix = "---- ... 前方一致 ... ---";
+const char* const VowelSimilar = "---- ... 似た単語 ... ---";
+const char* const EndExact = "---- ... 後方完全一致 ... ----";
+const char* const EndFuzzy = "---- ... 曖昧後方検索 ... ----";
+const char* const CountExact = "---- ... 母音数完全一致 ... ----";
+const char* const CountFuzzy = "---- ... 曖昧母音一致 ... ----";
+const char* const CountOnly = "---- ... 文字数のみの一致 ... ----";
+const char* const WildcardExact = "---- ？検索 ----";
+const char* const WildcardVowels = "---- 母音曖昧検索 ----";
+const char* const None = "-  なし";
+
+} // namespace
+
+// ---- result lines ----
+
+TEST(FindLine, IndexHasAtLeastFiveDigitsAndAsManyMoreAsItNeeds) {
+    struct {
+        int index;
+        const char* line;
+    } cases[] = {
+        {0, "00000:x"},     {42, "00042:x"},     {99999, "99999:x"},
+        {100000, "100000:x"}, {123456, "123456:x"}, {2147483647, "2147483647:x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindLine(c.index, "x"), c.line);
+        EXPECT_EQ(FindLineIndex(c.line), c.index) << c.line;
+    }
+}
+
+TEST(FindLine, HeaderNoneAndForeignLinesNameNoWord) {
+    const char* const lines[] = {
+        VowelExact, "-    なし ", None, "", "00042",  // no colon
+        "-0042:x",    // a sign is not a digit
+        "42:x",       // fewer digits than any written line has
+        "00a42:x",    // not a number
+        "99999999999:x", // beyond any word index
+    };
+    for (const char* line : lines)
+        EXPECT_EQ(FindLineIndex(Sjis(line)), std::nullopt) << line;
+    // The text after the colon may hold colons and digits of its own.
+    EXPECT_EQ(FindLineIndex(Sjis("00007:12:30")), 7);
+}
+
+TEST(FindLine, IndexBeyondFiveDigitsNamesItsWordInAResultList) {
+    TTangoList list;
+    for (int i = 0; i < 123456; ++i)
+        list.Add("x", "", "");
+    list.Add(Sjis("猫"), "", Sjis("名詞"));
+    EXPECT_EQ(Utf8(ListHinsi(list, HinsiMeisi)), TLines{"123456:猫"});
+}
+
+// ---- vowel strings kept for a whole search ----
+
+TEST(TVowelStrings, EachReadingIsTranscribedOnItsOwn) {
+    // A long mark or small kana at the start of a reading must not reach into the word before.
+    const std::vector<std::string> readings = {Sjis("ﾈｺ"), Sjis("ｰｧ"), "", Sjis("ｰ"), Sjis("ねこ")};
+    const TVowelStrings vowels(readings);
+    ASSERT_EQ(vowels.Count(), 5u);
+    const char* const expected[] = {"eo", "a", "", "", "eo"};
+    for (size_t i = 0; i < vowels.Count(); ++i)
+        EXPECT_EQ(vowels[i], expected[i]) << i;
+}
+
+// ---- dispatch and empty lists ----
+
+TEST(RunSearch, EmptyListLeavesTheListAloneExceptTheVowelSearchWhichEmptiesIt) {
+    const TTangoList empty;
+    EXPECT_EQ(RunSearch(fmVowels, empty, ""), TLines{});
+    for (int mode : {fmGeneral, fmEndVowels, fmVowelCount, fmWildcard})
+        EXPECT_EQ(RunSearch(mode, empty, Sjis("ﾈｺ")), std::nullopt) << mode;
+}
+
+TEST(RunSearch, ItemIndexChoosesTheSearchAndNoItemRunsNone) {
+    const TTangoList list = CatList();
+    const std::string text = Sjis("ﾈｺ");
+    EXPECT_EQ(RunSearch(0, list, text), SearchVowels(list, text));
+    EXPECT_EQ(RunSearch(1, list, text), SearchGeneral(list, text));
+    EXPECT_EQ(RunSearch(2, list, text), SearchEndVowels(list, text));
+    EXPECT_EQ(RunSearch(3, list, text), SearchVowelCount(list, text));
+    EXPECT_EQ(RunSearch(4, list, text), SearchWildcard(list, text));
+    EXPECT_EQ(RunSearch(-1, list, text), std::nullopt);
+    EXPECT_EQ(RunSearch(5, list, text), std::nullopt);
+}
+
+// ---- vowel search ----
+
+TEST(SearchVowels, GroupsExactPrefixAndSimilarInListOrder) {
+    const TLines expected = {VowelExact,   "00000:猫",     VowelPrefix, "00000:猫",
+                             "00002:寝言", "00003:手",     "00004:目",  VowelSimilar,
+                             "00000:猫",   "00002:寝言"};
+    EXPECT_EQ(Vowels(CatList(), "ﾍｿ"), expected);
+    // Kana in any form transcribe alike, on either side.
+    EXPECT_EQ(Vowels(CatList(), "へそ"), expected);
+    const TTangoList wide = ListOf({{"猫", "ネコ", ""}, {"箱", "はこ", ""}});
+    EXPECT_EQ(Vowels(wide, "ﾍｿ"), (TLines{VowelExact, "00000:猫", VowelPrefix, "00000:猫",
+                                          VowelSimilar, "00000:猫"}));
+}
+
+TEST(SearchVowels, EmptyGroupsGetTheirOwnNoneLines) {
+    // The blanks differ: four and a trailing blank, then three and a trailing blank.
+    EXPECT_EQ(Vowels(CatList(), "ﾋﾄﾂ"),
+              (TLines{VowelExact, "-    なし ", VowelPrefix, "-   なし ", VowelSimilar, "-    なし "}));
+}
+
+TEST(SearchVowels, TextWithoutVowelsListsEveryWordAsPrefixAndSimilar) {
+    const TTangoList list = ListOf({{"猫", "ﾈｺ", ""}, {"林檎", "林檎", ""}});
+    for (const char* text : {"", "ABC"}) {
+        EXPECT_EQ(Vowels(list, text), (TLines{VowelExact, "00001:林檎", VowelPrefix, "00000:猫",
+                                              "00001:林檎", VowelSimilar, "00000:猫", "00001:林檎"}))
+            << text;
+    }
+}
+
+TEST(SearchVowels, ThresholdFollowsKeyLength) {
+    const int expected[] = {0, 1, 2, 2, 2, 2, 3, 3, 4, 4, 5};
+    for (int length = 0; length <= 10; ++length)
+        EXPECT_EQ(SimilarThreshold(length), expected[length]) << length;
+    // Key aiueo: two letters in place make a shorter word similar.
+    const TTangoList list = ListOf({{"愛", "ｱｲ", ""}, {"上", "ｳｴ", ""}});
+    EXPECT_EQ(Vowels(list, "ｱｲｳｴｵ"), (TLines{VowelExact, "-    なし ", VowelPrefix, "00000:愛",
+                                            VowelSimilar, "00000:愛"}));
+}
+
+TEST(SearchVowels, QuestionMarkIsAnOrdinaryLetter) {
+    const TTangoList list = ListOf({{"a", "ｺ?", ""}, {"b", "ｺｱ", ""}});
+    EXPECT_EQ(Vowels(list, "ｿ?"), (TLines{VowelExact, "00000:a", VowelPrefix, "00000:a",
+                                          VowelSimilar, "00000:a"}));
+}
+
+// ---- general search ----
+
+TEST(SearchGeneral, FindsTheTextInEachFieldAndListsTheNameEachTime) {
+    const TTangoList list = ListOf({{"猫", "ﾈｺ", "名詞"},
+                                    {"走る", "ﾊｼﾙ", "動詞"},
+                                    {"赤い", "ｱｶｲ", "形容詞"},
+                                    {"はい", "ﾊｲ", "なし"},
+                                    {"aXa", "Xa", "aX"}});
+    EXPECT_EQ(General(list, "詞"), (TLines{"---- ... 一般検索 ... ----", "00000:猫",
+                                           "00001:走る", "00002:赤い"}));
+    EXPECT_EQ(General(list, "X"), (TLines{"---- ... 一般検索 ... ----", "00004:aXa",
+                                          "00004:aXa", "00004:aXa"}));
+    EXPECT_EQ(General(list, "x"), (TLines{"---- ... 一般検索 ... ----", "-    なし"}));
+    EXPECT_EQ(General(list, ""), (TLines{"---- ... 一般検索 ... ----", "-    なし"}));
+}
+
+TEST(SearchGeneral, OneByteTextIsNeverFoundInsideATwoByteCharacter) {
+    // な is 82 C8 and ﾈ is C8; カ is 83 4A and J is 4A; ソ is 83 5C and the backslash is 5C.
+    const TTangoList list = ListOf({{"カメラ", "ｶﾒﾗ", "なし"},
+                                    {"ソファ", "ｿﾌｧ", "名詞"},
+                                    {"ﾈｺ", "ﾈｺ", "J"},
+                                    {"a\\b", "", ""}});
+    EXPECT_EQ(General(list, "ﾈ"), (TLines{"---- ... 一般検索 ... ----", "00002:ﾈｺ", "00002:ﾈｺ"}));
+    EXPECT_EQ(General(list, "J"), (TLines{"---- ... 一般検索 ... ----", "00002:ﾈｺ"}));
+    EXPECT_EQ(General(list, "\\"), (TLines{"---- ... 一般検索 ... ----", "00003:a\\b"}));
+    // A hit inside a character does not hide a later one at a character start.
+    const TTangoList later = ListOf({{"なﾈ", "", ""}});
+    EXPECT_EQ(General(later, "ﾈ"), (TLines{"---- ... 一般検索 ... ----", "00000:なﾈ"}));
+}
+
+// ---- end-rhyme search ----
+
+TEST(SearchEndVowels, ExactEndingsThenFuzzyOnes) {
+    TTangoList list = CatList();
+    list.Add(Sjis("椅子"), Sjis("ｲｽ"), Sjis("名詞"));
+    EXPECT_EQ(EndVowels(list, "ﾀｺ"), (TLines{EndExact, "00001:箱", EndFuzzy, "00000:猫", "00002:寝言"}));
+    // A shorter word whose whole vowel string ends the key is exact.
+    EXPECT_EQ(EndVowels(list, "ｱｲｳｴｵ"), (TLines{EndExact, "00000:猫", EndFuzzy, None}));
+}
+
+TEST(SearchEndVowels, ThresholdStepsBackAtFiveLetters) {
+    const int expected[] = {-1, 0, 1, 2, 3, 2, 3, 3, 4, 4, 5};
+    for (int length = 0; length <= 10; ++length)
+        EXPECT_EQ(EndRhymeThreshold(length), expected[length]) << length;
+    const TTangoList aueo = ListOf({{"w", "ｱｳｴｵ", ""}});
+    EXPECT_EQ(EndVowels(aueo, "ｱｲｴｵ"), (TLines{EndExact, None, EndFuzzy, "00000:w"}));
+    const TTangoList aieo = ListOf({{"w", "ｱｲｴｵ", ""}});
+    EXPECT_EQ(EndVowels(aieo, "ｱｲｳｴｵ"), (TLines{EndExact, None, EndFuzzy, "00000:w"}));
+    // Key aieu (T 3) against aieo: only 3 of 4 agree at the end, which passes.
+    EXPECT_EQ(EndVowels(aieo, "ｱｲｴｳ"), (TLines{EndExact, None, EndFuzzy, "00000:w"}));
+    // Key aiuu (T 3) against aieo: 2 of 4, fails.
+    EXPECT_EQ(EndVowels(aieo, "ｱｲｳｳ"), (TLines{EndExact, None, EndFuzzy, None}));
+}
+
+TEST(SearchEndVowels, EmptyAndOneLetterKeys) {
+    const TTangoList list = ListOf({{"a", "ﾈｺ", ""}, {"b", "", ""}, {"c", "ﾊﾅ", ""}});
+    // Both tails are empty: every word ends like an empty key, and a word without vowels
+    // ends like every key.
+    EXPECT_EQ(EndVowels(list, ""), (TLines{EndExact, "00000:a", "00001:b", "00002:c", EndFuzzy, None}));
+    // One letter (T 0): every other word with vowels is fuzzy.
+    EXPECT_EQ(EndVowels(list, "ﾄ"), (TLines{EndExact, "00000:a", "00001:b", EndFuzzy, "00002:c"}));
+}
+
+// ---- vowel-count search ----
+
+TEST(SearchVowelCount, SameVowelsThenBestAgreementThenCountOnly) {
+    const TTangoList list = ListOf({{"A", "ｱｲｴ", ""},
+                                    {"B", "ｶｷｸ", ""},
+                                    {"C", "ｵｲｳ", ""},
+                                    {"D", "ｴｵｱ", ""},
+                                    {"E", "ｱｵｴ", ""},
+                                    {"F", "ﾀﾞｲｽｷ", ""}});
+    EXPECT_EQ(VowelCount(list, "ｱｲｳ"), (TLines{CountExact, "00001:B", CountFuzzy, "00002:C ( 2)",
+                                              "00000:A ( 2)", "00004:E ( 1)", CountOnly,
+                                              "00003:D"}));
+    EXPECT_EQ(VowelCount(list, ""), (TLines{CountExact, None, CountFuzzy, None, CountOnly, None}));
+}
+
+TEST(SearchVowelCount, AgreementCountTakesTwoPlaces) {
+    // Thirteen letters, one differing: 12 agree. 101 letters, one differing: 100 agree,
+    // written by its last two digits.
+    auto repeated = [](const char* kana, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += kana;
+        return s;
+    };
+    TTangoList twelve;
+    twelve.Add("x", Sjis(repeated("ｱ", 12) + "ｲ"), "");
+    EXPECT_EQ(Utf8(SearchVowelCount(twelve, Sjis(repeated("ｱ", 13)))),
+              (TLines{CountExact, None, CountFuzzy, "00000:x (12)", CountOnly, None}));
+    TTangoList hundred;
+    hundred.Add("x", Sjis(repeated("ｱ", 100) + "ｲ"), "");
+    EXPECT_EQ(Utf8(SearchVowelCount(hundred, Sjis(repeated("ｱ", 101)))),
+              (TLines{CountExact, None, CountFuzzy, "00000:x (00)", CountOnly, None}));
+}
+
+// ---- wildcard search ----
+
+TTangoList WildcardList() {
+    return ListOf({{"A", "ﾀﾇｷ", ""},
+                   {"B", "ｶﾀｺ", ""},
+                   {"C", "ﾊﾅｺ", ""},
+                   {"D", "ｶﾞｺ", ""},
+                   {"E", "ｶｯｺ", ""},
+                   {"F", "ｶｺ", ""},
+                   {"G", "ﾏﾝｺﾞ", ""}});
+}
+
+TEST(SearchWildcard, ExactFitsThenVowelFits) {
+    EXPECT_EQ(Wildcard(WildcardList(), "ｶ?ｺ"),
+              (TLines{WildcardExact, "00001:B", "00004:E", WildcardVowels, "00002:C"}));
+    // Without a question mark: the same bytes, then the same length and vowels.
+    EXPECT_EQ(Wildcard(WildcardList(), "ﾊﾅｺ"),
+              (TLines{WildcardExact, "00002:C", WildcardVowels, "00001:B"}));
+    EXPECT_EQ(Wildcard(WildcardList(), "???"),
+              (TLines{WildcardExact, "00000:A", "00001:B", "00002:C", "00004:E", WildcardVowels, None}));
+}
+
+TEST(SearchWildcard, EmptyPatternFitsEmptyReadings) {
+    TTangoList list = WildcardList();
+    list.Add("H", "", "");
+    EXPECT_EQ(Wildcard(list, ""), (TLines{WildcardExact, "00007:H", WildcardVowels, None}));
+    EXPECT_EQ(Wildcard(WildcardList(), ""), (TLines{WildcardExact, None, WildcardVowels, None}));
+}
+
+TEST(SearchWildcard, KanaInAnyFormFit) {
+    const TTangoList list = ListOf({{"B", "カタコ", ""}, {"C", "はなこ", ""}, {"D", "ｶﾞｺ", ""}});
+    const TLines expected = {WildcardExact, "00000:B", WildcardVowels, "00001:C"};
+    EXPECT_EQ(Wildcard(list, "ｶ?ｺ"), expected);
+    EXPECT_EQ(Wildcard(list, "か?こ"), expected);
+    // The full-width question mark is an ordinary character.
+    EXPECT_EQ(Wildcard(list, "カ？コ"), (TLines{WildcardExact, None, WildcardVowels, None}));
+}
+
+TEST(SearchWildcard, ThirtyExactFitsLeaveTheVowelGroupOut) {
+    for (int exact : {29, 30}) {
+        TTangoList list;
+        for (int i = 0; i < exact; ++i)
+            list.Add("x", Sjis("ﾈｺ"), "");
+        list.Add("y", Sjis("ﾃﾄ"), "");
+        const TFindResult result = SearchWildcard(list, Sjis("ﾈ?"));
+        ASSERT_TRUE(result);
+        const TLines lines = Utf8(result);
+        if (exact == 29) {
+            ASSERT_EQ(lines.size(), 1u + 29 + 2);
+            EXPECT_EQ(lines[30], WildcardVowels);
+            EXPECT_EQ(lines[31], "00029:y");
+        } else {
+            EXPECT_EQ(lines.size(), 1u + 30) << "no vowel header, lines or none line";
+            EXPECT_EQ(lines.back(), "00029:x");
+        }
+    }
+}
+
+// ---- part-of-speech listing ----
+
+TEST(ListHinsi, ListsLabelsByteForByteWithoutHeader) {
+    const TTangoList list = ListOf({{"猫", "ﾈｺ", "名詞"},
+                                    {"走る", "ﾊｼﾙ", "動詞"},
+                                    {"赤い", "ｱｶｲ", "形容詞"},
+                                    {"犬", "ｲﾇ", "名詞 "},
+                                    {"箱", "ﾊｺ", "名詞"}});
+    EXPECT_EQ(Utf8(ListHinsi(list, HinsiMeisi)), (TLines{"00000:猫", "00004:箱"}));
+    EXPECT_EQ(Utf8(ListHinsi(list, HinsiKeiyousi)), TLines{"00002:赤い"});
+    EXPECT_EQ(Utf8(ListHinsi(list, HinsiDousi)), TLines{"00001:走る"});
+    EXPECT_EQ(ListHinsi(ListOf({{"a", "", "なし"}}), HinsiMeisi), TLines{});
+}
