@@ -1,0 +1,91 @@
+#include "cli/TSearchArguments.h"
+
+#include "cli/TUsageError.h"
+#include "words/HinsiLabels.h"
+
+#include <array>
+
+namespace {
+
+struct TModeName {
+    std::string_view Name;
+    TFindMode Mode;
+    std::string_view Hinsi; // empty for the searches
+};
+
+constexpr std::array<TModeName, 8> ModeNames = {{
+    {"vowel", fmVowels, {}},
+    {"general", fmGeneral, {}},
+    {"end", fmEndVowels, {}},
+    {"count", fmVowelCount, {}},
+    {"wildcard", fmWildcard, {}},
+    {"noun", fmVowels, HinsiMeisi},
+    {"adjective", fmVowels, HinsiKeiyousi},
+    {"verb", fmVowels, HinsiDousi},
+}};
+
+void SetMode(TSearchArguments& arguments, std::string_view name) {
+    for (const TModeName& mode : ModeNames)
+        if (mode.Name == name) {
+            arguments.Mode = mode.Mode;
+            arguments.Hinsi = mode.Hinsi;
+            return;
+        }
+    throw TUsageError("unknown mode \"" + std::string(name) +
+                      "\" (vowel, general, end, count, wildcard, noun, adjective, verb)");
+}
+
+} // namespace
+
+std::string_view TSearchArguments::Usage() {
+    return "Usage: lopkin-search [--mode MODE] [--sjis] TEXT FILE...\n"
+           "       lopkin-search --mode noun|adjective|verb [--sjis] FILE...\n"
+           "       lopkin-search --help\n"
+           "\n"
+           "Loads the Lopkin word files (.tng) in order and prints the lines the search tab's\n"
+           "result list would hold after Find with TEXT, or after listing one part of speech.\n"
+           "\n"
+           "  --mode MODE  vowel (default), general, end, count, wildcard;\n"
+           "               noun, adjective, verb list the words of that part of speech\n"
+           "  --sjis       print Shift-JIS (CP932) bytes instead of UTF-8\n"
+           "  --help       show this text\n"
+           "\n"
+           "TEXT is read as UTF-8. Exit status: 0 on success, 2 on bad use.\n";
+}
+
+TSearchArguments TSearchArguments::Parse(const std::vector<std::string>& args) {
+    TSearchArguments arguments;
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            positional.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            arguments.Help = true;
+            return arguments;
+        } else if (arg == "--sjis") {
+            arguments.Sjis = true;
+        } else if (arg == "--mode") {
+            if (i + 1 == args.size())
+                throw TUsageError("--mode needs a MODE");
+            SetMode(arguments, args[++i]);
+        } else if (arg.starts_with("--mode=")) {
+            SetMode(arguments, std::string_view(arg).substr(7));
+        } else {
+            throw TUsageError("unknown option \"" + arg + "\" (try --help)");
+        }
+    }
+    auto next = positional.begin();
+    if (arguments.Hinsi.empty()) {
+        if (next == positional.end())
+            throw TUsageError("missing TEXT and FILE (try --help)");
+        arguments.Text = *next++;
+    }
+    if (next == positional.end())
+        throw TUsageError("missing FILE (try --help)");
+    arguments.Files.assign(next, positional.end());
+    return arguments;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of lopkin-search:
+//   lopkin-search [--mode MODE] [--sjis] TEXT FILE...
+//   lopkin-search --mode noun|adjective|verb [--sjis] FILE...
+//   lopkin-search --help
+
+#include "search/Searches.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TSearchArguments {
+public:
+    // Throws TUsageError for an unknown option or mode and for a missing TEXT or FILE.
+    static TSearchArguments Parse(const std::vector<std::string>& args);
+    static std::string_view Usage();
+
+    bool Help = false;
+    bool Sjis = false;                // print the CP932 bytes as they are
+    TFindMode Mode = fmVowels;        // the search, when Hinsi is empty
+    std::string_view Hinsi;           // the label to list (CP932), for noun, adjective and verb
+    std::string Text;                 // UTF-8, as given
+    std::vector<std::filesystem::path> Files;
+};

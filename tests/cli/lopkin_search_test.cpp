@@ -1,0 +1,195 @@
+// lopkin-search as a user runs it: its output, its messages and its exit status.
+
+#include "search/Searches.h"
+#include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
+#include "words/TTangoList.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Sjis(std::string_view utf8) {
+    TCp932Encoding e = Utf8ToCp932(utf8);
+    EXPECT_TRUE(e.Ok()) << utf8;
+    return e.Bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct TRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+class LopkinSearch : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lopkin-search-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        FDir = pattern;
+        // Two files, loaded one after the other: the second file's words follow the first's.
+        TTangoList first, second;
+        first.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+        first.Add(Sjis("箱"), Sjis("ﾊｺ"), Sjis("名詞"));
+        first.Add(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
+        second.Add(Sjis("赤い"), Sjis("ｱｶｲ"), Sjis("形容詞"));
+        second.Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
+        second.Add(Sjis("カタコ"), Sjis("ｶﾀｺ"), Sjis("なし"));
+        first.SaveToFile(FDir / "first.tng");
+        second.SaveToFile(FDir / "second.txt"); // any extension loads
+        TTangoList().SaveToFile(FDir / "empty.tng");
+        FWords = first;
+        FWords.AppendFromFile(FDir / "second.txt");
+    }
+    void TearDown() override { fs::remove_all(FDir); }
+
+    std::string First() const { return (FDir / "first.tng").string(); }
+    std::string Second() const { return (FDir / "second.txt").string(); }
+    std::string Empty() const { return (FDir / "empty.tng").string(); }
+
+    TRun Run(std::vector<std::string> args) const {
+        args.insert(args.begin(), LOPKIN_SEARCH_EXE);
+        const fs::path out = FDir / "stdout", err = FDir / "stderr";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(outFd, 1);
+            ::dup2(errFd, 2);
+            std::vector<char*> argv;
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        TRun run;
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.Out = ReadFile(out);
+        run.Err = ReadFile(err);
+        return run;
+    }
+
+    // What the result list holds over both files, one line each, as lopkin-search prints it.
+    std::string Expected(const std::vector<std::string>& lines, bool utf8 = true) const {
+        std::string text;
+        for (const std::string& line : lines)
+            text += (utf8 ? Cp932ToUtf8(line) : line) + "\n";
+        return text;
+    }
+
+    fs::path FDir;
+    TTangoList FWords;
+};
+
+} // namespace
+
+TEST_F(LopkinSearch, PrintsTheResultListOfEveryMode) {
+    struct {
+        const char* mode;
+        int findMode;
+        const char* text;
+    } cases[] = {
+        {"vowel", fmVowels, "ﾍｿ"},       {"general", fmGeneral, "詞"},
+        {"end", fmEndVowels, "ﾀｺ"},      {"count", fmVowelCount, "ｱｲｳ"},
+        {"wildcard", fmWildcard, "ｶ?ｺ"},
+    };
+    for (const auto& c : cases) {
+        const TFindResult lines = RunSearch(c.findMode, FWords, Sjis(c.text));
+        ASSERT_TRUE(lines);
+        const TRun run = Run({"--mode", c.mode, c.text, First(), Second()});
+        EXPECT_EQ(run.Status, 0) << c.mode;
+        EXPECT_EQ(run.Out, Expected(*lines)) << c.mode;
+        EXPECT_EQ(run.Err, "") << c.mode;
+    }
+}
+
+TEST_F(LopkinSearch, VowelSearchIsTheDefaultAndReadsTextAsUtf8) {
+    const std::string expected = "---- ... 完全一致 ... ---\n00000:猫\n"
+                                 "---- ... 前方一致 ... ---\n00000:猫\n00004:寝言\n"
+                                 "---- ... 似た単語 ... ---\n00000:猫\n00004:寝言\n";
+    EXPECT_EQ(Run({"ﾍｿ", First(), Second()}).Out, expected);
+    EXPECT_EQ(Run({"へそ", First(), Second()}).Out, expected);
+    EXPECT_EQ(Run({"--mode=vowel", "--", "ﾍｿ", First(), Second()}).Out, expected);
+}
+
+TEST_F(LopkinSearch, ListsOnePartOfSpeech) {
+    EXPECT_EQ(Run({"--mode", "noun", First(), Second()}).Out, "00000:猫\n00001:箱\n00004:寝言\n");
+    EXPECT_EQ(Run({"--mode", "adjective", First(), Second()}).Out, "00003:赤い\n");
+    EXPECT_EQ(Run({"--mode", "verb", First(), Second()}).Out, "00002:走る\n");
+    const TRun none = Run({"--mode", "verb", Second()});
+    EXPECT_EQ(none.Status, 0);
+    EXPECT_EQ(none.Out, "");
+}
+
+TEST_F(LopkinSearch, SjisPrintsTheBytesUnconverted) {
+    const TFindResult lines = RunSearch(fmVowels, FWords, Sjis("ﾍｿ"));
+    ASSERT_TRUE(lines);
+    const TRun run = Run({"--sjis", "ﾍｿ", First(), Second()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, Expected(*lines, false));
+    EXPECT_EQ(Run({"--mode", "verb", "--sjis", First()}).Out, Sjis("00002:走る") + "\n");
+}
+
+TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
+    // The vowel search empties the list, the others leave it alone: nothing to print either way.
+    for (const char* mode : {"vowel", "general", "end", "count", "wildcard"}) {
+        const TRun run = Run({"--mode", mode, "ﾈｺ", Empty()});
+        EXPECT_EQ(run.Status, 0) << mode;
+        EXPECT_EQ(run.Out, "") << mode;
+    }
+}
+
+TEST_F(LopkinSearch, HelpGoesToStdout) {
+    const TRun run = Run({"--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Out.starts_with("Usage: lopkin-search")) << run.Out;
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
+    const std::string missing = (FDir / "missing.tng").string();
+    const std::string folder = FDir.string();
+    struct {
+        std::vector<std::string> args;
+        std::string message; // a part the message must hold
+    } cases[] = {
+        {{"--bogus", "ﾈｺ", First()}, "--bogus"},
+        {{"--mode", "rhyme", "ﾈｺ", First()}, "rhyme"},
+        {{"--mode"}, "--mode"},
+        {{}, "missing TEXT"},
+        {{"ﾈｺ"}, "missing FILE"},
+        {{"--mode", "noun"}, "missing FILE"},
+        {{"ﾈｺ", First(), missing}, missing},
+        {{"ﾈｺ", folder}, folder},
+        // A file that is there but fails to read (even for root: reading at offset 0 fails).
+        {{"ﾈｺ", First(), "/proc/self/mem"}, "/proc/self/mem"},
+        {{"ﾈｺ😀", First()}, "😀"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 2) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_NE(run.Err.find(c.message), std::string::npos) << what << ": " << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
+    }
+}
