@@ -1,0 +1,30 @@
+#pragma once
+// The order in which the sortable grid puts its rows when a header is pressed.
+// Kept apart from the widget so that the exact placement of rows with equal keys (the sort is
+// not stable, and users see that) can be pinned down in plain tests.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One row of the working table: the row's position before the sort and its key.
+struct TSortRow {
+    size_t Row;
+    std::string Key;
+};
+
+// The key of a cell text: single-byte a–z raised to A–Z. Both bytes of a two-byte character are
+// left alone, so テ (0x83 0x65) keeps its own key instead of sharing ウ's (0x83 0x45).
+std::string SortKey(std::string_view text);
+
+// Sorts rows lo..hi of `w` by key (bytes compared unsigned, a prefix before the longer text):
+// a middle-pivot quicksort that hands ranges of at most five rows to BubbleSortRows.
+void QuickSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi);
+
+// Adjacent swaps until a pass swaps nothing; a range with hi <= lo stays as it is.
+void BubbleSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi);
+
+// Where each row goes: element i is the position (in `texts`) of the row that ends up i-th.
+// The descending order is the exact reverse of the ascending one, equal keys included.
+std::vector<size_t> GridSortOrder(const std::vector<std::string_view>& texts, bool ascending);

@@ -1,0 +1,67 @@
+#include "controls/TCompoString.h"
+
+#include "words/Cp932Codec.h"
+#include "words/SjisText.h"
+
+#include <QInputMethodEvent>
+
+namespace {
+
+bool IsKana(char32_t c) {
+    return (c >= 0x3041 && c <= 0x3096)     // hiragana
+           || c == 0x309B || c == 0x309C    // voicing marks
+           || (c >= 0x30A1 && c <= 0x30FA)  // katakana
+           || c == 0x30FC                   // long-vowel mark
+           || (c >= 0xFF66 && c <= 0xFF9F); // half-width katakana
+}
+
+bool IsAllKana(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (char32_t c : text.toUcs4())
+        if (!IsKana(c))
+            return false;
+    return true;
+}
+
+// The reading in the form the Windows input method reports it: half-width katakana, CP932.
+std::string HalfWidthReading(const QString& kana) {
+    const TCp932Encoding encoded = Utf8ToCp932(kana.toStdString());
+    return encoded.Ok() ? ToHalfWidthKana(encoded.Bytes) : std::string();
+}
+
+}  // namespace
+
+TCompoString::TCompoString(QObject* owner) : QObject(owner) {}
+
+TCompoString::~TCompoString() {
+    if (FControl)
+        FControl->removeEventFilter(this);
+}
+
+void TCompoString::SetControl(QWidget* control) {
+    if (control == FControl)
+        return;
+    if (FControl)
+        FControl->removeEventFilter(this);
+    FControl = control;
+    FKanaPreedit.clear();
+    if (FControl)
+        FControl->installEventFilter(this);
+}
+
+bool TCompoString::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FControl && event->type() == QEvent::InputMethod) {
+        const auto* im = static_cast<QInputMethodEvent*>(event);
+        if (!im->commitString().isEmpty()) {
+            const QString reading = IsAllKana(im->commitString()) ? im->commitString() : FKanaPreedit;
+            FKanaPreedit.clear();
+            if (FOnCompositionStr)
+                FOnCompositionStr(this, HalfWidthReading(reading));
+        }
+        // An event may commit one text and start composing the next: its preedit is new.
+        if (IsAllKana(im->preeditString()))
+            FKanaPreedit = im->preeditString();
+    }
+    return QObject::eventFilter(watched, event);
+}

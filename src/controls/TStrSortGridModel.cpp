@@ -1,0 +1,163 @@
+#include "controls/TStrSortGridModel.h"
+
+#include "words/Cp932Codec.h"
+
+#include <algorithm>
+
+namespace {
+const std::string EmptyCell;
+}
+
+TStrSortGridModel::TStrSortGridModel(QObject* parent)
+    : QAbstractTableModel(parent), FCells(1) {}
+
+bool TStrSortGridModel::Contains(int ACol, int ARow) const {
+    return ACol >= 0 && ACol < FColCount && ARow >= 0 && ARow < FRowCount;
+}
+
+void TStrSortGridModel::Reshape(int rows, int cols) {
+    if (cols == FColCount) {
+        FCells.resize(static_cast<size_t>(rows) * cols);
+        if (!FObjects.empty())
+            FObjects.resize(FCells.size(), nullptr);
+    } else {
+        std::vector<std::string> cells(static_cast<size_t>(rows) * cols);
+        std::vector<void*> objects(FObjects.empty() ? 0 : cells.size(), nullptr);
+        const int keepRows = std::min(rows, FRowCount);
+        const int keepCols = std::min(cols, FColCount);
+        for (int r = 0; r < keepRows; ++r) {
+            for (int c = 0; c < keepCols; ++c) {
+                const size_t to = static_cast<size_t>(r) * cols + c;
+                cells[to] = std::move(FCells[At(c, r)]);
+                if (!objects.empty())
+                    objects[to] = FObjects[At(c, r)];
+            }
+        }
+        FCells = std::move(cells);
+        FObjects = std::move(objects);
+    }
+    FRowCount = rows;
+    FColCount = cols;
+}
+
+void TStrSortGridModel::SetRowCount(int n) {
+    n = std::max(n, 1);  // the header row always exists
+    if (n == FRowCount)
+        return;
+    if (n > FRowCount) {
+        beginInsertRows({}, FRowCount - 1, n - 2);
+        Reshape(n, FColCount);
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, n - 1, FRowCount - 2);
+        Reshape(n, FColCount);
+        endRemoveRows();
+    }
+}
+
+void TStrSortGridModel::SetColCount(int n) {
+    n = std::max(n, 1);
+    if (n == FColCount)
+        return;
+    if (n > FColCount) {
+        beginInsertColumns({}, FColCount, n - 1);
+        Reshape(FRowCount, n);
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, n, FColCount - 1);
+        Reshape(FRowCount, n);
+        endRemoveColumns();
+    }
+}
+
+const std::string& TStrSortGridModel::Cells(int ACol, int ARow) const {
+    return Contains(ACol, ARow) ? FCells[At(ACol, ARow)] : EmptyCell;
+}
+
+void TStrSortGridModel::SetCells(int ACol, int ARow, const std::string& value) {
+    if (!Contains(ACol, ARow))
+        return;
+    std::string& cell = FCells[At(ACol, ARow)];
+    if (cell == value)
+        return;
+    cell = value;
+    CellChanged(ACol, ARow);
+}
+
+void* TStrSortGridModel::Objects(int ACol, int ARow) const {
+    return Contains(ACol, ARow) && !FObjects.empty() ? FObjects[At(ACol, ARow)] : nullptr;
+}
+
+void TStrSortGridModel::SetObjects(int ACol, int ARow, void* object) {
+    if (!Contains(ACol, ARow))
+        return;
+    if (FObjects.empty()) {
+        if (object == nullptr)
+            return;
+        FObjects.assign(FCells.size(), nullptr);
+    }
+    FObjects[At(ACol, ARow)] = object;
+}
+
+void TStrSortGridModel::CellChanged(int ACol, int ARow) {
+    if (FUpdateDepth > 0)
+        return;
+    if (ARow == 0) {
+        emit headerDataChanged(Qt::Horizontal, ACol, ACol);
+    } else {
+        const QModelIndex changed = index(ARow - 1, ACol);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+}
+
+void TStrSortGridModel::BeginUpdate() { ++FUpdateDepth; }
+
+void TStrSortGridModel::EndUpdate() {
+    if (FUpdateDepth == 0 || --FUpdateDepth > 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, FColCount - 1);
+    if (FRowCount > 1)
+        emit dataChanged(index(0, 0), index(FRowCount - 2, FColCount - 1), {Qt::DisplayRole});
+}
+
+void TStrSortGridModel::PermuteRows(int a, const std::vector<size_t>& order) {
+    const size_t first = static_cast<size_t>(a) * FColCount;
+    std::vector<std::string> cells(order.size() * FColCount);
+    std::vector<void*> objects(FObjects.empty() ? 0 : cells.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t from = first + order[i] * FColCount;
+        for (int c = 0; c < FColCount; ++c) {
+            cells[i * FColCount + c] = std::move(FCells[from + c]);
+            if (!objects.empty())
+                objects[i * FColCount + c] = FObjects[from + c];
+        }
+    }
+    std::move(cells.begin(), cells.end(), FCells.begin() + first);
+    std::copy(objects.begin(), objects.end(), FObjects.begin() + (objects.empty() ? 0 : first));
+    if (a == 0)
+        emit headerDataChanged(Qt::Horizontal, 0, FColCount - 1);
+    const int top = std::max(a, 1) - 1;
+    const int bottom = a + static_cast<int>(order.size()) - 2;
+    if (bottom >= top)
+        emit dataChanged(index(top, 0), index(bottom, FColCount - 1), {Qt::DisplayRole});
+}
+
+int TStrSortGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FRowCount - 1;
+}
+
+int TStrSortGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FColCount;
+}
+
+QVariant TStrSortGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return QString::fromStdString(Cp932ToUtf8(Cells(index.column(), index.row() + 1)));
+}
+
+QVariant TStrSortGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromStdString(Cp932ToUtf8(Cells(section, 0)));
+}

@@ -1,0 +1,127 @@
+#include "controls/GridSortOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+// The sort exactly as the grid has always done it: 1-based rows, plain recursion on both halves.
+// The library's version keeps its stack short; the rows it produces must not differ.
+void ReferenceQuickSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
+    if (hi - lo < 5) {
+        BubbleSortRows(w, lo, hi);
+        return;
+    }
+    const std::string pivot = w[(lo + hi) / 2].Key;
+    std::ptrdiff_t i = lo, j = hi;
+    while (i <= j) {
+        while (w[i].Key < pivot) ++i;
+        while (w[j].Key > pivot) --j;
+        if (i <= j) {
+            std::swap(w[i], w[j]);
+            ++i;
+            --j;
+        }
+    }
+    ReferenceQuickSort(w, lo, j);
+    ReferenceQuickSort(w, i, hi);
+}
+
+std::vector<size_t> ReferenceOrder(const std::vector<std::string>& texts) {
+    std::vector<TSortRow> w(1);  // row 0 is the header and takes no part
+    for (size_t r = 0; r < texts.size(); ++r)
+        w.push_back({r, SortKey(texts[r])});
+    ReferenceQuickSort(w, 1, static_cast<std::ptrdiff_t>(texts.size()));
+    std::vector<size_t> order;
+    for (size_t r = 1; r < w.size(); ++r)
+        order.push_back(w[r].Row);
+    return order;
+}
+
+std::vector<size_t> Order(const std::vector<std::string>& texts, bool ascending) {
+    return GridSortOrder(std::vector<std::string_view>(texts.begin(), texts.end()), ascending);
+}
+
+TEST(SortKeyTest, FoldsSingleByteLettersOnly) {
+    struct Case {
+        std::string text, key;
+        const char* why;
+    } cases[] = {
+        {"abc", "ABC", "ASCII letters are raised"},
+        {"aZ`{z", "AZ`{Z", "only 0x61-0x7A change; ` and { are neighbours that stay"},
+        {"\x83\x65", "\x83\x65", "the second byte of テ stays (it used to become ウ)"},
+        {"a\x83\x65" "b", "A\x83\x65" "B", "letters around a two-byte character still fold"},
+        {"\xB1" "a", "\xB1" "A", "a half-width kana is one byte; the letter after it folds"},
+        {"\x82\x60", "\x82\x60", "full-width Ａ keeps its bytes"},
+        {"a\x83", "A\x83", "a cut lead byte at the end is left as it is"},
+        {"", "", "empty"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SortKey(c.text), c.key) << c.why;
+}
+
+TEST(GridSortOrderTest, OrdersByUnsignedBytesShorterFirst) {
+    // Half-width kana (0xA1-0xDF) come after ASCII and after hiragana, katakana and most kanji
+    // (lead bytes 0x81-0x9F), and before texts whose first byte is 0xE0 or more.
+    const std::vector<std::string> texts = {
+        "\xE0\x40",  // 0: a kanji with lead byte 0xE0
+        "\xB1",      // 1: ｱ
+        "abc",       // 2
+        "\x82\xA0",  // 3: あ
+        "",          // 4: the blank row
+        "ab",        // 5
+        "\x83\x65",  // 6: テ
+        "\x83\x45",  // 7: ウ
+    };
+    EXPECT_EQ(Order(texts, true), (std::vector<size_t>{4, 5, 2, 3, 7, 6, 1, 0}));
+    EXPECT_EQ(Order(texts, false), (std::vector<size_t>{0, 1, 6, 7, 3, 2, 5, 4}));
+}
+
+TEST(GridSortOrderTest, EqualKeysLandWhereTheQuickSortPutsThem) {
+    struct Case {
+        std::vector<std::string> texts;
+        std::vector<size_t> ascending;
+        const char* why;
+    } cases[] = {
+        {{"b", "B", "a", "b", "A", "b"}, {4, 2, 1, 3, 0, 5},
+         "six rows partition around the middle key: the A rows swap places (not stable)"},
+        {{"b", "ABC", "abc", "a"}, {3, 1, 2, 0},
+         "up to five rows bubble-sort, which keeps equal keys in their order"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Order(c.texts, true), c.ascending) << c.why;
+        std::vector<size_t> descending(c.ascending.rbegin(), c.ascending.rend());
+        EXPECT_EQ(Order(c.texts, false), descending) << "descending is the exact reverse: " << c.why;
+    }
+}
+
+TEST(GridSortOrderTest, MatchesThePlainRecursionOnManyEqualKeys) {
+    std::mt19937 random(7);
+    for (size_t n : {0u, 1u, 5u, 6u, 7u, 40u, 3000u}) {
+        std::vector<std::string> texts(n);
+        for (std::string& t : texts)
+            t = std::string(1, "abAB"[random() % 4]) + std::string(1, "xy"[random() % 2]);
+        EXPECT_EQ(Order(texts, true), ReferenceOrder(texts)) << n << " rows";
+    }
+}
+
+TEST(GridSortOrderTest, SortsMoreRowsThanSixteenBitsCount) {
+    const size_t n = 70000;
+    std::vector<std::string> texts(n);
+    for (size_t r = 0; r < n; ++r)
+        texts[r] = std::to_string((r * 7919) % n);
+    const std::vector<size_t> order = Order(texts, true);
+    ASSERT_EQ(order.size(), n);
+    std::vector<size_t> seen(order);
+    std::sort(seen.begin(), seen.end());
+    std::vector<size_t> all(n);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(seen, all) << "every row exactly once";
+    for (size_t i = 1; i < n; ++i)
+        ASSERT_LE(texts[order[i - 1]], texts[order[i]]) << "at " << i;
+}
+
+}  // namespace
