@@ -246,7 +246,9 @@ void TCuteButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, c
     if (!self)
         return;
     DestroyTimer();
+    // Releasing the capture ends the press: a release still to come clicks nothing.
     FCaptured = false;
+    FClickPending = false;
 }
 
 void TCuteButton::mousePressEvent(QMouseEvent* event) {
@@ -274,7 +276,22 @@ void TCuteButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TCuteButton::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    QPointer<TCuteButton> self(this);
     emit mouseMoved(event->modifiers(), pos.x(), pos.y());
+    // While a press holds the mouse, Qt reports no crossings; the button still rises when the
+    // pointer leaves and sinks again when it comes back.
+    if (self && event->buttons() != Qt::NoButton)
+        PointerCrossed(rect().contains(pos), pos);
+}
+
+void TCuteButton::PointerCrossed(bool inside, const QPoint& pos) {
+    if (inside == FPointerInside)
+        return;
+    FPointerInside = inside;
+    if (inside)
+        MouseEnter(GetShiftState(), pos.x(), pos.y());
+    else
+        MouseLeave(GetShiftState(), pos.x(), pos.y());
 }
 
 void TCuteButton::keyPressEvent(QKeyEvent* event) {
@@ -334,14 +351,12 @@ void TCuteButton::focusOutEvent(QFocusEvent* event) {
 
 void TCuteButton::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    const QPoint pos = event->position().toPoint();
-    MouseEnter(GetShiftState(), pos.x(), pos.y());
+    PointerCrossed(true, event->position().toPoint());
 }
 
 void TCuteButton::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    const QPoint pos = mapFromGlobal(QCursor::pos());
-    MouseLeave(GetShiftState(), pos.x(), pos.y());
+    PointerCrossed(false, mapFromGlobal(QCursor::pos()));
 }
 
 // A drag that started elsewhere never reaches here: while a drag runs, Qt sends the widgets under

@@ -106,6 +106,7 @@ private:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& pos);
     void TimerExpired(TCuteButtonTimer* timer);
     void DestroyTimer();
+    void PointerCrossed(bool inside, const QPoint& pos);
     void SetUp();  // the outer bevel of a button at rest under the pointer or focused
     bool IsActiveControl() const;
     void GrabAccessLetter();
@@ -133,6 +134,7 @@ private:
 
     bool FCaptured = false;         // a left press on the button has not been released yet
     bool FClickPending = false;     // a release inside now clicks
+    bool FPointerInside = false;
     bool FClickHandlerOut = false;  // EgnoreContClick: the click handler is taken out
     int FShortcutId = 0;
 };

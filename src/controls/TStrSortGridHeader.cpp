@@ -3,6 +3,8 @@
 #include "controls/TStrSortGrid.h"
 #include "words/Cp932Codec.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -70,4 +72,14 @@ void TStrSortGridHeader::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click is a press like any other here.
     if (FGrid->HeaderMouseDown(event->position().toPoint()))
         QHeaderView::mousePressEvent(event);
+}
+
+void TStrSortGridHeader::contextMenuEvent(QContextMenuEvent* event) {
+    // The header row is part of the grid: its pop-up menu is the grid's. A scroll area takes
+    // mouse pop-up requests only from its viewport, so the request goes there.
+    QWidget* cells = FGrid->viewport();
+    QContextMenuEvent forwarded(event->reason(), cells->mapFromGlobal(event->globalPos()),
+                                event->globalPos(), event->modifiers());
+    QCoreApplication::sendEvent(cells, &forwarded);
+    event->setAccepted(forwarded.isAccepted());
 }
