@@ -21,6 +21,7 @@ TStrSortGrid::TStrSortGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell edge, as in any string grid
     setCornerButtonEnabled(false);
     verticalScrollBar()->setTracking(true);
     SetDefaultColWidth(64);

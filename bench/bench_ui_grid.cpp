@@ -1,0 +1,181 @@
+// The List tab's grid with a realistic big word list: filling it, sorting it by a header
+// press, scrolling it, and the memory its cells take.
+//
+// The word file is the one LOPKIN_BENCH_WORDS names (built from the IPA dictionary, about
+// 231,000 words); without it the benchmark makes up 231,000 words of its own.
+
+#include "controls/TStrSortGrid.h"
+#include "words/Cp932Codec.h"
+#include "words/TRandom.h"
+#include "words/TTangoList.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <malloc.h>
+
+namespace {
+
+constexpr int GeneratedWordCount = 231000;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_ui_grid";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Made-up words: kanji names of one to three characters, readings of two to six kana.
+TTangoList GeneratedWords() {
+    std::vector<std::string> kana, kanji;
+    for (const char* k : {"ｱ", "ｶ", "ｻ", "ﾀ", "ﾅ", "ﾊ", "ﾏ", "ﾔ", "ﾗ", "ﾜ", "ｷﾞ", "ｼｭ", "ｯ", "ｰ", "ﾝ"})
+        kana.push_back(Utf8ToCp932(k).Bytes);
+    for (const char* k : {"猫", "箱", "海", "空", "花", "夢", "光", "走", "赤", "音"})
+        kanji.push_back(Utf8ToCp932(k).Bytes);
+    const std::string labels[] = {Utf8ToCp932("名詞").Bytes, Utf8ToCp932("動詞").Bytes,
+                                  Utf8ToCp932("なし").Bytes};
+    TRandom random(231000);
+    TTangoList words;
+    for (int i = 0; i < GeneratedWordCount; ++i) {
+        std::string name, reading;
+        for (int k = 1 + random.Random(3); k > 0; --k)
+            name += kanji[random.Random(10)];
+        for (int k = 2 + random.Random(5); k > 0; --k)
+            reading += kana[random.Random(static_cast<int>(kana.size()))];
+        words.Add(name, reading, labels[random.Random(3)]);
+    }
+    return words;
+}
+
+const TTangoList& Words() {
+    static const TTangoList words = [] {
+        const char* given = std::getenv("LOPKIN_BENCH_WORDS");
+        if (given && std::filesystem::is_regular_file(given)) {
+            TTangoList loaded;
+            loaded.LoadFromFile(given);
+            return loaded;
+        }
+        std::cerr << "bench_ui_grid: LOPKIN_BENCH_WORDS names no word file; using "
+                  << GeneratedWordCount << " generated words\n";
+        return GeneratedWords();
+    }();
+    return words;
+}
+
+// The List tab's grid as the window lays it out.
+struct TListGrid {
+    TListGrid() {
+        Grid.resize(178, 178);
+        Grid.SetColCount(3);
+        Grid.SetDefaultColWidth(80);
+        Grid.SetColWidth(1, 49);
+        Grid.SetDefaultRowHeight(18);
+        Grid.show();
+        QApplication::processEvents();
+    }
+    // Header row, one row per word and the blank row at the end, as a refresh writes them.
+    void Fill(const TTangoList& words) {
+        Grid.BeginUpdate();
+        Grid.SetRowCount(words.Count() + 2);
+        Grid.SetCells(0, 0, "Name");
+        Grid.SetCells(1, 0, "Kana");
+        Grid.SetCells(2, 0, "Hinsi");
+        for (int i = 0; i < words.Count(); ++i) {
+            Grid.SetCells(0, i + 1, words.Names()[i]);
+            Grid.SetCells(1, i + 1, words.Kanas()[i]);
+            Grid.SetCells(2, i + 1, words.Hinsis()[i]);
+        }
+        for (int c = 0; c < 3; ++c)
+            Grid.SetCells(c, words.Count() + 1, std::string());
+        Grid.EndUpdate();
+        QApplication::processEvents();
+    }
+    void PressHeader(int col) {
+        QHeaderView* header = Grid.horizontalHeader();
+        const QPointF at(header->sectionViewportPosition(col) + 5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &press);
+        QApplication::sendEvent(header->viewport(), &release);
+        QApplication::processEvents();
+    }
+
+    TStrSortGrid Grid;
+};
+
+void BM_FillGrid(benchmark::State& state) {
+    App();
+    const TTangoList& words = Words();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = std::make_unique<TListGrid>();
+        state.ResumeTiming();
+        grid->Fill(words);
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = words.Count();
+}
+BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Heap taken by a grid holding the whole list (glibc's count of allocated bytes), and the
+// growth of the resident set it causes.
+void BM_GridMemory(benchmark::State& state) {
+    App();
+    const TTangoList& words = Words();
+    double heapMB = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t heapBefore = mallinfo2().uordblks;
+        auto grid = std::make_unique<TListGrid>();
+        grid->Fill(words);
+        heapMB = static_cast<double>(mallinfo2().uordblks - heapBefore) / (1024.0 * 1024.0);
+        benchmark::DoNotOptimize(grid.get());
+    }
+    state.counters["heap_MB"] = heapMB;
+}
+BENCHMARK(BM_GridMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A header press on a filled grid. The pressed column alternates, so every sort starts from
+// the order of the other column, never from an already sorted one.
+void BM_SortByHeader(benchmark::State& state) {
+    App();
+    TListGrid grid;
+    grid.Fill(Words());
+    int col = 0;
+    for (auto _ : state) {
+        grid.PressHeader(col);
+        col = 1 - col;
+    }
+}
+BENCHMARK(BM_SortByHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Dragging the thumb across the list: each step moves the view and paints it.
+void BM_ScrollAndPaint(benchmark::State& state) {
+    App();
+    TListGrid grid;
+    grid.Fill(Words());
+    QScrollBar* bar = grid.Grid.verticalScrollBar();
+    TRandom random(7);
+    for (auto _ : state) {
+        bar->setValue(random.Random(bar->maximum() + 1));
+        grid.Grid.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
