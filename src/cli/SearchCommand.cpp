@@ -29,28 +29,37 @@ std::string SearchText(const std::string& utf8) {
     return std::move(text.Bytes);
 }
 
-std::string Joined(const std::vector<std::string>& lines, bool sjis) {
-    size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + 1;
-    std::string out;
-    out.reserve(sjis ? size : size * 3 / 2);
-    // Line by line: a name cut inside a character must not swallow the line break.
-    for (const std::string& line : lines) {
-        out += sjis ? line : Cp932ToUtf8(line);
-        out += '\n';
-    }
-    return out;
-}
-
 } // namespace
 
-std::string RunSearchCommand(const TSearchArguments& arguments) {
+std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments) {
     const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
     TTangoList list;
     LoadFiles(arguments.Files, list);
     if (!arguments.Hinsi.empty())
-        return Joined(ListHinsi(list, arguments.Hinsi), arguments.Sjis);
-    const TFindResult result = RunSearch(arguments.Mode, list, text);
-    return result ? Joined(*result, arguments.Sjis) : std::string();
+        return ListHinsi(list, arguments.Hinsi);
+    // A list left untouched and a list emptied both show nothing new.
+    TFindResult result = RunSearch(arguments.Mode, list, text);
+    return result ? std::move(*result) : std::vector<std::string>();
+}
+
+bool PrintLines(const std::vector<std::string>& lines, bool sjis, std::FILE* out) {
+    // A few hundred kilobytes at a time: the longest lists run to several megabytes.
+    constexpr size_t chunk = 256 * 1024;
+    std::string buffer;
+    buffer.reserve(chunk + 1024);
+    for (const std::string& line : lines) {
+        // Line by line: a name cut inside a character must not swallow the line break.
+        if (sjis)
+            buffer += line;
+        else
+            AppendCp932ToUtf8(line, buffer);
+        buffer += '\n';
+        if (buffer.size() >= chunk) {
+            if (std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size())
+                return false;
+            buffer.clear();
+        }
+    }
+    return std::fwrite(buffer.data(), 1, buffer.size(), out) == buffer.size() &&
+           std::fflush(out) == 0;
 }

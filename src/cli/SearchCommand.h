@@ -3,10 +3,14 @@
 
 #include "cli/TSearchArguments.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
-// Loads every file, runs the search or listing, and gives what to print: the result list's
-// lines, each ending in LF, in UTF-8 (or CP932 with --sjis). Nothing when the search leaves the
-// list untouched. Throws TUsageError for a file that cannot be read or a TEXT character without
-// a CP932 form, before anything is printed.
-std::string RunSearchCommand(const TSearchArguments& arguments);
+// Loads every file and runs the search or listing: the lines the result list holds afterwards
+// (CP932). None when the search leaves the list untouched. Throws TUsageError for a file that
+// cannot be read or a TEXT character without a CP932 form, before anything is printed.
+std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments);
+
+// Each line followed by LF, in UTF-8 or, with `sjis`, as CP932 bytes. False when writing failed.
+bool PrintLines(const std::vector<std::string>& lines, bool sjis, std::FILE* out);

@@ -1,5 +1,6 @@
 // lopkin-search: the search tab's searches from the command line, over the core alone.
 
+#include "cli/HugePageHeap.h"
 #include "cli/SearchCommand.h"
 #include "cli/TSearchArguments.h"
 #include "cli/TUsageError.h"
@@ -8,12 +9,15 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    BackHeapWithHugePages(size_t{192} << 20);
     try {
         const TSearchArguments arguments =
             TSearchArguments::Parse(std::vector<std::string>(argv + 1, argv + argc));
-        const std::string out =
-            arguments.Help ? std::string(TSearchArguments::Usage()) : RunSearchCommand(arguments);
-        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        if (arguments.Help) {
+            std::cout << TSearchArguments::Usage();
+            return 0;
+        }
+        if (!PrintLines(RunSearchCommand(arguments), arguments.Sjis, stdout)) {
             std::perror("lopkin-search: cannot write the results");
             return 1;
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 #include <vector>
@@ -49,7 +50,9 @@ private:
     iconv_t FCd;
 };
 
-// Decoding is hot (the grid shows every word), so it goes through a table that iconv fills once.
+// Decoding is hot (the grid shows every word, lopkin-search prints hundreds of thousands of
+// lines), so it goes through a table that iconv fills once: every character's UTF-8 bytes in a
+// fixed slot, copied without a call per character.
 class TDecodeTable {
 public:
     TDecodeTable() : FSingle(256), FDouble(65536) {
@@ -61,7 +64,7 @@ public:
                 continue;
             char c = static_cast<char>(b);
             if (toUtf8.Convert(std::string_view(&c, 1), out, consumed))
-                FSingle[b] = out;
+                FSingle[b] = TUtf8Char(out);
         }
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!IsSjisLeadByte(static_cast<unsigned char>(lead)))
@@ -69,30 +72,51 @@ public:
             for (int trail = 0x40; trail <= 0xFC; ++trail) {
                 char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
                 if (toUtf8.Convert(std::string_view(pair, 2), out, consumed))
-                    FDouble[(lead << 8) | trail] = out;
+                    FDouble[(lead << 8) | trail] = TUtf8Char(out);
             }
         }
     }
 
-    std::string Decode(std::string_view cp932) const {
-        std::string result;
-        result.reserve(cp932.size() * 3 / 2);
+    void Append(std::string_view cp932, std::string& utf8) const {
+        // Never more than three UTF-8 bytes for one CP932 byte (U+FFFD for a damaged one), and
+        // one byte to spare, as every character is copied as a whole slot of four.
+        const size_t start = utf8.size();
+        utf8.resize(start + cp932.size() * 3 + 1);
+        char* out = utf8.data() + start;
         for (size_t pos = 0; pos < cp932.size();) {
             size_t length = SjisCharLength(cp932, pos);
-            const std::string& utf8 =
+            const TUtf8Char& c =
                 length == 2 ? FDouble[(static_cast<unsigned char>(cp932[pos]) << 8) |
                                       static_cast<unsigned char>(cp932[pos + 1])]
                             : FSingle[static_cast<unsigned char>(cp932[pos])];
-            result += utf8.empty() ? ReplacementChar : std::string_view(utf8);
+            std::memcpy(out, c.Bytes.data(), 4);
+            out += c.Length;
             pos += length;
         }
-        return result;
+        utf8.resize(static_cast<size_t>(out - utf8.data()));
     }
 
 private:
-    std::vector<std::string> FSingle;
-    std::vector<std::string> FDouble;
+    struct TUtf8Char {
+        TUtf8Char() : TUtf8Char(ReplacementChar) {}
+        explicit TUtf8Char(std::string_view utf8) {
+            if (utf8.size() > 3) // more than Append leaves room for
+                utf8 = ReplacementChar;
+            std::memcpy(Bytes.data(), utf8.data(), utf8.size());
+            Length = static_cast<unsigned char>(utf8.size());
+        }
+        std::array<char, 4> Bytes{}; // CP932 characters are at most three UTF-8 bytes
+        unsigned char Length = 0;
+    };
+
+    std::vector<TUtf8Char> FSingle;
+    std::vector<TUtf8Char> FDouble;
 };
+
+const TDecodeTable& DecodeTable() {
+    static const TDecodeTable table;
+    return table;
+}
 
 // The UTF-8 character that starts at `pos` (or U+FFFD when the input is not UTF-8 there).
 std::string Utf8CharAt(std::string_view utf8, size_t pos) {
@@ -119,6 +143,11 @@ TCp932Encoding Utf8ToCp932(std::string_view utf8) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    static const TDecodeTable table;
-    return table.Decode(cp932);
+    std::string utf8;
+    DecodeTable().Append(cp932, utf8);
+    return utf8;
+}
+
+void AppendCp932ToUtf8(std::string_view cp932, std::string& utf8) {
+    DecodeTable().Append(cp932, utf8);
 }

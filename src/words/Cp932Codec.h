@@ -17,3 +17,6 @@ TCp932Encoding Utf8ToCp932(std::string_view utf8);
 
 // Bytes that are not CP932 (a damaged file) are shown as U+FFFD; the stored bytes stay as they are.
 std::string Cp932ToUtf8(std::string_view cp932);
+
+// Cp932ToUtf8 onto the end of `utf8`, for callers that convert many lines into one buffer.
+void AppendCp932ToUtf8(std::string_view cp932, std::string& utf8);

@@ -2,6 +2,7 @@
 
 #include "words/LopkinErrors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,15 +78,23 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 
 void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
     text = text.substr(0, text.find('\0'));
-    lines.reserve(lines.size() + text.size() / 8);
+    // Word files run to several megabytes: size the list once (LF or CR LF files have one LF
+    // a line) and find the breaks with memchr, remembering the next CR and the next LF so that
+    // a file without one of them is not searched through again for every line.
+    lines.reserve(lines.size() + std::count(text.begin(), text.end(), '\n') + 1);
+    size_t nextCr = text.find('\r'), nextLf = text.find('\n');
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
+        if (nextCr < start)
+            nextCr = text.find('\r', start);
+        if (nextLf < start)
+            nextLf = text.find('\n', start);
+        const size_t end = std::min(nextCr, nextLf);
         if (end == std::string_view::npos) {
             lines.push_back(text.substr(start));
             break;
         }
         lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
     }
 }

@@ -1,0 +1,24 @@
+#include "cli/HugePageHeap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+void BackHeapWithHugePages(size_t bytes) {
+    constexpr uintptr_t hugePage = 2u << 20;
+    // Big blocks too come from the heap rather than from mmap calls of their own, the heap grows
+    // in one step large enough for a whole run, and freed memory stays for reuse.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+    mallopt(M_TOP_PAD, static_cast<int>(bytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
+    // A block larger than what is left of the heap makes it grow now; everything from there to
+    // the new end is the region the run will use.
+    void* block = std::malloc(hugePage);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + hugePage - 1) & ~(hugePage - 1);
+    if (block != nullptr && end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    std::free(block);
+}
