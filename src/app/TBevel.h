@@ -1,0 +1,20 @@
+#pragma once
+// A drawn-only 3D frame or separator line, painted beneath the page's real controls.
+
+#include <QWidget>
+
+enum TBevelShape { bsBox, bsTopLine };
+enum TBevelStyle { bvLowered, bvRaised };
+
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    TBevel(TBevelShape shape, TBevelStyle style, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBevelShape FShape;
+    TBevelStyle FStyle;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The application object. Every handler already runs inside TForm1's guard; notify() is only the
+// last net for an exception that escaped one, so it is shown instead of ending the process.
+
+#include <QApplication>
+
+class TLopkinApplication : public QApplication {
+    Q_OBJECT
+public:
+    TLopkinApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

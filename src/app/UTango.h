@@ -1,0 +1,259 @@
+#pragma once
+// UTango: the one main window, TForm1, with the working state and the file commands.
+//
+// Glossary of the romanised names used throughout the program:
+//   Tango = word            Toroku = register        Seiri = organise       sakujo = delete
+//   Hinsi = part of speech  Meisi = noun             Keiyousi = adjective   Dousi = verb
+//
+// Where the window's code lives (each file adds TForm1 methods next to its subsystem):
+//   src/app/UTango.cpp          start-up, ResetAll, idle tick, File/View/Help menus, closing
+//   src/app/TForm1Layout.cpp    every control, menu, pop-up menu, dialog setting and timer
+//   src/views/ListTab.cpp       List tab  (BindListTab, RefreshListGrid, ...)
+//   src/views/InputTab.cpp      Input tab (BindInputTab, ...)
+//   src/search/SearchTab.cpp    Serch tab (BindSearchTab, ...)
+//   src/rabbit/InfoTab.cpp      Info tab  (BindInfoTab, CLSBtnClick, the log memo, ...)
+// Each Bind*Tab hook is called once from the constructor and makes that tab's connections,
+// every one through Guard, so an error of the program ends only the command that raised it.
+
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "app/TDialogs.h"
+#include "words/TRandom.h"
+#include "words/TTangoList.h"
+
+class QAction;
+class QColor;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class TBevel;
+class TCompoString;
+class TCuteButton;
+class THelpWindow;
+class TImage;
+class TPushButton;
+class TShape;
+class TSpinEdit;
+class TStrSortGrid;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the command-line arguments without the program's own name. Without
+    // `dialogs` the window talks to the user through the real Qt boxes.
+    explicit TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs = nullptr);
+    ~TForm1() override;
+
+    // ---- Menu bar MainMenu1 ----
+    QMenu* File1;
+    QAction* New1;
+    QAction* Open1;
+    QAction* Save2;
+    QAction* SaveAs1;
+    QAction* N10;
+    QAction* LogOpen1;
+    QAction* LogSave1;
+    QAction* N11;
+    QAction* Close1;
+    QMenu* List1;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    QAction* N4;
+    QAction* N5;
+    QAction* N7;
+    QAction* N8;
+    QMenu* View1;
+    QAction* ViewD;
+    QAction* ViewO;
+    QMenu* Help1;
+    QAction* Help2;
+    QAction* VerInfo;
+
+    // ---- Pop-up menus ----
+    QMenu* PopupList;
+    QAction* CopyToClipbord1;
+    QAction* EditData1;
+    QAction* N6;
+    QAction* Seiri;
+    QAction* sakujo;
+    QMenu* PopupFind;
+    QAction* CopyToClipbord2;
+    QAction* EditData2;
+    QMenu* PopupText;
+    QAction* Cut1;
+    QAction* Copy2;
+    QAction* Paste1;
+    QAction* N9;
+    QAction* SaveLog1;
+    QAction* OpenLog1;
+
+    // ---- Window children ----
+    QTabWidget* PC;
+    QStatusBar* StatusBar1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+
+    // ---- List ----
+    TStrSortGrid* ListGrid;
+
+    // ---- Input ----
+    TBevel* Bevel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    TBevel* Bevel2;
+    TBevel* Bevel4;
+    QToolButton* BtnBackTop;
+    QToolButton* oneback;
+    QToolButton* NextBtn;
+    QToolButton* LastDataBtn;
+    TPushButton* btnMeisi;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QComboBox* ComboBox1;
+    TPushButton* Button1;
+    TPushButton* Button2;
+    TSpinEdit* InputNo;
+    TPushButton* btnKeiyousi;
+    TPushButton* btnDousi;
+    TPushButton* TorokuBtn;
+
+    // ---- Serch ----
+    TBevel* Bevel5;
+    TBevel* Bevel3;
+    QLineEdit* FindEdit;
+    TCuteButton* FindBtn;
+    QListWidget* FindList;
+    QComboBox* FindCombo;
+    TCuteButton* FLCLSBtn;
+
+    // ---- Info ----
+    TBevel* Bevel6;
+    TShape* Shape2;
+    TShape* Shape1;
+    QLabel* Label4;
+    TImage* imgRabit;
+    TCuteButton* SysInfoBtn;
+    QTextEdit* Memo1;
+    TCuteButton* SpeakBtn;
+    TCuteButton* CuteButton1;
+    TCuteButton* CLSBtn;
+    TCuteButton* HaikuBtn;
+    TCuteButton* TatakuBtn;
+
+    // ---- Non-visual parts ----
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QList<QImage> imglst2; // the rabbit: 0 standing, 1 arms raised, 2 struck
+    TCompoString* CompoString1;
+    TFileDialogSpec OpDlg;
+    TFileDialogSpec SvDlg;
+    TFileDialogSpec sdLog;
+    TFileDialogSpec odLog;
+
+    // ---- Working state ----
+    int FFrame = 0;
+    int FHopX = 0;
+    int FHopStep = 0;
+    int FHopHeight = 0;
+    int FStunTicks = 0;
+    bool FSeiriRunning = false;
+    QString FFileName; // native path of the current word file; empty: none
+    bool FModified = false;
+    TTangoList TangoList;
+
+    // ---- Services for every tab ----
+    TDialogs& Dialogs() { return *FDialogs; }
+    void WarnBox(const QString& Msg) { FDialogs->WarnBox(Msg); }
+    int Random(int n) { return FRandom.Random(n); }
+    TRandom& RandomGenerator() { return FRandom; }
+    void StatusText(const QString& text);
+    QString StatusText() const;
+    QString HelpFile() const { return FHelpFile; }
+
+    // Runs one command; an error of the program ends it and is shown in the error box.
+    void RunGuarded(const std::function<void()>& command);
+    // Wraps a handler for connect(): the handler runs inside RunGuarded, so no exception ever
+    // unwinds through Qt's frames (Debian builds Qt without exception support).
+    template <class... Args>
+    auto Guard(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) { RunGuarded([&] { (this->*handler)(args...); }); };
+    }
+    template <class F>
+    auto Guard(F command) {
+        return [this, command](auto&&... args)
+                   -> decltype(command(std::forward<decltype(args)>(args)...), void()) {
+            RunGuarded([&] { command(std::forward<decltype(args)>(args)...); });
+        };
+    }
+
+    // ---- Start-up, working state, file commands ----
+    void FormCreate();
+    void FormShow();
+    bool FormClose(); // false: the close is called off
+    void FormResize();
+    void ResetAll();
+    void Timer1Timer();
+    void New1Click();
+    void Open1Click();
+    void Save2Click();
+    void SaveAs1Click();
+    void Close1Click();
+    void ViewDClick();
+    void ViewOClick();
+    void Help2Click();
+    void VerInfoClick();
+
+    // ---- List tab (src/views/ListTab.cpp) ----
+    void BindListTab();
+    void RefreshListGrid();
+
+    // ---- Input tab (src/views/InputTab.cpp) ----
+    void BindInputTab();
+
+    // ---- Serch tab (src/search/SearchTab.cpp) ----
+    void BindSearchTab();
+
+    // ---- Info tab (src/rabbit/InfoTab.cpp) ----
+    void BindInfoTab();
+    void CLSBtnClick();
+    // The log memo's operations, from which every rabbit command is built.
+    void MemoWriteLine(const QString& text);
+    void MemoSetColor(const QColor& color);
+    void MemoSetSize(int points);
+    void MemoSetAlignment(Qt::Alignment alignment);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BindWindow();
+    void LayOutClientArea();
+
+    QStringList FCommandLine;
+    std::unique_ptr<TDialogs> FDialogs;
+    TRandom FRandom;
+    QString FHelpFile;
+    THelpWindow* FHelpWindow = nullptr;
+    QWidget* FClientArea = nullptr;
+    bool FShown = false;
+};

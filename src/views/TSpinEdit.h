@@ -1,0 +1,34 @@
+#pragma once
+// The number box: an edit with up and down arrows whose value is the integer in its text.
+// Unlike QSpinBox it shows any integer while its two limits are equal (the word slot may go
+// to -1), and it reports every change of the shown number, typed or set.
+
+#include <QAbstractSpinBox>
+
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget* parent);
+
+    // The integer in the text; a text that is not an integer counts as the lower limit.
+    int Value() const;
+    // Clamped to the limits only when they differ; the same number again changes nothing.
+    void SetValue(int value);
+
+    int MinValue() const { return FMinValue; }
+    void SetMinValue(int value) { FMinValue = value; }
+    int MaxValue() const { return FMaxValue; }
+    void SetMaxValue(int value) { FMaxValue = value; }
+
+    void stepBy(int steps) override;
+
+signals:
+    void changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int FMinValue = 0;
+    int FMaxValue = 0;
+};

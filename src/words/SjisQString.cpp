@@ -1,0 +1,9 @@
+#include "words/SjisQString.h"
+
+QString SjisToQString(std::string_view cp932) {
+    return QString::fromStdString(Cp932ToUtf8(cp932));
+}
+
+TCp932Encoding QStringToSjis(const QString& text) {
+    return Utf8ToCp932(text.toStdString());
+}
