@@ -13,8 +13,8 @@ void TBevel::paintEvent(QPaintEvent*) {
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     // Sunken: dark on the upper-left edges, light on the lower-right; raised the other way.
-    const QColor upperLeft = FStyle == bvLowered ? shadow : light;
-    const QColor lowerRight = FStyle == bvLowered ? light : shadow;
+    const QColor upperLeft = FStyle == bsLowered ? shadow : light;
+    const QColor lowerRight = FStyle == bsLowered ? light : shadow;
     const int right = width() - 1;
     const int bottom = height() - 1;
     if (FShape == bsTopLine) {

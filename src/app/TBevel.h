@@ -4,7 +4,7 @@
 #include <QWidget>
 
 enum TBevelShape { bsBox, bsTopLine };
-enum TBevelStyle { bvLowered, bvRaised };
+enum TBevelStyle { bsLowered, bsRaised };
 
 class TBevel : public QWidget {
     Q_OBJECT

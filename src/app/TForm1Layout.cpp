@@ -215,12 +215,12 @@ void TForm1::BuildLayout() {
     ListGrid->SetSpacing(10);
 
     // ---- Input ----
-    Bevel1 = Placed(new TBevel(bsBox, bvLowered, TabSheet2), "Bevel1", 0, 0, 178, 178);
+    Bevel1 = Placed(new TBevel(bsBox, bsLowered, TabSheet2), "Bevel1", 0, 0, 178, 178);
     Label1 = Placed(new QLabel(QStringLiteral("名前"), TabSheet2), "Label1", 8, 40, 24, 12);
     Label2 = Placed(new QLabel(QStringLiteral("カナ"), TabSheet2), "Label2", 8, 64, 21, 12);
     Label3 = Placed(new QLabel(QStringLiteral("品詞"), TabSheet2), "Label3", 8, 88, 24, 12);
-    Bevel2 = Placed(new TBevel(bsTopLine, bvLowered, TabSheet2), "Bevel2", 0, 32, 177, 9);
-    Bevel4 = Placed(new TBevel(bsBox, bvRaised, TabSheet2), "Bevel4", 80, 8, 89, 17);
+    Bevel2 = Placed(new TBevel(bsTopLine, bsLowered, TabSheet2), "Bevel2", 0, 32, 177, 9);
+    Bevel4 = Placed(new TBevel(bsBox, bsRaised, TabSheet2), "Bevel4", 80, 8, 89, 17);
     BtnBackTop = ToolButton(TabSheet2, "BtnBackTop", 88, 8, QStringLiteral(":/lopkin/BtnFirst.png"),
                             QStringLiteral("初めのデータへ"));
     oneback = ToolButton(TabSheet2, "oneback", 104, 8, QStringLiteral(":/lopkin/BtnPrevious.png"),
@@ -253,8 +253,8 @@ void TForm1::BuildLayout() {
     setTabOrder(ComboBox1, TorokuBtn);
 
     // ---- Serch ----
-    Bevel5 = Placed(new TBevel(bsBox, bvRaised, TabSheet3), "Bevel5", 4, 5, 167, 54);
-    Bevel3 = Named(new TBevel(bsBox, bvLowered, TabSheet3), "Bevel3");
+    Bevel5 = Placed(new TBevel(bsBox, bsRaised, TabSheet3), "Bevel5", 4, 5, 167, 54);
+    Bevel3 = Named(new TBevel(bsBox, bsLowered, TabSheet3), "Bevel3");
     FillPage(TabSheet3, Bevel3);
     FindEdit = Placed(new QLineEdit(TabSheet3), "FindEdit", 8, 8, 121, 20);
     FindBtn = CuteButton(TabSheet3, "FindBtn", QStringLiteral("Find"), 136, 8, 29, 20, Aqua, true);
@@ -274,7 +274,7 @@ void TForm1::BuildLayout() {
     setTabOrder(FindList, FLCLSBtn);
 
     // ---- Info ----
-    Bevel6 = Placed(new TBevel(bsBox, bvLowered, TabSheet4), "Bevel6", 0, 0, 178, 178);
+    Bevel6 = Placed(new TBevel(bsBox, bsLowered, TabSheet4), "Bevel6", 0, 0, 178, 178);
     Shape2 = Placed(new TShape(stRectangle, Aqua, palette().color(QPalette::Button), TabSheet4),
                     "Shape2", 0, 160, 177, 17);
     Shape1 = Placed(new TShape(stRoundRect, Qt::white, Qt::black, TabSheet4), "Shape1", 0, 40, 177, 105);
