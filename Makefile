@@ -5,8 +5,7 @@ JOBS ?= $(shell nproc)
 .PHONY: run test build deps bench clean
 
 run: build
-	@echo "The window is not built yet: running the command-line search on samples/sample.tng."
-	$(BUILD_DIR)/lopkin-search --mode vowel ﾈｺ samples/sample.tng
+	$(BUILD_DIR)/lopkin samples/sample.tng
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

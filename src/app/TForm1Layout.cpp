@@ -190,6 +190,8 @@ void TForm1::BuildLayout() {
     PC->setFocusPolicy(Qt::NoFocus);
     PC->tabBar()->setFocusPolicy(Qt::NoFocus);
     PC->setUsesScrollButtons(false);
+    // The window is narrow: tabs as tight as the classic ones, so all four fit.
+    PC->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 6px 6px 6px; }"));
     StatusBar1 = Placed(new QStatusBar(FClientArea), "StatusBar1", 0, 205, 186, 19);
 
     TabSheet1 = Named(new QWidget, "TabSheet1");
