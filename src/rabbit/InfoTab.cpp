@@ -15,10 +15,11 @@ void TForm1::BindInfoTab() {
 
 void TForm1::MemoWriteLine(const QString& text) {
     QTextCursor cursor = Memo1->textCursor();
-    cursor.clearSelection();
-    // Staying put at the end keeps a format just set on the caret there for the new text.
-    if (!cursor.atEnd())
+    // A caret left at the end keeps the format just set on it; moving it would drop that.
+    if (cursor.hasSelection() || !cursor.atEnd()) {
+        cursor.clearSelection();
         cursor.movePosition(QTextCursor::End);
+    }
     // Text the user typed at the end has no line break yet: it gets one before ours.
     if (!cursor.block().text().isEmpty())
         cursor.insertBlock();

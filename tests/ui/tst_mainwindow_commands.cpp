@@ -1,0 +1,475 @@
+// Start-up, the working state and the window-level commands: command-line loading, the idle
+// tick, New, Open, Save, Save As, closing, help, about and stay-on-top.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+#include "TScriptedDialogs.h"
+#include "app/THelpWindow.h"
+#include "app/UTango.h"
+#include "controls/TStrSortGrid.h"
+#include "views/TSpinEdit.h"
+#include "words/SjisQString.h"
+#include "words/U_vb.h"
+
+namespace {
+
+std::string Sjis(const QString& text) {
+    return QStringToSjis(text).Bytes;
+}
+
+QStringList Names(const TTangoList& list) {
+    QStringList names;
+    for (const std::string& name : list.Names())
+        names << SjisToQString(name);
+    return names;
+}
+
+QStringList GridColumn0(const TStrSortGrid* grid) {
+    QStringList cells;
+    for (int row = 1; row < grid->RowCount(); ++row)
+        cells << SjisToQString(grid->Cells(0, row));
+    return cells;
+}
+
+} // namespace
+
+class TestMainWindowCommands : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    std::unique_ptr<TForm1> FForm;
+    TScriptedDialogs* FDialogs = nullptr;
+
+    QString PathOf(const QString& name) const { return FDir.filePath(name); }
+
+    // A word file whose words are named after the file: a.tng holds a1, a2, ...
+    QString WriteWords(const QString& file, int count) {
+        TTangoList words;
+        const QString stem = file.section(QLatin1Char('.'), 0, 0);
+        for (int i = 1; i <= count; ++i)
+            words.Add(Sjis(stem + QString::number(i)), Sjis(QStringLiteral("ﾈｺ")),
+                      Sjis(QStringLiteral("名詞")));
+        words.SaveToFile(QFile::encodeName(PathOf(file)).toStdString());
+        return PathOf(file);
+    }
+
+    void Start(const QStringList& arguments) {
+        FForm.reset();
+        auto dialogs = std::make_unique<TScriptedDialogs>();
+        FDialogs = dialogs.get();
+        FForm = std::make_unique<TForm1>(arguments, std::move(dialogs));
+        FForm->RandomGenerator().Seed(7);
+    }
+
+    // The word list, the grid and the number box agree: K words give K + 2 rows.
+    void VerifyShown(const QStringList& names) {
+        QCOMPARE(Names(FForm->TangoList), names);
+        QCOMPARE(FForm->ListGrid->RowCount(), int(names.size()) + 2);
+        QCOMPARE(GridColumn0(FForm->ListGrid), names + QStringList{QString()});
+        QCOMPARE(FForm->InputNo->Value(), int(names.size()));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(FDir.isValid()); }
+
+    void cleanup() {
+        if (FForm)
+            FForm->FModified = false;
+        FForm.reset();
+    }
+
+    void commandLineLoadsWordFiles_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("tng and TNG, not txt")
+            << QStringList{"a.tng", "b.TNG", "c.txt"} << QStringList{"a1", "a2", "b1"}
+            << QString() << " [Lopkin]";
+        QTest::newRow("Tng is no word file but the current file")
+            << QStringList{"x.Tng"} << QStringList{} << "x.Tng" << "x.Tng [Lopkin]";
+        QTest::newRow("a missing file becomes the current file")
+            << QStringList{"missing.tng"} << QStringList{} << "missing.tng" << "missing.tng [Lopkin]";
+        QTest::newRow("one file") << QStringList{"a.tng"} << QStringList{"a1", "a2"} << "a.tng"
+                                  << "a.tng [Lopkin]";
+        QTest::newRow("no arguments") << QStringList{} << QStringList{} << QString() << " [Lopkin]";
+    }
+    void commandLineLoadsWordFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, loaded);
+        QFETCH(QString, fileName);
+        QFETCH(QString, caption);
+        WriteWords("a.tng", 2);
+        WriteWords("b.TNG", 1);
+        WriteWords("c.txt", 3);
+        WriteWords("x.Tng", 2);
+        QStringList paths;
+        for (const QString& argument : arguments)
+            paths << PathOf(argument);
+        Start(paths);
+        VerifyShown(loaded);
+        QCOMPARE(FForm->FFileName, fileName.isEmpty() ? QString() : PathOf(fileName));
+        QVERIFY(!FForm->FModified);
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("Lopkin"));
+        FForm->Timer1Timer();
+        QCOMPARE(FForm->windowTitle(), caption);
+        QVERIFY(FDialogs->Asked.isEmpty());
+    }
+
+    void startUpResetsEveryView() {
+        Start({});
+        QCOMPARE(SjisToQString(FForm->ListGrid->Cells(0, 0)), QStringLiteral("名前"));
+        QCOMPARE(SjisToQString(FForm->ListGrid->Cells(1, 0)), QStringLiteral("カナ"));
+        QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 0)), QStringLiteral("品詞"));
+        QCOMPARE(FForm->ListGrid->RowCount(), 2);
+        QCOMPARE(FForm->ComboBox1->currentText(), QStringLiteral("なし"));
+        QCOMPARE(FForm->FindCombo->currentText(), QStringLiteral("母音検索"));
+        QCOMPARE(FForm->InputNo->MinValue(), 0);
+        QCOMPARE(FForm->InputNo->MaxValue(), 0);
+        QCOMPARE(FForm->StatusText(), QStringLiteral("こんにちは。"));
+        QCOMPARE(FForm->FHopStep, 16);
+        QCOMPARE(FForm->FStunTicks, -1);
+        QCOMPARE(FForm->HelpFile(), QString::fromStdString(AppPath()) + "Lopkin.hlp");
+    }
+
+    void aMissingArgumentIsCreatedBySave() {
+        const QString path = PathOf("fresh.tng");
+        Start({path});
+        FForm->Save2->trigger();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
+    }
+
+    void anUnreadableArgumentShowsTheErrorAndTheWindowStarts() {
+        const QString path = PathOf("broken.tng");
+        QFile::link(QStringLiteral("/proc/self/mem"), path);
+        Start({path});
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, "Cannot open file " + path);
+        QCOMPARE(FForm->TangoList.Count(), 0);
+    }
+
+    void captionShowsTheModifiedMarkAndTheFileNamePart() {
+        Start({});
+        FForm->FFileName = PathOf("words.tng");
+        FForm->FModified = true;
+        FForm->Timer1Timer();
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("*words.tng [Lopkin]"));
+        FForm->FFileName.clear();
+        FForm->Timer1Timer();
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("* [Lopkin]"));
+    }
+
+    // The same seed draws the same remarks: the page decides the group.
+    void idleRemarksFollowThePageShown() {
+        WriteWords("a.tng", 12);
+        Start({PathOf("a.tng")});
+        const QStringList list = {"ぴょん、ぴょん。", "上部を押すと並び替えができるよ。",
+                                  "右クリックで、メニューが出るよ。", "zzz...",
+                                  "たくさん単語を入れて欲しいぴょん", "ピク、ピク。"};
+        const QStringList input = {"タイプミスに注意してね！", "右上のボタンでデータ末に飛ぶよ",
+                                   "ＺＺＺ・・・"};
+        const QStringList serch = {"右ｸﾘｯｸでﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰが使えるよ。", "上手く検索できるかな？",
+                                   "ドキドキするぴょん。"};
+        TRandom expected(7);
+        QSet<QString> seen;
+        for (int tick = 0; tick < 40; ++tick) {
+            FForm->PC->setCurrentIndex(tick % 4);
+            FForm->StatusText(QStringLiteral("hint"));
+            FForm->Timer1Timer();
+            QString text;
+            switch (tick % 4) {
+            case 0:
+                text = expected.Random(2) == 0 ? QStringLiteral("12 個の単語があるぴょん。")
+                                               : list[expected.Random(6)];
+                break;
+            case 1:
+                text = input[expected.Random(3)];
+                break;
+            case 2:
+                text = serch[expected.Random(3)];
+                break;
+            }
+            QCOMPARE(FForm->StatusText(), text);
+            seen.insert(text);
+        }
+        QVERIFY(seen.contains(QStringLiteral("12 個の単語があるぴょん。")));
+        QVERIFY(seen.contains(QString()));
+    }
+
+    void newAsksAndResetsOnYesOnly() {
+        WriteWords("a.tng", 2);
+        Start({PathOf("a.tng")});
+        FForm->FModified = true;
+        FDialogs->Answers = {TAnswer::anNo, TAnswer::anYes};
+        FForm->New1->trigger();
+        VerifyShown({"a1", "a2"});
+        QCOMPARE(FDialogs->Beeps, 0);
+        FForm->New1->trigger();
+        VerifyShown({});
+        QCOMPARE(FDialogs->Beeps, 1);
+        QCOMPARE(FForm->FFileName, QString());
+        QVERIFY(FForm->FModified); // New keeps the mark, so closing still asks
+        const QList<TAsked> asked = FDialogs->AskedOf("AskYesNo");
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].Caption, QStringLiteral("データの初期化"));
+        QCOMPARE(asked[0].Text, QStringLiteral("すべてのデータを初期化して良いですか？"));
+    }
+
+    void openOneFileReplacesTheList() {
+        WriteWords("a.tng", 2);
+        WriteWords("b.tng", 3);
+        Start({PathOf("a.tng")});
+        FForm->FModified = true;
+        FDialogs->OpenResults = {{PathOf("b.tng")}};
+        FDialogs->Answers = {TAnswer::anYes};
+        FForm->Open1->trigger();
+        VerifyShown({"b1", "b2", "b3"});
+        QCOMPARE(FForm->FFileName, PathOf("b.tng"));
+        QVERIFY(!FForm->FModified);
+        QCOMPARE(FDialogs->AskedOf("OpenFiles").first().Caption, QStringLiteral("OpDlg"));
+        QCOMPARE(FDialogs->AskedOf("AskYesNo").first().Text,
+                 QStringLiteral("編集中のデータを破棄してもよろしいですか？"));
+        QCOMPARE(FDialogs->Beeps, 1);
+    }
+
+    void openSeveralFilesAppendsThemAndLeavesNoCurrentFile() {
+        WriteWords("a.tng", 2);
+        WriteWords("b.tng", 1);
+        WriteWords("c.tng", 1);
+        Start({});
+        FForm->FindEdit->setText(QStringLiteral("ﾈｺ"));
+        FDialogs->OpenResults = {{PathOf("c.tng"), PathOf("a.tng"), PathOf("gone.tng"), PathOf("b.tng")}};
+        FForm->Open1->trigger();
+        VerifyShown({"c1", "a1", "a2", "b1"});
+        QCOMPARE(FForm->FFileName, QString());
+        // An empty list needs no question and no reset: the search tab keeps its text.
+        QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 0);
+        QCOMPARE(FForm->FindEdit->text(), QStringLiteral("ﾈｺ"));
+        FDialogs->SaveResults = {PathOf("joined.tng")};
+        FForm->Save2->trigger();
+        QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 1);
+        QCOMPARE(FForm->FFileName, PathOf("joined.tng"));
+    }
+
+    void openAnsweredNoOrCancelledChangesNothing() {
+        WriteWords("a.tng", 3);
+        WriteWords("b.tng", 1);
+        Start({PathOf("a.tng")});
+        FForm->FModified = true;
+        FDialogs->OpenResults = {{PathOf("b.tng")}};
+        FDialogs->Answers = {TAnswer::anNo};
+        FForm->Open1->trigger();
+        VerifyShown({"a1", "a2", "a3"});
+        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
+        QVERIFY(FForm->FModified);
+
+        // A cancelled dialog still refreshes: the number box goes to the empty slot.
+        FForm->InputNo->SetValue(1);
+        FForm->Open1->trigger();
+        VerifyShown({"a1", "a2", "a3"});
+        QVERIFY(FForm->FModified);
+        QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 1);
+    }
+
+    void openOfAMissingFileMakesItTheCurrentFile() {
+        Start({});
+        FDialogs->OpenResults = {{PathOf("new.tng")}};
+        FForm->Open1->trigger();
+        VerifyShown({});
+        QCOMPARE(FForm->FFileName, PathOf("new.tng"));
+    }
+
+    void openOfAnUnreadableFileShowsTheErrorAndKeepsTheState() {
+        const QString broken = PathOf("unreadable.tng");
+        QFile::link(QStringLiteral("/proc/self/mem"), broken);
+        WriteWords("a.tng", 2);
+        Start({PathOf("a.tng")});
+        FForm->FModified = true;
+        FDialogs->OpenResults = {{broken}};
+        FDialogs->Answers = {TAnswer::anYes};
+        FForm->Open1->trigger();
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, "Cannot open file " + broken);
+        QCOMPARE(FForm->TangoList.Count(), 0);
+        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
+        QVERIFY(FForm->FModified);
+    }
+
+    void saveWritesTheCurrentFile() {
+        WriteWords("s.tng", 2);
+        Start({PathOf("s.tng")});
+        FForm->TangoList.Add(Sjis("s3"), Sjis("ｻﾝ"), Sjis("なし"));
+        FForm->FModified = true;
+        FForm->Save2->trigger();
+        QCOMPARE(FForm->StatusText(), QStringLiteral("Save >s.tng"));
+        QVERIFY(!FForm->FModified);
+        QCOMPARE(FDialogs->Beeps, 1);
+        TTangoList written;
+        written.LoadFromFile(QFile::encodeName(PathOf("s.tng")).toStdString());
+        QCOMPARE(Names(written), QStringList({"s1", "s2", "s3"}));
+        QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
+    }
+
+    void saveAsWritesTheChosenFileOrNothingOnCancel() {
+        WriteWords("a.tng", 2);
+        Start({PathOf("a.tng")});
+        FForm->FModified = true;
+        FForm->SaveAs1->trigger(); // cancelled
+        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
+        QVERIFY(FForm->FModified);
+        FDialogs->SaveResults = {PathOf("copy.tng")};
+        FForm->SaveAs1->trigger();
+        QCOMPARE(FForm->FFileName, PathOf("copy.tng"));
+        QVERIFY(!FForm->FModified);
+        QVERIFY(QFile::exists(PathOf("copy.tng")));
+        QCOMPARE(FDialogs->AskedOf("SaveFile").first().Caption, QStringLiteral("SvDlg"));
+    }
+
+    void failedSavesShowTheFileAndChangeNothingElse() {
+        WriteWords("a.tng", 2);
+        Start({PathOf("a.tng")});
+        FForm->FModified = true;
+        const QString nowhere = PathOf("no-such-folder/words.tng");
+        FDialogs->SaveResults = {nowhere};
+        FForm->SaveAs1->trigger();
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("ErrorBox")[0].Text, "Cannot create file " + nowhere);
+        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
+        QVERIFY(FForm->FModified);
+
+        FForm->FFileName = nowhere;
+        FForm->Save2->trigger();
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 2);
+        QCOMPARE(FDialogs->AskedOf("ErrorBox")[1].Text, "Cannot create file " + nowhere);
+        QCOMPARE(FForm->StatusText(), QStringLiteral("Save >words.tng"));
+        QVERIFY(FForm->FModified);
+        QCOMPARE(FDialogs->Beeps, 0);
+        VerifyShown({"a1", "a2"});
+    }
+
+    void closingAsksOnlyWithChanges_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QList<TAnswer>>("answers");
+        QTest::addColumn<QStringList>("saveResults");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("unchanged") << false << QList<TAnswer>{} << QStringList{} << true << false;
+        QTest::newRow("cancel") << true << QList<TAnswer>{TAnswer::anCancel} << QStringList{}
+                                << false << false;
+        QTest::newRow("no") << true << QList<TAnswer>{TAnswer::anNo} << QStringList{} << true
+                            << false;
+        QTest::newRow("yes and save") << true << QList<TAnswer>{TAnswer::anYes}
+                                      << QStringList{"closing.tng"} << true << true;
+        QTest::newRow("yes, save dialog cancelled")
+            << true << QList<TAnswer>{TAnswer::anYes} << QStringList{} << false << false;
+        QTest::newRow("yes, save fails") << true << QList<TAnswer>{TAnswer::anYes}
+                                         << QStringList{"no-such-folder/x.tng"} << false << false;
+    }
+    void closingAsksOnlyWithChanges() {
+        QFETCH(bool, modified);
+        QFETCH(QList<TAnswer>, answers);
+        QFETCH(QStringList, saveResults);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        QFile::remove(PathOf("closing.tng"));
+        WriteWords("a.tng", 1);
+        Start({PathOf("a.tng")});
+        FForm->show();
+        FForm->FModified = modified;
+        FDialogs->Answers = answers;
+        for (const QString& name : saveResults)
+            FDialogs->SaveResults << PathOf(name);
+        FForm->Close1->trigger();
+        QCOMPARE(FForm->isVisible(), !closes);
+        QCOMPARE(QFile::exists(PathOf("closing.tng")), written);
+        const QList<TAsked> asked = FDialogs->AskedOf("AskYesNoCancel");
+        QCOMPARE(asked.size(), modified ? 1 : 0);
+        if (modified) {
+            QCOMPARE(asked[0].Caption, QStringLiteral("Lopkinの終了確認"));
+            QCOMPARE(asked[0].Text, QStringLiteral("データ内容が変更されています。保存しますか？"));
+        }
+        // Yes always shows the dialog, even with a current file.
+        QCOMPARE(FDialogs->AskedOf("SaveFile").size(),
+                 int(!answers.isEmpty() && answers[0] == TAnswer::anYes));
+    }
+
+    void showingWritesTheBanner() {
+        Start({});
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QCOMPARE(FForm->Memo1->toPlainText(), QStringLiteral("Lopkin\nBy Morifune\n\n"));
+        QTextCursor cursor(FForm->Memo1->document());
+        cursor.setPosition(1);
+        QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(cursor.charFormat().fontPointSize(), 32.0);
+        QCOMPARE(cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        cursor.setPosition(9);
+        QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::black));
+        QCOMPARE(cursor.charFormat().fontPointSize(), 9.0);
+        // What is written next is black, 9 points, left-aligned.
+        FForm->MemoWriteLine(QStringLiteral("next"));
+        QTextCursor next(FForm->Memo1->document()->findBlockByNumber(3));
+        next.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(next.block().text(), QStringLiteral("next"));
+        QCOMPARE(next.charFormat().fontPointSize(), 9.0);
+        QCOMPARE(next.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+
+    void stayOnTopSwitchesTheCheckAndTheWindowStyle() {
+        Start({});
+        FForm->show();
+        FForm->ViewD->trigger();
+        QVERIFY(FForm->ViewD->isChecked() && !FForm->ViewO->isChecked());
+        QVERIFY(FForm->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(FForm->isVisible());
+        FForm->ViewO->trigger();
+        QVERIFY(!FForm->ViewD->isChecked() && FForm->ViewO->isChecked());
+        QVERIFY(!(FForm->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(FForm->isVisible());
+    }
+
+    void helpShowsTheContentsOrWarnsWhenTheFileIsMissing() {
+        const QString helpFile = QString::fromStdString(AppPath()) + "Lopkin.hlp";
+        QFile::remove(helpFile);
+        Start({});
+        FForm->Help2->trigger();
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("WarnBox")[0].Text,
+                 QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。"));
+        QVERIFY(QFile::copy(QStringLiteral(LOPKIN_RESOURCES_DIR "/Lopkin.hlp"), helpFile));
+        FForm->Help2->trigger();
+        auto* help = FForm->findChild<THelpWindow*>();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("単語ファイルの形式")));
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QFile::remove(helpFile);
+    }
+
+    void aboutNamesTheProgramTheAuthorAndTheHomePage() {
+        qputenv("LOPKIN_HOMEPAGE", "https://example.net/usagi/");
+        Start({});
+        FForm->VerInfo->trigger();
+        const QList<TAsked> about = FDialogs->AskedOf("AboutBox");
+        QCOMPARE(about.size(), 1);
+        for (const QString& part : {QStringLiteral("Lopkin"), QStringLiteral(LOPKIN_VERSION),
+                                    QStringLiteral("By Morifune"),
+                                    QStringLiteral("https://example.net/usagi/")})
+            QVERIFY2(about[0].Text.contains(part), qPrintable(part));
+        qunsetenv("LOPKIN_HOMEPAGE");
+    }
+};
+
+QTEST_MAIN(TestMainWindowCommands)
+#include "tst_mainwindow_commands.moc"
