@@ -5,14 +5,39 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+bool IsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
+
+// The first byte that SortKey changes, or npos when the text is its own key.
+size_t FirstFolded(std::string_view text) {
+    for (size_t i = 0; i < text.size(); i += SjisCharLength(text, i))
+        if (IsLowerAscii(text[i]))
+            return i;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 std::string SortKey(std::string_view text) {
     std::string key(text);
-    for (size_t i = 0; i < key.size(); i += SjisCharLength(key, i)) {
-        char& c = key[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 0x20);
-    }
+    for (size_t i = FirstFolded(key); i < key.size(); i += SjisCharLength(key, i))
+        if (IsLowerAscii(key[i]))
+            key[i] = static_cast<char>(key[i] - 0x20);
     return key;
+}
+
+TSortRow::TSortRow(size_t row, std::string_view key) : Row(row), Key(key), Prefix(0) {
+    // Big-endian with zero padding: comparing prefixes agrees with comparing the bytes, and
+    // equal prefixes (a real 0x00 byte against padding included) fall back to the whole keys.
+    for (size_t i = 0; i < 8; ++i)
+        Prefix = (Prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+}
+
+bool KeyLess(const TSortRow& a, const TSortRow& b) {
+    if (a.Prefix != b.Prefix)
+        return a.Prefix < b.Prefix;
+    return a.Key < b.Key;
 }
 
 void BubbleSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
@@ -20,7 +45,7 @@ void BubbleSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t 
     while (swapped) {
         swapped = false;
         for (std::ptrdiff_t r = lo; r < hi; ++r) {
-            if (w[r].Key > w[r + 1].Key) {
+            if (KeyLess(w[r + 1], w[r])) {
                 std::swap(w[r], w[r + 1]);
                 swapped = true;
             }
@@ -33,13 +58,13 @@ void QuickSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t h
     // one in this loop gives the same rows as the plain two-call recursion, with a stack depth
     // bounded by log2 of the row count even for the worst pivots.
     while (hi - lo >= 5) {
-        const std::string pivot = w[(lo + hi) / 2].Key;
+        const TSortRow pivot = w[(lo + hi) / 2];
         std::ptrdiff_t i = lo;
         std::ptrdiff_t j = hi;
         while (i <= j) {
-            while (w[i].Key < pivot)
+            while (KeyLess(w[i], pivot))
                 ++i;
-            while (w[j].Key > pivot)
+            while (KeyLess(pivot, w[j]))
                 --j;
             if (i <= j) {
                 std::swap(w[i], w[j]);
@@ -59,10 +84,20 @@ void QuickSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t h
 }
 
 std::vector<size_t> GridSortOrder(const std::vector<std::string_view>& texts, bool ascending) {
+    // Most texts (anything without a-z) are their own key; only the others get a folded copy.
+    // `folded` never grows past its reservation, so views into it stay valid.
+    std::vector<std::string> folded;
+    folded.reserve(texts.size());
     std::vector<TSortRow> w;
     w.reserve(texts.size());
-    for (size_t r = 0; r < texts.size(); ++r)
-        w.push_back({r, SortKey(texts[r])});
+    for (size_t r = 0; r < texts.size(); ++r) {
+        if (FirstFolded(texts[r]) == std::string_view::npos) {
+            w.emplace_back(r, texts[r]);
+        } else {
+            folded.push_back(SortKey(texts[r]));
+            w.emplace_back(r, folded.back());
+        }
+    }
     QuickSortRows(w, 0, static_cast<std::ptrdiff_t>(w.size()) - 1);
 
     std::vector<size_t> order;

@@ -4,15 +4,24 @@
 // not stable, and users see that) can be pinned down in plain tests.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One row of the working table: the row's position before the sort and its key.
+// One row of the working table: the row's position before the sort and its key. The key is a
+// view: whoever builds the table keeps the texts alive, so a swap moves no characters.
+// The key's first eight bytes are also kept as one number, which decides most comparisons
+// without reaching for the text.
 struct TSortRow {
+    TSortRow(size_t row, std::string_view key);
     size_t Row;
-    std::string Key;
+    std::string_view Key;
+    std::uint64_t Prefix;
 };
+
+// Key order: bytes compared as unsigned values, a key before every longer key it begins.
+bool KeyLess(const TSortRow& a, const TSortRow& b);
 
 // The key of a cell text: single-byte a–z raised to A–Z. Both bytes of a two-byte character are
 // left alone, so テ (0x83 0x65) keeps its own key instead of sharing ウ's (0x83 0x45).

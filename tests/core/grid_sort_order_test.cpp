@@ -8,14 +8,27 @@
 
 namespace {
 
-// The sort exactly as the grid has always done it: 1-based rows, plain recursion on both halves.
-// The library's version keeps its stack short; the rows it produces must not differ.
+// The sort exactly as the grid has always done it: 1-based rows, plain recursion on both halves,
+// whole keys compared. The library's version keeps its stack short and compares eight-byte
+// prefixes first; the rows it produces must not differ.
+void ReferenceBubbleSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::ptrdiff_t r = lo; r < hi; ++r) {
+            if (w[r].Key > w[r + 1].Key) {
+                std::swap(w[r], w[r + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
 void ReferenceQuickSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
     if (hi - lo < 5) {
-        BubbleSortRows(w, lo, hi);
+        ReferenceBubbleSort(w, lo, hi);
         return;
     }
-    const std::string pivot = w[(lo + hi) / 2].Key;
+    const std::string_view pivot = w[(lo + hi) / 2].Key;  // the plain byte comparison
     std::ptrdiff_t i = lo, j = hi;
     while (i <= j) {
         while (w[i].Key < pivot) ++i;
@@ -31,9 +44,12 @@ void ReferenceQuickSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdif
 }
 
 std::vector<size_t> ReferenceOrder(const std::vector<std::string>& texts) {
-    std::vector<TSortRow> w(1);  // row 0 is the header and takes no part
+    std::vector<std::string> keys;
+    for (const std::string& text : texts)
+        keys.push_back(SortKey(text));
+    std::vector<TSortRow> w{{0, ""}};  // row 0 is the header and takes no part
     for (size_t r = 0; r < texts.size(); ++r)
-        w.push_back({r, SortKey(texts[r])});
+        w.emplace_back(r, keys[r]);
     ReferenceQuickSort(w, 1, static_cast<std::ptrdiff_t>(texts.size()));
     std::vector<size_t> order;
     for (size_t r = 1; r < w.size(); ++r)
@@ -99,11 +115,17 @@ TEST(GridSortOrderTest, EqualKeysLandWhereTheQuickSortPutsThem) {
 }
 
 TEST(GridSortOrderTest, MatchesThePlainRecursionOnManyEqualKeys) {
+    // Few letters and lengths around eight bytes: many equal keys, many equal prefixes,
+    // keys that end where others go on with a zero byte.
+    const std::string letters("abAB\0\xFF", 6);
     std::mt19937 random(7);
     for (size_t n : {0u, 1u, 5u, 6u, 7u, 40u, 3000u}) {
         std::vector<std::string> texts(n);
-        for (std::string& t : texts)
-            t = std::string(1, "abAB"[random() % 4]) + std::string(1, "xy"[random() % 2]);
+        for (std::string& t : texts) {
+            t = std::string(6, 'x');
+            for (size_t k = random() % 5; k > 0; --k)
+                t += letters[random() % letters.size()];
+        }
         EXPECT_EQ(Order(texts, true), ReferenceOrder(texts)) << n << " rows";
     }
 }
