@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <iostream>
 #include <map>
 
@@ -22,6 +23,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int GeneratedWordCount = 231000;
+
+// Iterations measure the work, not the kernel handing the same pages back again and again: glibc
+// would otherwise return a freed word list's memory and fault it in anew on the next iteration,
+// which on a virtual machine costs several times the load itself. The cold cost of a first load
+// is what tools/run-benchmarks measures on the whole lopkin-search process.
+const bool AllocatorKeepsFreedMemory = [] {
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+}();
 
 std::string Sjis(std::string_view utf8) { return Utf8ToCp932(utf8).Bytes; }
 
@@ -55,15 +66,19 @@ TTangoList GeneratedWords() {
     return words;
 }
 
-// The word file every benchmark reads, written once when it has to be made up.
+// The word file every benchmark reads. When LOPKIN_BENCH_WORDS names a file that is not there,
+// the made-up words are written to it, so that tools/run-benchmarks can time lopkin-search on
+// the same words.
 const fs::path& WordFile() {
     static const fs::path path = [] {
         const char* given = std::getenv("LOPKIN_BENCH_WORDS");
         if (given && fs::is_regular_file(given))
             return fs::path(given);
-        std::cerr << "bench_search: LOPKIN_BENCH_WORDS names no word file; using "
-                  << GeneratedWordCount << " generated words\n";
-        const fs::path made = fs::temp_directory_path() / "lopkin-bench-generated.tng";
+        const fs::path made = given && *given
+                                  ? fs::path(given)
+                                  : fs::temp_directory_path() / "lopkin-bench-generated.tng";
+        std::cerr << "bench_search: no word file; writing " << GeneratedWordCount
+                  << " generated words to " << made << "\n";
         GeneratedWords().SaveToFile(made);
         return made;
     }();

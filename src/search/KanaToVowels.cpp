@@ -47,26 +47,29 @@ public:
         }
     }
 
-    // `start` is where this reading's letters begin in `vowels`: ｰ and the small kana look
-    // back only as far as that.
-    void Apply(unsigned char byte, std::string& vowels, size_t start) const {
+    // Writes at `out` and returns the new end; `start` is where this reading's letters begin:
+    // ｰ and the small kana look back only as far as that.
+    char* Apply(unsigned char byte, const char* start, char* out) const {
         const TByteRule& rule = FRules[byte];
         switch (rule.Action) {
         case vaSkip:
             break;
         case vaRepeat:
-            if (vowels.size() > start)
-                vowels += vowels.back();
+            if (out > start) {
+                *out = out[-1];
+                ++out;
+            }
             break;
         case vaReplace:
-            if (vowels.size() > start)
-                vowels.pop_back();
-            vowels += rule.Letter;
+            if (out > start)
+                --out;
+            *out++ = rule.Letter;
             break;
         case vaAppend:
-            vowels += rule.Letter;
+            *out++ = rule.Letter;
             break;
         }
+        return out;
     }
 
 private:
@@ -77,18 +80,23 @@ private:
 
 void AppendVowels(std::string_view reading, std::string& vowels) {
     static const TVowelRules rules;
+    // Never more letters than bytes: write into room made once, then cut to what was written.
     const size_t start = vowels.size();
+    vowels.resize(start + reading.size());
+    const char* begin = vowels.data() + start;
+    char* out = vowels.data() + start;
     for (size_t pos = 0; pos < reading.size();) {
         if (SjisCharLength(reading, pos) == 2) {
             for (char half : HalfWidthKanaOf(static_cast<unsigned char>(reading[pos]),
                                              static_cast<unsigned char>(reading[pos + 1])))
-                rules.Apply(static_cast<unsigned char>(half), vowels, start);
+                out = rules.Apply(static_cast<unsigned char>(half), begin, out);
             pos += 2;
         } else {
-            rules.Apply(static_cast<unsigned char>(reading[pos]), vowels, start);
+            out = rules.Apply(static_cast<unsigned char>(reading[pos]), begin, out);
             pos += 1;
         }
     }
+    vowels.resize(static_cast<size_t>(out - vowels.data()));
 }
 
 std::string KanaToVowels(std::string_view reading) {

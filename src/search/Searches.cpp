@@ -42,12 +42,6 @@ const TSearchTexts& Texts() {
 // With 30 exact fits the list is long enough; the vowel fits would only bury them.
 constexpr size_t WildcardLimit = 30;
 
-// Appends `none` when nothing was added since the list held `countBefore` lines.
-void AddNoneIfEmpty(TFindLines& lines, size_t countBefore, std::string_view none) {
-    if (lines.Count() == countBefore)
-        lines.Add(none);
-}
-
 // True when `text` occurs in `field` starting at a character: a one-byte text is never found
 // inside a two-byte character. An empty text occurs nowhere.
 bool OccursAtCharBoundary(std::string_view field, std::string_view text) {
@@ -114,52 +108,43 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     if (list.Count() == 0)
         return std::vector<std::string>{};
     const TSearchTexts& texts = Texts();
-    const std::string key = KanaToVowels(searchText);
+    const std::string keyLetters = KanaToVowels(searchText);
+    const std::string_view key = keyLetters;
     const int threshold = SimilarThreshold(static_cast<int>(key.size()));
     const TVowelStrings vowels(list.Kanas());
-    TFindLines lines(list);
-
-    lines.Add(texts.VowelExact);
-    size_t before = lines.Count();
-    for (int i = 0; i < list.Count(); ++i)
-        if (vowels[i] == key)
-            lines.AddFindItem(i);
-    AddNoneIfEmpty(lines, before, texts.VowelNone);
-
-    lines.Add(texts.VowelPrefix);
-    before = lines.Count();
+    // The groups overlap, so a word's tests are made once and each group keeps its own list.
+    std::vector<int> exact, prefix, similar;
     for (int i = 0; i < list.Count(); ++i) {
         const std::string_view v = vowels[i];
+        if (v == key)
+            exact.push_back(i);
+        // Agreement up to the end of the shorter of the two: an empty string agrees with all.
         const size_t m = std::min(v.size(), key.size());
-        if (v.substr(0, m) == std::string_view(key).substr(0, m))
-            lines.AddFindItem(i);
+        if (v.substr(0, m) == key.substr(0, m))
+            prefix.push_back(i);
+        if (MatchCount(v, key) >= threshold)
+            similar.push_back(i);
     }
-    AddNoneIfEmpty(lines, before, texts.VowelPrefixNone);
-
-    lines.Add(texts.VowelSimilar);
-    before = lines.Count();
-    for (int i = 0; i < list.Count(); ++i)
-        if (MatchCount(vowels[i], key) >= threshold)
-            lines.AddFindItem(i);
-    AddNoneIfEmpty(lines, before, texts.VowelNone);
+    TFindLines lines(list);
+    lines.Reserve(exact.size() + prefix.size() + similar.size() + 6);
+    lines.AddGroup(texts.VowelExact, exact, texts.VowelNone);
+    lines.AddGroup(texts.VowelPrefix, prefix, texts.VowelPrefixNone);
+    lines.AddGroup(texts.VowelSimilar, similar, texts.VowelNone);
     return lines.Take();
 }
 
 TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
     if (list.Count() == 0)
         return std::nullopt;
-    const TSearchTexts& texts = Texts();
-    TFindLines lines(list);
-    lines.Add(texts.General);
-    const size_t before = lines.Count();
-    for (int i = 0; i < list.Count(); ++i) {
-        const std::string& name = list.Names()[i];
+    std::vector<int> found;
+    for (int i = 0; i < list.Count(); ++i)
         // A word is listed once for every field the text is found in, always by its name.
-        for (const std::string* field : {&name, &list.Kanas()[i], &list.Hinsis()[i]})
+        for (const std::string* field : {&list.Names()[i], &list.Kanas()[i], &list.Hinsis()[i]})
             if (OccursAtCharBoundary(*field, searchText))
-                lines.AddFindItemText(i, name);
-    }
-    AddNoneIfEmpty(lines, before, texts.GeneralNone);
+                found.push_back(i);
+    TFindLines lines(list);
+    lines.Reserve(found.size() + 2);
+    lines.AddGroup(Texts().General, found, Texts().GeneralNone);
     return lines.Take();
 }
 
@@ -171,11 +156,7 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
     const std::string_view key = keyLetters;
     const int threshold = EndRhymeThreshold(static_cast<int>(key.size()));
     const TVowelStrings vowels(list.Kanas());
-    TFindLines lines(list);
-    std::vector<int> fuzzy;
-
-    lines.Add(texts.EndExact);
-    const size_t before = lines.Count();
+    std::vector<int> exact, fuzzy;
     for (int i = 0; i < list.Count(); ++i) {
         // Compare the two strings aligned at their ends, over the shorter one's length.
         const std::string_view v = vowels[i];
@@ -183,17 +164,14 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
         const std::string_view wordTail = v.substr(v.size() - m);
         const std::string_view keyTail = key.substr(key.size() - m);
         if (wordTail == keyTail)
-            lines.AddFindItem(i);
+            exact.push_back(i);
         else if (MatchCount(wordTail, keyTail) >= threshold)
             fuzzy.push_back(i);
     }
-    AddNoneIfEmpty(lines, before, texts.None);
-
-    lines.Add(texts.EndFuzzy);
-    for (int i : fuzzy)
-        lines.AddFindItem(i);
-    if (fuzzy.empty())
-        lines.Add(texts.None);
+    TFindLines lines(list);
+    lines.Reserve(exact.size() + fuzzy.size() + 4);
+    lines.AddGroup(texts.EndExact, exact, texts.None);
+    lines.AddGroup(texts.EndFuzzy, fuzzy, texts.None);
     return lines.Take();
 }
 
@@ -203,16 +181,12 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
     const TSearchTexts& texts = Texts();
     const std::string key = KanaToVowels(searchText);
     const TVowelStrings vowels(list.Kanas());
-    TFindLines lines(list);
+    std::vector<int> exact, countOnly;
     std::vector<std::pair<int, int>> fuzzy; // agreement count, word index
-    std::vector<int> countOnly;
-
-    lines.Add(texts.CountExact);
-    const size_t before = lines.Count();
     for (int i = 0; i < list.Count(); ++i) {
         const std::string_view v = vowels[i];
         if (v == key) {
-            lines.AddFindItem(i);
+            exact.push_back(i);
         } else if (v.size() == key.size()) {
             const int agreement = MatchCount(v, key);
             if (agreement == 0)
@@ -221,21 +195,18 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
                 fuzzy.emplace_back(agreement, i);
         }
     }
-    AddNoneIfEmpty(lines, before, texts.None);
-
-    lines.Add(texts.CountFuzzy);
     // Best first; among equals the later word first.
     std::sort(fuzzy.begin(), fuzzy.end(), std::greater<>());
+
+    TFindLines lines(list);
+    lines.Reserve(exact.size() + fuzzy.size() + countOnly.size() + 6);
+    lines.AddGroup(texts.CountExact, exact, texts.None);
+    lines.Add(texts.CountFuzzy);
     for (const auto& [agreement, i] : fuzzy)
         lines.AddFindItemText(i, list.Names()[i] + CountSuffix(agreement));
     if (fuzzy.empty())
         lines.Add(texts.None);
-
-    lines.Add(texts.CountOnly);
-    for (int i : countOnly)
-        lines.AddFindItem(i);
-    if (countOnly.empty())
-        lines.Add(texts.None);
+    lines.AddGroup(texts.CountOnly, countOnly, texts.None);
     return lines.Take();
 }
 
@@ -254,11 +225,8 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
             fixedBytes += c;
     const std::string fixedVowels = KanaToVowels(fixedBytes);
 
-    TFindLines lines(list);
-    std::vector<int> vowelFits;
+    std::vector<int> exact, vowelFits;
     std::string halfWidth, readingBytes, letters; // reused for every word
-    lines.Add(texts.Wildcard);
-    const size_t before = lines.Count();
     for (int i = 0; i < list.Count(); ++i) {
         std::string_view reading = list.Kanas()[i];
         if (reading.size() < pattern.size()) // the half-width spelling is never longer
@@ -278,7 +246,7 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
             if (pattern[p] != '?')
                 readingBytes += reading[p];
         if (readingBytes == fixedBytes) {
-            lines.AddFindItem(i);
+            exact.push_back(i);
             continue;
         }
         letters.clear();
@@ -286,23 +254,22 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
         if (letters == fixedVowels)
             vowelFits.push_back(i);
     }
-    const size_t exactFits = lines.Count() - before;
-    AddNoneIfEmpty(lines, before, texts.None);
-
-    if (exactFits < WildcardLimit) {
-        lines.Add(texts.WildcardVowels);
-        for (int i : vowelFits)
-            lines.AddFindItem(i);
-        if (vowelFits.empty())
-            lines.Add(texts.None);
-    }
+    TFindLines lines(list);
+    lines.Reserve(exact.size() + vowelFits.size() + 4);
+    lines.AddGroup(texts.Wildcard, exact, texts.None);
+    if (exact.size() < WildcardLimit)
+        lines.AddGroup(texts.WildcardVowels, vowelFits, texts.None);
     return lines.Take();
 }
 
 std::vector<std::string> ListHinsi(const TTangoList& list, std::string_view hinsi) {
-    TFindLines lines(list);
+    std::vector<int> labelled;
     for (int i = 0; i < list.Count(); ++i)
         if (list.Hinsis()[i] == hinsi)
-            lines.AddFindItem(i);
+            labelled.push_back(i);
+    TFindLines lines(list);
+    lines.Reserve(labelled.size());
+    for (int i : labelled)
+        lines.AddFindItem(i);
     return lines.Take();
 }

@@ -13,6 +13,8 @@
 
 // "00042:text" for index 42, "123456:text" for index 123456. `index` is a word index (≥ 0).
 std::string FindLine(int index, std::string_view text);
+// FindLine into an existing string, so a list's lines are built where they stay.
+void AssignFindLine(std::string& line, int index, std::string_view text);
 
 // The word index a result line names: every digit before its colon. Header and none lines,
 // and anything else that is not a result line, name no word.
@@ -24,9 +26,16 @@ public:
 
     // The result line of word `index`, showing its name.
     void AddFindItem(int index) { AddFindItemText(index, FList.Names()[index]); }
-    void AddFindItemText(int index, std::string_view text) { FLines.push_back(FindLine(index, text)); }
+    void AddFindItemText(int index, std::string_view text) {
+        AssignFindLine(FLines.emplace_back(), index, text);
+    }
     // A header or none line, as given.
     void Add(std::string_view line) { FLines.emplace_back(line); }
+    // A group: its header, the result line of each word, or the none line when there is none.
+    void AddGroup(std::string_view header, const std::vector<int>& indexes, std::string_view none);
+    // Room for `count` more lines. Lists run to hundreds of thousands of lines; growing them
+    // step by step would copy and fault in their memory several times over.
+    void Reserve(size_t count) { FLines.reserve(FLines.size() + count); }
 
     size_t Count() const { return FLines.size(); }
     std::vector<std::string> Take() { return std::move(FLines); }
