@@ -1,0 +1,142 @@
+// Start-up: from nothing to the shown window, without a word file and with a big one named on
+// the command line. Two measures of each:
+//   BM_WindowStartUp  builds, shows and destroys the window inside one running application;
+//   BM_WholeProcess   runs this program again as a child that starts the application, shows the
+//                     window and exits, timed from outside (loading Qt included).
+//
+// The big word file is the one LOPKIN_BENCH_WORDS names (tools/make-ipadic-wordlist builds it
+// from the IPA dictionary, about 231,000 words); without it the benchmark writes 231,000
+// made-up words of its own.
+
+#include <QApplication>
+#include <QFile>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/UTango.h"
+#include "words/TTangoList.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int MadeUpWordCount = 231000;
+const char ChildFlag[] = "--start-and-quit";
+
+std::string WordFile() {
+    static const std::string file = [] {
+        const char* given = std::getenv("LOPKIN_BENCH_WORDS");
+        if (given && std::filesystem::is_regular_file(given))
+            return std::string(given);
+        std::cerr << "bench_ui_startup: LOPKIN_BENCH_WORDS names no word file; writing "
+                  << MadeUpWordCount << " made-up words\n";
+        // Names of 3 to 8 bytes, readings of 4 half-width kana, one label: the file's size and
+        // line count are what the start-up pays for.
+        TTangoList words;
+        const std::string label = "\x96\xbc\x8e\x8c"; // 名詞
+        for (int i = 0; i < MadeUpWordCount; ++i) {
+            const std::string digits = std::to_string(i);
+            std::string reading;
+            for (char digit : digits.substr(0, 4))
+                reading += static_cast<char>(0xB1 + (digit - '0'));
+            words.Add("w" + digits, reading, label);
+        }
+        const std::string path = (std::filesystem::temp_directory_path() / "bench_ui_startup.tng").string();
+        words.SaveToFile(path);
+        return path;
+    }();
+    return file;
+}
+
+void WaitUntilShown(TForm1& form) {
+    form.show();
+    while (!(form.windowHandle() && form.windowHandle()->isExposed()))
+        QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_ui_startup";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+QStringList Arguments(bool withWords) {
+    return withWords ? QStringList{QFile::decodeName(WordFile().c_str())} : QStringList{};
+}
+
+void BM_WindowStartUp(benchmark::State& state) {
+    const QStringList arguments = Arguments(state.range(0) != 0);
+    App();
+    for (auto _ : state) {
+        TForm1 form(arguments);
+        WaitUntilShown(form);
+        benchmark::DoNotOptimize(form.TangoList.Count());
+    }
+}
+BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeProcess(benchmark::State& state) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = ChildFlag;
+    std::string file = WordFile();
+    std::vector<char*> argv = {self.data(), flag.data()};
+    if (state.range(0) != 0)
+        argv.push_back(file.data());
+    argv.push_back(nullptr);
+    // The child's own processor time, which a busy machine does not inflate as it does the
+    // wall-clock time.
+    double childCpuSeconds = 0;
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the child");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        childCpuSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
+                           usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child failed");
+            break;
+        }
+    }
+    state.counters["child_cpu_ms"] =
+        benchmark::Counter(childCpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeProcess)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The child: what the program does up to its first shown window, then it ends.
+int StartAndQuit(int argc, char** argv) {
+    QApplication application(argc, argv);
+    TForm1 form(application.arguments().mid(2));
+    WaitUntilShown(form);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && std::string(argv[1]) == ChildFlag)
+        return StartAndQuit(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
