@@ -24,7 +24,7 @@ bool IsAllKana(const QString& text) {
     return true;
 }
 
-// The reading in the form the Windows input method reports it: half-width katakana, CP932.
+// The reading in the form the program has always received it in: half-width katakana, CP932.
 std::string HalfWidthReading(const QString& kana) {
     const TCp932Encoding encoded = Utf8ToCp932(kana.toStdString());
     return encoded.Ok() ? ToHalfWidthKana(encoded.Bytes) : std::string();

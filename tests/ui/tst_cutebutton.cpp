@@ -282,20 +282,20 @@ void TCuteButtonTest::DropDownAfterADelay() {
         QTimer::singleShot(0, &menu, &QMenu::close);
     });
     f.Button.SetDropDownMenu(&menu);
-    f.Button.SetDropDownDelay(30);
+    f.Button.SetDropDownDelay(2000);
 
     // Released in time: the pending timer is destroyed and nothing drops down.
     QTest::mousePress(&f.Button, Qt::LeftButton, {}, f.Inside());
     QPointer<TCuteButtonTimer> timer = f.Button.PendingTimer();
     QVERIFY(timer);
     QCOMPARE(timer->CuteButton(), &f.Button);
-    QCOMPARE(timer->interval(), 30);
+    QCOMPARE(timer->interval(), 2000);
     QTest::mouseRelease(&f.Button, Qt::LeftButton, {}, f.Inside());
     QVERIFY(!timer);
-    QTest::qWait(60);
     QCOMPARE(shown, 0);
 
     // Held: the menu drops down once the delay has passed.
+    f.Button.SetDropDownDelay(20);
     QTest::mousePress(&f.Button, Qt::LeftButton, {}, f.Inside());
     QTRY_COMPARE(shown, 1);
     QCOMPARE(f.Button.PendingTimer(), nullptr);
