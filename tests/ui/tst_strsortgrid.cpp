@@ -92,6 +92,7 @@ private slots:
     void PressOnColumnBorderSortsAndResizes();
     void IgnoresEveryPressWithSoNon();
     void DragAndShiftSelectRanges();
+    void ResizingKeepsWhatFits();
 };
 
 void TStrSortGridTest::HeaderPress_data() {
@@ -266,6 +267,27 @@ void TStrSortGridTest::DragAndShiftSelectRanges() {
     QTest::mouseDClick(f.Grid.viewport(), Qt::LeftButton, {}, rowCentre(2));
     QCOMPARE(dbl.count(), 1);
     QCOMPARE(f.Grid.Row(), 2);
+}
+
+void TStrSortGridTest::ResizingKeepsWhatFits() {
+    TGridFixture f{{"a", "1"}, {"b", "2"}, {"c", "3"}};
+    f.Grid.SetColCount(2);  // the third column goes
+    f.Grid.SetColCount(4);  // and comes back empty
+    QCOMPARE(f.Grid.Cells(0, 3), std::string("c"));
+    QCOMPARE(f.Grid.Cells(2, 3), std::string());
+    QCOMPARE(f.Grid.Objects(1, 3), reinterpret_cast<void*>(3));
+    f.Grid.SetRowCount(3);
+    f.Grid.SetRowCount(5);
+    QCOMPARE(f.Column(0), QStringList({"a", "b", "", ""}));
+    QCOMPARE(f.Grid.Objects(1, 3), nullptr);
+    // Outside the grid: nothing to read, nothing written.
+    f.Grid.SetCells(0, 5, "x");
+    f.Grid.SetCells(4, 1, "x");
+    QCOMPARE(f.Grid.Cells(0, 5), std::string());
+    QCOMPARE(f.Grid.Cells(-1, 1), std::string());
+    f.Grid.SetRowCount(0);  // the header row stays
+    QCOMPARE(f.Grid.RowCount(), 1);
+    QCOMPARE(f.Grid.Cells(0, 0), Sjis("名前"));
 }
 
 QTEST_MAIN(TStrSortGridTest)
