@@ -1,0 +1,500 @@
+#include "rabbit/TRtfReader.h"
+
+#include "words/Cp932Codec.h"
+#include "words/SjisText.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// Deeper groups are read as part of the group at the limit: a document never needs as many,
+// and a damaged one must not make the state stack grow with its size.
+constexpr size_t MaxDepth = 256;
+// Longer control words are not RTF; their extra letters are dropped with them.
+constexpr size_t MaxWordLetters = 32;
+constexpr int MaxParameterDigits = 10;
+constexpr std::string_view ReplacementChar = "\xEF\xBF\xBD";
+constexpr std::string_view LineSeparator = "\xE2\x80\xA8"; // a break inside a paragraph
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string EncodeUtf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// The Windows code page a font's character set stands for; 0 leaves it to the document's.
+int CodePageOfCharset(int charset) {
+    switch (charset) {
+    case 0: return 1252;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return 0;
+    }
+}
+
+// Text bytes in a code page, to UTF-8. Shift-JIS goes through the program's own codec; other
+// pages through iconv, with bytes it cannot read shown as U+FFFD, and Latin-1 when iconv does
+// not know the page at all.
+std::string DecodeCodePage(std::string_view bytes, int codePage) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(bytes);
+    if (codePage == 932)
+        return Cp932ToUtf8(bytes);
+    const std::string name = codePage == 10000 ? "MACINTOSH" : "CP" + std::to_string(codePage);
+    std::string out;
+    iconv_t cd = iconv_open("UTF-8", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        for (char c : bytes)
+            out += EncodeUtf8(static_cast<unsigned char>(c));
+        return out;
+    }
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    std::array<char, 1024> buffer;
+    while (inLeft > 0) {
+        char* outPtr = buffer.data();
+        size_t outLeft = buffer.size();
+        size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer.data(), buffer.size() - outLeft);
+        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+            out += ReplacementChar;
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// Destinations whose text is not part of the document's body.
+bool IsSkippedDestination(std::string_view word) {
+    static constexpr std::string_view skipped[] = {
+        "stylesheet", "info",       "pict",      "header",     "headerl",   "headerr",
+        "headerf",    "footer",     "footerl",   "footerr",    "footerf",   "footnote",
+        "object",     "objdata",    "listtable", "listoverridetable", "revtbl", "filetbl",
+        "rsidtbl",    "xmlnstbl",   "generator", "fldinst",    "themedata", "colorschememapping",
+        "datastore",  "latentstyles", "bkmkstart", "bkmkend",  "annotation", "atnid",
+        "atnauthor",  "ftnsep",     "ftnsepc",   "ftncn",      "pgdsctbl",  "pn",
+        "nonshppict", "shpinst",    "template",  "docvar",
+    };
+    return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
+}
+
+// Control words that stand for one character.
+std::string_view SymbolText(std::string_view word) {
+    static constexpr std::pair<std::string_view, std::string_view> symbols[] = {
+        {"tab", "\t"},
+        {"cell", "\t"},
+        {"line", LineSeparator},
+        {"page", LineSeparator},
+        {"emdash", "\xE2\x80\x94"},
+        {"endash", "\xE2\x80\x93"},
+        {"bullet", "\xE2\x80\xA2"},
+        {"lquote", "\xE2\x80\x98"},
+        {"rquote", "\xE2\x80\x99"},
+        {"ldblquote", "\xE2\x80\x9C"},
+        {"rdblquote", "\xE2\x80\x9D"},
+        {"emspace", "\xE2\x80\x83"},
+        {"enspace", "\xE2\x80\x82"},
+        {"qmspace", "\xE2\x80\x85"},
+    };
+    for (const auto& [name, text] : symbols)
+        if (name == word)
+            return text;
+    return {};
+}
+
+} // namespace
+
+bool TRtfReader::LooksLikeRtf(std::string_view bytes) { return bytes.starts_with("{\\rtf"); }
+
+TRichText TRtfReader::Read(std::string_view rtf) { return TRtfReader(rtf).Run(); }
+
+TRichText TRtfReader::Run() {
+    while (FPos < FInput.size()) {
+        const char c = FInput[FPos++];
+        if (c == '{') {
+            OpenGroup();
+        } else if (c == '}') {
+            CloseGroup();
+            if (FStack.empty())
+                break; // the document's own group has closed; anything after it is not read
+        } else if (FStack.empty() || c == '\r' || c == '\n') {
+            // Before the document's group, and line breaks of the file itself, are not text.
+        } else if (c != '\\') {
+            TextByte(c);
+        } else if (FPos < FInput.size() && IsLetter(FInput[FPos])) {
+            const size_t start = FPos;
+            while (FPos < FInput.size() && IsLetter(FInput[FPos]) && FPos - start < MaxWordLetters)
+                ++FPos;
+            const std::string_view word = FInput.substr(start, FPos - start);
+            while (FPos < FInput.size() && IsLetter(FInput[FPos]))
+                ++FPos;
+            bool negative = false;
+            if (FPos + 1 < FInput.size() && FInput[FPos] == '-' && IsDigit(FInput[FPos + 1])) {
+                negative = true;
+                ++FPos;
+            }
+            long long value = 0;
+            int digits = 0;
+            for (; FPos < FInput.size() && IsDigit(FInput[FPos]); ++FPos, ++digits)
+                if (digits < MaxParameterDigits)
+                    value = value * 10 + (FInput[FPos] - '0');
+            value = std::min<long long>(value, 0x7FFFFFFF);
+            if (FPos == FInput.size())
+                break; // cut off: "\pa" of "\pard" must not end a paragraph
+            if (FInput[FPos] == ' ')
+                ++FPos; // the blank that ends a control word belongs to it
+            ControlWord(word, digits > 0, static_cast<int>(negative ? -value : value));
+        } else if (FPos < FInput.size()) {
+            ControlSymbol(FInput[FPos++]);
+        }
+    }
+    FlushBytes();
+    if (FParagraph.Runs.empty() && !FStack.empty())
+        FParagraph.Alignment = State().Alignment;
+    FText.Paragraphs.push_back(std::move(FParagraph));
+    return std::move(FText);
+}
+
+void TRtfReader::OpenGroup() {
+    FlushBytes();
+    FFallbackToSkip = 0;
+    if (FStack.size() >= MaxDepth)
+        ++FUncountedDepth;
+    else
+        FStack.push_back(FStack.empty() ? TGroupState{} : FStack.back());
+}
+
+void TRtfReader::CloseGroup() {
+    FlushBytes();
+    FFallbackToSkip = 0;
+    if (FUncountedDepth > 0) {
+        --FUncountedDepth;
+        return;
+    }
+    if (FStack.size() == 1 && FParagraph.Runs.empty())
+        FParagraph.Alignment = State().Alignment; // the last, empty paragraph keeps its format
+    if (!FStack.empty())
+        FStack.pop_back();
+}
+
+bool TRtfReader::SkipFallbackCharacter() {
+    if (FFallbackToSkip <= 0)
+        return false;
+    --FFallbackToSkip;
+    return true;
+}
+
+void TRtfReader::ControlWord(std::string_view word, bool hasParameter, int parameter) {
+    if (SkipFallbackCharacter()) {
+        if (word == "bin" && parameter > 0)
+            FPos += std::min<size_t>(static_cast<size_t>(parameter), FInput.size() - FPos);
+        return;
+    }
+    FlushBytes();
+    TGroupState& state = State();
+    if (word == "bin") {
+        // Binary data is never text, whatever its bytes look like.
+        if (parameter > 0)
+            FPos += std::min<size_t>(static_cast<size_t>(parameter), FInput.size() - FPos);
+        return;
+    }
+    if (state.Destination == deSkip)
+        return;
+
+    // The document's character set and tables, wherever the header puts them.
+    if (word == "ansicpg" && hasParameter && parameter > 0) {
+        FAnsiCodePage = parameter;
+    } else if (word == "ansi") {
+        FAnsiCodePage = 1252;
+    } else if (word == "mac") {
+        FAnsiCodePage = 10000;
+    } else if (word == "pc") {
+        FAnsiCodePage = 437;
+    } else if (word == "pca") {
+        FAnsiCodePage = 850;
+    } else if (word == "deff") {
+        FDefaultFont = parameter;
+    } else if (word == "fonttbl") {
+        state.Destination = deFontTable;
+    } else if (word == "colortbl") {
+        state.Destination = deColourTable;
+        FColours.clear();
+        FRed = FGreen = FBlue = -1;
+    } else if (IsSkippedDestination(word)) {
+        state.Destination = deSkip;
+    } else if (state.Destination == deFontTable) {
+        if (word == "f") {
+            FTableFont = parameter;
+        } else if (word == "fcharset" && FTableFont >= 0) {
+            FFontCodePages[FTableFont] = CodePageOfCharset(parameter);
+        } else if (word == "cpg" && FTableFont >= 0) {
+            FFontCodePages[FTableFont] = parameter;
+        }
+    } else if (state.Destination == deColourTable) {
+        const int component = std::clamp(parameter, 0, 255);
+        if (word == "red")
+            FRed = component;
+        else if (word == "green")
+            FGreen = component;
+        else if (word == "blue")
+            FBlue = component;
+    } else if (word == "par" || word == "row" || word == "nestrow") {
+        EndParagraph();
+    } else if (word == "u") {
+        AppendCodePoint(static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter));
+        FFallbackToSkip = state.UnicodeSkip;
+    } else if (word == "uc") {
+        state.UnicodeSkip = std::max(parameter, 0);
+    } else if (word == "f") {
+        state.Font = parameter;
+    } else if (word == "loch" || word == "hich") {
+        state.DoubleByte = false;
+    } else if (word == "dbch") {
+        state.DoubleByte = true;
+    } else if (word == "rtlch") {
+        state.RightToLeftAssoc = true;
+    } else if (word == "ltrch") {
+        state.RightToLeftAssoc = false;
+    } else if (word == "af" || word == "afs" || word == "ab" || word == "ai") {
+        // Associated properties describe double-byte text only right after \dbch; after \rtlch
+        // or \loch they belong to scripts the memo does not tell apart.
+        if (state.DoubleByte && !state.RightToLeftAssoc) {
+            TDoubleByteFormat& dbch = state.DoubleByteFormat;
+            const int on = !hasParameter || parameter != 0;
+            if (word == "af")
+                dbch.Font = parameter;
+            else if (word == "afs")
+                dbch.SizeHalfPoints = hasParameter ? std::clamp(parameter, 0, 3276) : -1;
+            else if (word == "ab")
+                dbch.Bold = on;
+            else
+                dbch.Italic = on;
+        }
+    } else if (word == "cf") {
+        state.ColourIndex = parameter;
+    } else if (word == "fs") {
+        state.Format.SizeHalfPoints = hasParameter ? std::clamp(parameter, 0, 3276) : 0;
+    } else if (word == "b") {
+        state.Format.Bold = !hasParameter || parameter != 0;
+    } else if (word == "i") {
+        state.Format.Italic = !hasParameter || parameter != 0;
+    } else if (word == "ulnone") {
+        state.Format.Underline = false;
+    } else if (word.starts_with("ul") && word != "ulc") {
+        // \ul, \uldb, \ulwave … all underline; \ul0 ends it.
+        state.Format.Underline = !hasParameter || parameter != 0;
+    } else if (word == "plain") {
+        state.Format = TRichFormat{};
+        state.ColourIndex = 0;
+        state.Font = -1;
+        state.DoubleByte = false;
+        state.DoubleByteFormat = {};
+    } else if (word == "pard") {
+        state.Alignment = raLeft;
+    } else if (word == "ql") {
+        state.Alignment = raLeft;
+    } else if (word == "qc") {
+        state.Alignment = raCenter;
+    } else if (word == "qr") {
+        state.Alignment = raRight;
+    } else if (word == "qj") {
+        state.Alignment = raJustify;
+    } else if (std::string_view text = SymbolText(word); !text.empty()) {
+        AppendUtf8(text);
+    }
+}
+
+void TRtfReader::ControlSymbol(char symbol) {
+    if (symbol == '\'') {
+        // A byte written in hex: part of a character of the current font's code page.
+        const int high = FPos < FInput.size() ? HexValue(FInput[FPos]) : -1;
+        const int low = FPos + 1 < FInput.size() ? HexValue(FInput[FPos + 1]) : -1;
+        if (high < 0 || low < 0) {
+            FPos += high >= 0; // a damaged byte is dropped whole
+            return;
+        }
+        FPos += 2;
+        if (!SkipFallbackCharacter() && State().Destination == deText)
+            AddByte(static_cast<char>(high * 16 + low));
+        return;
+    }
+    if (symbol == '\\' || symbol == '{' || symbol == '}') {
+        TextByte(symbol);
+        return;
+    }
+    if (SkipFallbackCharacter())
+        return;
+    FlushBytes();
+    if (symbol == '*') {
+        // An optional destination: this reader understands none of them.
+        State().Destination = deSkip;
+    } else if (State().Destination != deText) {
+        return;
+    } else if (symbol == '~') {
+        AppendUtf8("\xC2\xA0");
+    } else if (symbol == '_') {
+        AppendUtf8("\xE2\x80\x91");
+    } else if (symbol == '\r' || symbol == '\n') {
+        EndParagraph();
+    } else if (symbol == '\t') {
+        AppendUtf8("\t");
+    }
+}
+
+void TRtfReader::TextByte(char byte) {
+    if (SkipFallbackCharacter())
+        return;
+    TGroupState& state = State();
+    if (state.Destination == deColourTable) {
+        if (byte == ';') {
+            FColours.push_back(FRed < 0 && FGreen < 0 && FBlue < 0
+                                   ? -1
+                                   : (std::max(FRed, 0) << 16) | (std::max(FGreen, 0) << 8) |
+                                         std::max(FBlue, 0));
+            FRed = FGreen = FBlue = -1;
+        }
+        return;
+    }
+    if (state.Destination != deText)
+        return;
+    AddByte(byte);
+    // Some writers leave Shift-JIS unescaped; a trail byte may then look like "\", "{" or "}".
+    if (FAwaitingTrail && static_cast<unsigned char>(byte) >= 0x80 && FPos < FInput.size())
+        AddByte(FInput[FPos++]);
+}
+
+void TRtfReader::AddByte(char byte) {
+    FBytes += byte;
+    FAwaitingTrail = !FAwaitingTrail && CodePageOfFont(CurrentFont()) == 932 &&
+                     IsSjisLeadByte(static_cast<unsigned char>(byte));
+}
+
+void TRtfReader::FlushBytes() {
+    if (FBytes.empty())
+        return;
+    const std::string text = DecodeCodePage(FBytes, CodePageOfFont(CurrentFont()));
+    FBytes.clear();
+    FAwaitingTrail = false;
+    AppendUtf8(text);
+}
+
+int TRtfReader::CurrentFont() {
+    const TGroupState& state = State();
+    return state.DoubleByte && state.DoubleByteFormat.Font >= 0 ? state.DoubleByteFormat.Font
+                                                                  : state.Font;
+}
+
+TRichFormat TRtfReader::CurrentFormat() {
+    const TGroupState& state = State();
+    TRichFormat format = state.Format;
+    if (state.DoubleByte) {
+        const TDoubleByteFormat& dbch = state.DoubleByteFormat;
+        if (dbch.SizeHalfPoints >= 0)
+            format.SizeHalfPoints = dbch.SizeHalfPoints;
+        if (dbch.Bold >= 0)
+            format.Bold = dbch.Bold != 0;
+        if (dbch.Italic >= 0)
+            format.Italic = dbch.Italic != 0;
+    }
+    const int colour = state.ColourIndex;
+    format.Colour = colour >= 0 && colour < static_cast<int>(FColours.size()) ? FColours[colour] : -1;
+    return format;
+}
+
+int TRtfReader::CodePageOfFont(int font) const {
+    const auto found = FFontCodePages.find(font < 0 ? FDefaultFont : font);
+    return found != FFontCodePages.end() && found->second != 0 ? found->second : FAnsiCodePage;
+}
+
+void TRtfReader::AppendCodePoint(char32_t codePoint) {
+    if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
+        AppendUtf8({}); // an earlier high surrogate without its pair is shown as broken
+        FHighSurrogate = codePoint;
+        return;
+    }
+    if (codePoint >= 0xDC00 && codePoint <= 0xDFFF) {
+        if (FHighSurrogate == 0) {
+            AppendUtf8(ReplacementChar);
+            return;
+        }
+        codePoint = 0x10000 + ((FHighSurrogate - 0xD800) << 10) + (codePoint - 0xDC00);
+        FHighSurrogate = 0;
+    }
+    if (codePoint > 0x10FFFF)
+        AppendUtf8(ReplacementChar);
+    else
+        AppendUtf8(EncodeUtf8(codePoint));
+}
+
+void TRtfReader::AppendUtf8(std::string_view utf8) {
+    std::string text;
+    if (FHighSurrogate != 0) {
+        FHighSurrogate = 0;
+        text = ReplacementChar;
+    }
+    // Control characters other than the tab have no place in the memo.
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+            text += c;
+    if (text.empty() || State().Destination != deText)
+        return;
+    const TRichFormat format = CurrentFormat();
+    if (!FParagraph.Runs.empty() && FParagraph.Runs.back().Format == format)
+        FParagraph.Runs.back().Text += text;
+    else
+        FParagraph.Runs.push_back({text, format});
+    FParagraph.Alignment = State().Alignment;
+}
+
+void TRtfReader::EndParagraph() {
+    FlushBytes();
+    FParagraph.Alignment = State().Alignment;
+    FText.Paragraphs.push_back(std::move(FParagraph));
+    FParagraph = {};
+}
