@@ -15,9 +15,11 @@
 
 #include "TScriptedDialogs.h"
 #include "app/THelpWindow.h"
+#include "app/TImage.h"
 #include "app/UTango.h"
 #include "controls/TStrSortGrid.h"
 #include "views/TSpinEdit.h"
+#include "words/LopkinErrors.h"
 #include "words/SjisQString.h"
 #include "words/U_vb.h"
 
@@ -453,8 +455,25 @@ private slots:
         auto* help = FForm->findChild<THelpWindow*>();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("単語ファイルの形式")));
+        QVERIFY(!help->Browser()->toPlainText().contains(QStringLiteral("<h2")));
         QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
         QFile::remove(helpFile);
+    }
+
+    // Any handler, with or without the signal's arguments, ends in the error box, not in Qt.
+    void theGuardShowsWhatEndsACommand() {
+        Start({});
+        connect(FForm->imgRabit, &TImage::mouseMoved, FForm.get(),
+                FForm->Guard([](Qt::KeyboardModifiers, int x, int) { throw TListIndexError(x); }));
+        connect(FForm->imgRabit, &TImage::clicked, FForm.get(),
+                FForm->Guard([] { throw TFileCreateError("/nowhere/x.tng"); }));
+        emit FForm->imgRabit->mouseMoved(Qt::NoModifier, 5, 6);
+        emit FForm->imgRabit->clicked();
+        const QList<TAsked> errors = FDialogs->AskedOf("ErrorBox");
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[0].Text, QStringLiteral("List index out of bounds (5)"));
+        QCOMPARE(errors[1].Text, QStringLiteral("Cannot create file /nowhere/x.tng"));
+        QCOMPARE(errors[1].Caption, QStringLiteral("Lopkin"));
     }
 
     void aboutNamesTheProgramTheAuthorAndTheHomePage() {
