@@ -18,6 +18,7 @@
 #include "app/THelpWindow.h"
 #include "app/TQtDialogs.h"
 #include "controls/TStrSortGrid.h"
+#include "rabbit/RabbitLines.h"
 #include "views/TSpinEdit.h"
 #include "words/SjisQString.h"
 #include "words/U_vb.h"
@@ -331,6 +332,7 @@ void TForm1::Help2Click() {
 void TForm1::VerInfoClick() {
     FDialogs->AboutBox(
         QStringLiteral("About Lopkin"),
-        QStringLiteral("<p><b>Lopkin</b> version %1</p><p>By Morifune</p><p><a href=\"%2\">%2</a></p>")
-            .arg(QStringLiteral(LOPKIN_VERSION), HomePageAddress().toHtmlEscaped()));
+        QStringLiteral("<p><b>Lopkin</b> version %1</p><p>%2</p><p><a href=\"%3\">%3</a></p>")
+            .arg(QStringLiteral(LOPKIN_VERSION), SjisToQString(BannerAuthor),
+                 HomePageAddress().toHtmlEscaped()));
 }

@@ -8,6 +8,8 @@
 
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
+#include "rabbit/RabbitLines.h"
+#include "words/SjisQString.h"
 
 void TForm1::BindInfoTab() {
     connect(CLSBtn, &TCuteButton::clicked, this, Guard(&TForm1::CLSBtnClick));
@@ -47,7 +49,7 @@ void TForm1::MemoSetAlignment(Qt::Alignment alignment) {
 void TForm1::CLSBtnClick() {
     QCoreApplication::processEvents();
     Memo1->clear();
-    MemoWriteLine(QStringLiteral("Lopkin"));
+    MemoWriteLine(SjisToQString(BannerTitle));
     Memo1->selectAll();
     MemoSetAlignment(Qt::AlignHCenter);
     MemoSetColor(QColor(0, 0, 255));
@@ -60,7 +62,7 @@ void TForm1::CLSBtnClick() {
     Memo1->setTextCursor(cursor);
     MemoSetColor(Qt::black);
     MemoSetSize(9);
-    MemoWriteLine(QStringLiteral("By Morifune"));
+    MemoWriteLine(SjisToQString(BannerAuthor));
     MemoWriteLine(QString());
     MemoSetAlignment(Qt::AlignLeft);
 }
