@@ -282,7 +282,6 @@ void TForm1::BuildLayout() {
     Shape1 = Placed(new TShape(stRoundRect, Qt::white, Qt::black, TabSheet4), "Shape1", 0, 40, 177, 105);
     Label4 = Placed(new QLabel(QStringLiteral("Lopkin"), TabSheet4), "Label4", 72, 144, 94, 37);
     Label4->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 32));
-    Label4->setAttribute(Qt::WA_TranslucentBackground);
     Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     imgRabit = Placed(new TImage(TabSheet4), "imgRabit", 8, 144, 33, 33);
     SysInfoBtn = CuteButton(TabSheet4, "SysInfoBtn", QStringLiteral("状態"), 3, 8, 28, 25, Aqua, false);
@@ -290,7 +289,6 @@ void TForm1::BuildLayout() {
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setAcceptRichText(true);
     SpeakBtn = CuteButton(TabSheet4, "SpeakBtn", QStringLiteral("話す"), 32, 8, 28, 25, Yellow, false);
     CuteButton1 = CuteButton(TabSheet4, "CuteButton1", QStringLiteral("一言"), 60, 8, 28, 25, Aqua, false);
     CLSBtn = CuteButton(TabSheet4, "CLSBtn", QStringLiteral("消す"), 146, 8, 28, 25, Yellow, false);
