@@ -12,8 +12,8 @@
 
 namespace {
 
-// The result list's own texts. The blanks differ from search to search, trailing ones included;
-// users have lists that were copied out of the program, so they stay exactly as they were.
+// The result list's own texts. The blanks differ from search to search, trailing ones included,
+// and every one is kept byte for byte.
 struct TSearchTexts {
     static std::string Sjis(std::string_view utf8) { return Utf8ToCp932(utf8).Bytes; }
 
