@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -28,6 +27,7 @@
 #include "controls/TCompoString.h"
 #include "controls/TCuteButton.h"
 #include "controls/TStrSortGrid.h"
+#include "search/TFindList.h"
 #include "views/TSpinEdit.h"
 
 namespace {
@@ -260,9 +260,7 @@ void TForm1::BuildLayout() {
     FillPage(TabSheet3, Bevel3);
     FindEdit = Placed(new QLineEdit(TabSheet3), "FindEdit", 8, 8, 121, 20);
     FindBtn = CuteButton(TabSheet3, "FindBtn", QStringLiteral("Find"), 136, 8, 29, 20, Aqua, true);
-    FindList = Placed(new QListWidget(TabSheet3), "FindList", 8, 64, 161, 105);
-    FindList->setUniformItemSizes(true);
-    FindList->setStyleSheet(QStringLiteral("QListWidget::item { height: 12px; padding: 0px; }"));
+    FindList = Placed(new TFindList(TabSheet3), "FindList", 8, 64, 161, 105);
     FindCombo = DropDownList(TabSheet3, "FindCombo", 8, 32, 121,
                              {QStringLiteral("母音検索"), QStringLiteral("一般検索"),
                               QStringLiteral("後方母音検索"), QStringLiteral("文字数検索"),

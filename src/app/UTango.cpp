@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "app/TQtDialogs.h"
 #include "controls/TStrSortGrid.h"
 #include "rabbit/RabbitLines.h"
+#include "search/TFindList.h"
 #include "views/TSpinEdit.h"
 #include "words/SjisQString.h"
 #include "words/U_vb.h"
@@ -165,7 +165,7 @@ void TForm1::ResetAll() {
 
     FindEdit->clear();
     FindCombo->setCurrentIndex(0);
-    FindList->clear();
+    FindList->Clear();
     StatusText(QStringLiteral("こんにちは。"));
 }
 

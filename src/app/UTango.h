@@ -32,7 +32,6 @@ class QColor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
@@ -42,6 +41,7 @@ class QToolButton;
 class TBevel;
 class TCompoString;
 class TCuteButton;
+class TFindList;
 class THelpWindow;
 class TImage;
 class TPushButton;
@@ -139,7 +139,7 @@ public:
     TBevel* Bevel3;
     QLineEdit* FindEdit;
     TCuteButton* FindBtn;
-    QListWidget* FindList;
+    TFindList* FindList;
     QComboBox* FindCombo;
     TCuteButton* FLCLSBtn;
 
@@ -229,6 +229,16 @@ public:
 
     // ---- Serch tab (src/search/SearchTab.cpp) ----
     void BindSearchTab();
+    void FindBtnClick();
+    void FindEditKeyDown(); // Return in FindEdit
+    void FLCLSBtnClick();
+    void FindListClick();
+    void FindListDblClick();
+    void EditData2Click();
+    void CopyToClipbord2Click();
+    void N3Click();
+    void N4Click();
+    void N5Click();
 
     // ---- Info tab (src/rabbit/InfoTab.cpp) ----
     void BindInfoTab();

@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -23,6 +22,7 @@
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
 #include "controls/TStrSortGrid.h"
+#include "search/TFindList.h"
 #include "views/TSpinEdit.h"
 
 namespace {
@@ -62,7 +62,7 @@ const TPlace Places[] = {
     {"Bevel5", "TBevel", 4, 5, 167, 54},
     {"FindEdit", "QLineEdit", 8, 8, 121, 20},
     {"FindBtn", "TCuteButton", 136, 8, 29, 20},
-    {"FindList", "QListWidget", 8, 64, 161, 105},
+    {"FindList", "TFindList", 8, 64, 161, 105},
     {"FindCombo", "QComboBox", 8, 32, 121, 22},
     {"FLCLSBtn", "TCuteButton", 136, 32, 29, 20},
     // Info

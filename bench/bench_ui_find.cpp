@@ -1,0 +1,91 @@
+// Find on the search tab of the real window, offscreen, over a realistic big word list: the
+// search, filling the result list and letting the list lay itself out and paint, as a user
+// waits for it after pressing Find.
+//
+// The word file is the one LOPKIN_BENCH_WORDS names (tools/make-ipadic-wordlist builds it from
+// the IPA dictionary, about 231,000 words); without it the sample words are repeated up to as
+// many.
+
+#include "app/UTango.h"
+#include "search/TFindList.h"
+#include "words/Cp932Codec.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int FallbackWordCount = 231000;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_ui_find";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void LoadWords(TTangoList& words) {
+    const char* given = std::getenv("LOPKIN_BENCH_WORDS");
+    if (given && fs::is_regular_file(given)) {
+        words.LoadFromFile(given);
+        return;
+    }
+    std::cerr << "bench_ui_find: LOPKIN_BENCH_WORDS names no word file; repeating the sample "
+                 "words up to "
+              << FallbackWordCount << "\n";
+    TTangoList sample;
+    sample.LoadFromFile(fs::path(__FILE__).parent_path().parent_path() / "samples" / "sample.tng");
+    for (int i = 0; words.Count() < FallbackWordCount; i = (i + 1) % sample.Count())
+        words.Add(sample.Names()[i], sample.Kanas()[i], sample.Hinsis()[i]);
+}
+
+// The window as a user has it: the word list loaded and the search tab in front.
+TForm1& Form() {
+    App();
+    static TForm1* form = [] {
+        auto* window = new TForm1(QStringList());
+        LoadWords(window->TangoList);
+        window->PC->setCurrentWidget(window->TabSheet3);
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }();
+    return *form;
+}
+
+void BM_Find(benchmark::State& state, int mode, const char* text) {
+    TForm1& form = Form();
+    form.FindCombo->setCurrentIndex(mode);
+    form.FindEdit->setText(QString::fromUtf8(text));
+    for (auto _ : state) {
+        form.FindBtnClick();
+        QApplication::processEvents();
+    }
+    state.counters["words"] = form.TangoList.Count();
+    state.counters["lines"] = form.FindList->Count();
+}
+
+// Every word listed twice (empty key: every word is a prefix and a similar match): the longest
+// result list the tab can show.
+BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, 0, "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Find, Vowels, 0, "ﾈｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Find, General, 1, "ｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Find, EndVowels, 2, "ﾈｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Find, VowelCount, 3, "ﾈｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Find, Wildcard, 4, "ﾈ?")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The search tab's result list: a list box of text lines over TFindListModel, so that a result
+// of every word twice (some 462,000 lines for a big word list) shows at once and scrolls freely.
+// The lines stay CP932 bytes; only the rows on screen are decoded. Like a classic list box it
+// has one selected line (ItemIndex, -1 for none) and one hint for the whole list, the toolTip,
+// shown wherever the pointer rests over it.
+
+#include <QListView>
+#include <string>
+#include <vector>
+
+class TFindListModel;
+
+class TFindList : public QListView {
+    Q_OBJECT
+public:
+    explicit TFindList(QWidget* parent);
+
+    const std::vector<std::string>& Lines() const;
+    int Count() const { return static_cast<int>(Lines().size()); }
+    // Replaces every line; nothing is selected afterwards.
+    void SetLines(std::vector<std::string> lines);
+    void Clear();
+
+    int ItemIndex() const;
+    void SetItemIndex(int row);
+
+signals:
+    // A double click anywhere on the list, on a line or below the last one.
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    TFindListModel* FModel;
+};

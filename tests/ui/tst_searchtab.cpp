@@ -1,0 +1,327 @@
+// The Serch tab over the real window: Find in every mode, the Return key, Clear, opening and
+// copying what a result line names, the listings by part of speech, and the search field's
+// half-width kana stand-in.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "TScriptedDialogs.h"
+#include "app/UTango.h"
+#include "controls/TCuteButton.h"
+#include "search/Searches.h"
+#include "search/TFindList.h"
+#include "views/TSpinEdit.h"
+#include "words/SjisQString.h"
+
+namespace {
+
+std::string Sjis(const QString& text) {
+    return QStringToSjis(text).Bytes;
+}
+
+struct TWord {
+    const char* Name;
+    const char* Kana;
+    const char* Hinsi;
+};
+
+// Index 0 to 4 are the vowel search's worked example; 7 is the word the line 00007:x names.
+const TWord Words[] = {
+    {"猫", "ﾈｺ", "名詞"},   {"箱", "ﾊｺ", "名詞"},   {"寝言", "ﾈｺﾞﾄ", "名詞"},
+    {"手", "ﾃ", "なし"},    {"目", "ﾒ", "なし"},    {"椅子", "ｲｽ", "名詞"},
+    {"走る", "ﾊｼﾙ", "動詞"}, {"白い", "ｼﾛｲ", "形容詞"},
+};
+
+} // namespace
+
+class TestSearchTab : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> FForm;
+    TScriptedDialogs* FDialogs = nullptr;
+
+    TFindList* List() const { return FForm->FindList; }
+
+    // The lines as the list shows them.
+    QStringList Shown() const {
+        QStringList shown;
+        for (int row = 0; row < List()->model()->rowCount(); ++row)
+            shown << List()->model()->index(row, 0).data().toString();
+        return shown;
+    }
+
+    void ShowLines(const QStringList& lines) {
+        std::vector<std::string> bytes;
+        for (const QString& line : lines)
+            bytes.push_back(Sjis(line));
+        List()->SetLines(std::move(bytes));
+    }
+
+    void DoubleClickRow(int row) {
+        const QRect rect = List()->visualRect(List()->model()->index(row, 0));
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void Find(int mode, const QString& text) {
+        FForm->FindCombo->setCurrentIndex(mode);
+        FForm->FindEdit->setText(text);
+        QTest::mouseClick(FForm->FindBtn, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        auto dialogs = std::make_unique<TScriptedDialogs>();
+        FDialogs = dialogs.get();
+        FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+        for (const TWord& word : Words)
+            FForm->TangoList.Add(Sjis(QString::fromUtf8(word.Name)), Sjis(QString::fromUtf8(word.Kana)),
+                                 Sjis(QString::fromUtf8(word.Hinsi)));
+        FForm->PC->setCurrentWidget(FForm->TabSheet3);
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+    void cleanup() {
+        FForm->FModified = false;
+        FForm.reset();
+    }
+
+    void findShowsWhatTheCoreFindsInEveryMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("vowels") << 0 << "ﾍｿ";
+        QTest::newRow("general") << 1 << "詞";
+        QTest::newRow("end vowels") << 2 << "ﾀｺ";
+        QTest::newRow("vowel count") << 3 << "ｱｲｳ";
+        QTest::newRow("wildcard") << 4 << "ﾊ?";
+    }
+    void findShowsWhatTheCoreFindsInEveryMode() {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        Find(mode, text);
+        const TFindResult expected = RunSearch(mode, FForm->TangoList, Sjis(text));
+        QVERIFY(expected && !expected->empty());
+        QCOMPARE(List()->Lines(), *expected);
+        QCOMPARE(FDialogs->Beeps, 1);
+        QVERIFY(FForm->Timer1->isActive());
+    }
+
+    // Return in the search field finds, and the field keeps its text.
+    void returnFindsAndTheListShowsTheGroupsInOrder() {
+        FForm->FindEdit->setText(QStringLiteral("ﾍｿ"));
+        QTest::keyClick(FForm->FindEdit, Qt::Key_Return);
+        QCOMPARE(Shown(), QStringList({"---- ... 完全一致 ... ---", "00000:猫",
+                                       "---- ... 前方一致 ... ---", "00000:猫", "00002:寝言",
+                                       "00003:手", "00004:目", "---- ... 似た単語 ... ---",
+                                       "00000:猫", "00002:寝言"}));
+        QCOMPARE(FForm->FindEdit->text(), QStringLiteral("ﾍｿ"));
+        QCOMPARE(FDialogs->Beeps, 1);
+        QTest::keyClick(FForm->FindEdit, Qt::Key_A);
+        QCOMPARE(FDialogs->Beeps, 1);
+    }
+
+    // With no words the vowel search empties the list; the others leave it as it was.
+    void anEmptyWordListEmptiesOrKeepsTheList_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("vowels") << 0 << false;
+        QTest::newRow("general") << 1 << true;
+        QTest::newRow("end vowels") << 2 << true;
+        QTest::newRow("vowel count") << 3 << true;
+        QTest::newRow("wildcard") << 4 << true;
+    }
+    void anEmptyWordListEmptiesOrKeepsTheList() {
+        QFETCH(int, mode);
+        QFETCH(bool, kept);
+        FForm->TangoList.Clear();
+        ShowLines({"00003:old"});
+        Find(mode, QStringLiteral("ﾈｺ"));
+        QCOMPARE(Shown(), kept ? QStringList({"00003:old"}) : QStringList());
+        QCOMPARE(FDialogs->Beeps, 1);
+    }
+
+    // No mode selected: only the beep, and the idle tick's period starts afresh.
+    void withoutAModeFindOnlyBeepsAndRestartsTheTimer() {
+        ShowLines({"00003:old"});
+        QTest::qWait(500);
+        Find(-1, QStringLiteral("ﾈｺ"));
+        QCOMPARE(Shown(), QStringList({"00003:old"}));
+        QCOMPARE(FDialogs->Beeps, 1);
+        QVERIFY(FForm->Timer1->isActive());
+        QVERIFY(FForm->Timer1->remainingTime() > 2800);
+    }
+
+    // A character without a Shift-JIS form cannot be searched for: the warning names it, the
+    // list stays, and Find ends as always.
+    void aTextWithoutAShiftJisFormIsNotSearched() {
+        ShowLines({"00003:old"});
+        Find(1, QStringLiteral("ﾈｺ😀"));
+        QCOMPARE(Shown(), QStringList({"00003:old"}));
+        const QList<TAsked> warnings = FDialogs->AskedOf(QStringLiteral("WarnBox"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].Text.contains(QStringLiteral("😀")));
+        QCOMPARE(FDialogs->Beeps, 1);
+        QVERIFY(FForm->Timer1->isActive());
+    }
+
+    void clearEmptiesTheFieldAndTheListAndFocusesTheField() {
+        FForm->activateWindow();
+        Find(0, QStringLiteral("ﾈｺ"));
+        QVERIFY(List()->Count() > 0);
+        List()->setFocus();
+        QTest::mouseClick(FForm->FLCLSBtn, Qt::LeftButton);
+        QVERIFY(FForm->FindEdit->text().isEmpty());
+        QCOMPARE(List()->Count(), 0);
+        QTRY_VERIFY(FForm->FindEdit->hasFocus());
+    }
+
+    // Opening shows the word the line names on the Input tab, whatever its number of digits;
+    // copying puts that word's name, not the line, on the clipboard.
+    void openAndCopyActOnTheWordTheLineNames() {
+        ShowLines({"---- ... 完全一致 ... ---", "00007:x", "123456:y"});
+        List()->SetItemIndex(1);
+        FForm->EditData2->trigger();
+        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
+        QCOMPARE(FForm->InputNo->Value(), 7);
+
+        FForm->CopyToClipbord2->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("白い"));
+        QCOMPARE(FDialogs->Beeps, 1);
+
+        FForm->PC->setCurrentWidget(FForm->TabSheet3);
+        List()->SetItemIndex(2);
+        FForm->EditData2->trigger();
+        QCOMPARE(FForm->InputNo->Value(), 123456);
+    }
+
+    // A line left from before words were deleted: copying it shows the list's index error and
+    // copies nothing.
+    void copyingAStaleLineShowsTheIndexError() {
+        ShowLines({"---- ... 完全一致 ... ---", "00008:gone"});
+        List()->SetItemIndex(1);
+        FForm->CopyToClipbord2->trigger();
+        const QList<TAsked> errors = FDialogs->AskedOf(QStringLiteral("ErrorBox"));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors[0].Text, QStringLiteral("List index out of bounds (8)"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(FDialogs->Beeps, 1);
+    }
+
+    void doubleClickSaysSoAndOpens() {
+        ShowLines({"---- ... 完全一致 ... ---", "00006:走る"});
+        DoubleClickRow(1);
+        QCOMPARE(FForm->StatusBar1->currentMessage(), QStringLiteral("データをエディットします。"));
+        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
+        QCOMPARE(FForm->InputNo->Value(), 6);
+    }
+
+    // The first line is never opened or copied, even when it names a word; a header or none
+    // line further down is not opened, and copying it only beeps.
+    void theFirstLineAndHeadersNameNoWord() {
+        FForm->N3->trigger();
+        QCOMPARE(Shown().first(), QStringLiteral("00000:猫"));
+        FForm->InputNo->SetValue(3);
+        DoubleClickRow(0);
+        QCOMPARE(FForm->StatusBar1->currentMessage(), QStringLiteral("データをエディットします。"));
+        FForm->CopyToClipbord2->trigger();
+        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet3);
+        QCOMPARE(FForm->InputNo->Value(), 3);
+        QCOMPARE(FDialogs->Beeps, 0);
+
+        ShowLines({"---- ... 完全一致 ... ---", "-    なし ", "---- ... 前方一致 ... ---"});
+        for (int row : {1, 2}) {
+            List()->SetItemIndex(row);
+            FForm->EditData2->trigger();
+            FForm->CopyToClipbord2->trigger();
+        }
+        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet3);
+        QCOMPARE(FForm->InputNo->Value(), 3);
+        QCOMPARE(FDialogs->Beeps, 2);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    // The List menu's listings: the words of one label, no header, no beep, the timer left alone.
+    void listingsByPartOfSpeech_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("nouns") << "N3"
+                               << QStringList({"00000:猫", "00001:箱", "00002:寝言", "00005:椅子"});
+        QTest::newRow("adjectives") << "N4" << QStringList({"00007:白い"});
+        QTest::newRow("verbs") << "N5" << QStringList({"00006:走る"});
+    }
+    void listingsByPartOfSpeech() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, lines);
+        FForm->PC->setCurrentWidget(FForm->TabSheet1);
+        ShowLines({"00003:old", "00004:old"});
+        FForm->Timer1->stop();
+        FForm->findChild<QAction*>(item)->trigger();
+        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet3);
+        QCOMPARE(Shown(), lines);
+        QCOMPARE(FDialogs->Beeps, 0);
+        QVERIFY(!FForm->Timer1->isActive());
+    }
+
+    // Clicking a line makes it the list's hint, so a line cut at the edge can be read whole.
+    void clickingALineMakesItTheHint() {
+        ShowLines({"---- ... 完全一致 ... ---", "00002:寝言"});
+        const QRect rect = List()->visualRect(List()->model()->index(1, 0));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(List()->ItemIndex(), 1);
+        QCOMPARE(List()->toolTip(), QStringLiteral("00002:寝言"));
+    }
+
+    // Ctrl+C copies the name only while the list has the focus; in the search field it is the
+    // field's own copy.
+    void ctrlCCopiesFromTheListOnly() {
+        ShowLines({"---- ... 完全一致 ... ---", "00001:箱"});
+        List()->SetItemIndex(1);
+        FForm->activateWindow();
+        FForm->FindEdit->setText(QStringLiteral("ﾊｺ"));
+        FForm->FindEdit->setFocus();
+        QTRY_VERIFY(FForm->FindEdit->hasFocus());
+        QTest::keyClick(FForm->FindEdit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(FDialogs->Beeps, 0);
+        List()->setFocus();
+        QTRY_VERIFY(List()->hasFocus());
+        QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("箱"));
+        QCOMPARE(FDialogs->Beeps, 1);
+    }
+
+    // The half-width katakana mode: kana the input method commits arrive half-width; the rest
+    // is left as committed.
+    void committedKanaArriveHalfWidth_data() {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("arrives");
+        QTest::newRow("hiragana") << "ねこ" << "ﾈｺ";
+        QTest::newRow("katakana with marks") << "ガッコウ" << "ｶﾞｯｺｳ";
+        QTest::newRow("long vowel") << "ラーメン" << "ﾗｰﾒﾝ";
+        QTest::newRow("kanji stays") << "猫" << "猫";
+        QTest::newRow("no Shift-JIS form stays") << "ね😀" << "ね😀";
+    }
+    void committedKanaArriveHalfWidth() {
+        QFETCH(QString, commit);
+        QFETCH(QString, arrives);
+        QLineEdit* edit = FForm->FindEdit;
+        edit->setText(QStringLiteral("ｱ"));
+        QInputMethodEvent preedit(commit, {});
+        QApplication::sendEvent(edit, &preedit);
+        QInputMethodEvent committed;
+        committed.setCommitString(commit);
+        QApplication::sendEvent(edit, &committed);
+        QCOMPARE(edit->text(), QStringLiteral("ｱ") + arrives);
+    }
+};
+
+QTEST_MAIN(TestSearchTab)
+#include "tst_searchtab.moc"
