@@ -79,6 +79,27 @@ void BM_Find(benchmark::State& state, int mode, const char* text) {
     state.counters["lines"] = form.FindList->Count();
 }
 
+// Responsiveness with the longest list: jump to the far end and back, and select a line there,
+// each time with the rows on screen decoded and painted.
+void BM_ScrollLongResult(benchmark::State& state) {
+    TForm1& form = Form();
+    form.FindCombo->setCurrentIndex(0);
+    form.FindEdit->setText(QString());
+    form.FindBtnClick();
+    QApplication::processEvents();
+    TFindList* list = form.FindList;
+    bool atEnd = false;
+    for (auto _ : state) {
+        atEnd = !atEnd;
+        const int row = atEnd ? list->Count() - 1 : 0;
+        list->SetItemIndex(row);
+        list->scrollTo(list->model()->index(row, 0));
+        list->viewport()->repaint();
+    }
+    state.counters["lines"] = list->Count();
+}
+BENCHMARK(BM_ScrollLongResult)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Every word listed twice (empty key: every word is a prefix and a similar match): the longest
 // result list the tab can show.
 BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, 0, "")->Unit(benchmark::kMillisecond)->UseRealTime();
