@@ -4,10 +4,8 @@
 // The word file is the one LOPKIN_BENCH_WORDS names (built from the IPA dictionary, about
 // 231,000 words); without it the benchmark makes up 231,000 words of its own.
 
+#include "BenchWords.h"
 #include "controls/TStrSortGrid.h"
-#include "words/Cp932Codec.h"
-#include "words/TRandom.h"
-#include "words/TTangoList.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -16,14 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <malloc.h>
 
 namespace {
-
-constexpr int GeneratedWordCount = 231000;
 
 QApplication& App() {
     static int argc = 1;
@@ -34,43 +27,6 @@ QApplication& App() {
         return new QApplication(argc, argv);
     }();
     return *app;
-}
-
-// Made-up words: kanji names of one to three characters, readings of two to six kana.
-TTangoList GeneratedWords() {
-    std::vector<std::string> kana, kanji;
-    for (const char* k : {"ｱ", "ｶ", "ｻ", "ﾀ", "ﾅ", "ﾊ", "ﾏ", "ﾔ", "ﾗ", "ﾜ", "ｷﾞ", "ｼｭ", "ｯ", "ｰ", "ﾝ"})
-        kana.push_back(Utf8ToCp932(k).Bytes);
-    for (const char* k : {"猫", "箱", "海", "空", "花", "夢", "光", "走", "赤", "音"})
-        kanji.push_back(Utf8ToCp932(k).Bytes);
-    const std::string labels[] = {Utf8ToCp932("名詞").Bytes, Utf8ToCp932("動詞").Bytes,
-                                  Utf8ToCp932("なし").Bytes};
-    TRandom random(231000);
-    TTangoList words;
-    for (int i = 0; i < GeneratedWordCount; ++i) {
-        std::string name, reading;
-        for (int k = 1 + random.Random(3); k > 0; --k)
-            name += kanji[random.Random(10)];
-        for (int k = 2 + random.Random(5); k > 0; --k)
-            reading += kana[random.Random(static_cast<int>(kana.size()))];
-        words.Add(name, reading, labels[random.Random(3)]);
-    }
-    return words;
-}
-
-const TTangoList& Words() {
-    static const TTangoList words = [] {
-        const char* given = std::getenv("LOPKIN_BENCH_WORDS");
-        if (given && std::filesystem::is_regular_file(given)) {
-            TTangoList loaded;
-            loaded.LoadFromFile(given);
-            return loaded;
-        }
-        std::cerr << "bench_ui_grid: LOPKIN_BENCH_WORDS names no word file; using "
-                  << GeneratedWordCount << " generated words\n";
-        return GeneratedWords();
-    }();
-    return words;
 }
 
 // The List tab's grid as the window lays it out.
@@ -118,7 +74,7 @@ struct TListGrid {
 
 void BM_FillGrid(benchmark::State& state) {
     App();
-    const TTangoList& words = Words();
+    const TTangoList& words = BenchWords();
     for (auto _ : state) {
         state.PauseTiming();
         auto grid = std::make_unique<TListGrid>();
@@ -136,7 +92,7 @@ BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 // growth of the resident set it causes.
 void BM_GridMemory(benchmark::State& state) {
     App();
-    const TTangoList& words = Words();
+    const TTangoList& words = BenchWords();
     double heapMB = 0;
     for (auto _ : state) {
         malloc_trim(0);
@@ -155,7 +111,7 @@ BENCHMARK(BM_GridMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_SortByHeader(benchmark::State& state) {
     App();
     TListGrid grid;
-    grid.Fill(Words());
+    grid.Fill(BenchWords());
     int col = 0;
     for (auto _ : state) {
         grid.PressHeader(col);
@@ -168,7 +124,7 @@ BENCHMARK(BM_SortByHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ScrollAndPaint(benchmark::State& state) {
     App();
     TListGrid grid;
-    grid.Fill(Words());
+    grid.Fill(BenchWords());
     QScrollBar* bar = grid.Grid.verticalScrollBar();
     TRandom random(7);
     for (auto _ : state) {

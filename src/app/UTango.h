@@ -223,9 +223,31 @@ public:
     // ---- List tab (src/views/ListTab.cpp) ----
     void BindListTab();
     void RefreshListGrid();
+    void Copy1Execute();
+    void EditData1Click();
+    void ListGridDblClick();
+    void SeiriClick();
+    void sakujoClick();
 
     // ---- Input tab (src/views/InputTab.cpp) ----
     void BindInputTab();
+    void InputNoChange();
+    void ShowRecord(int N);
+    void TorokuBtnClick();
+    void Button1Click();
+    void BtnBackTopClick();
+    void onebackClick();
+    void NextBtnClick();
+    void LastDataBtnClick();
+    void Button2Click();
+    void btnMeisiClick();
+    void btnKeiyousiClick();
+    void btnDousiClick();
+    void SKJSyllabary1CompositionStr(QObject* Sender, const std::string& Value);
+    void btnMeisiMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void btnKeiyousiMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void btnDousiMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TorokuBtnMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
 
     // ---- Serch tab (src/search/SearchTab.cpp) ----
     void BindSearchTab();

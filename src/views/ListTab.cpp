@@ -1,10 +1,30 @@
-// The List tab: the grid of every word.
+// The List tab: the grid of every word. Grid rows are found again by their name, never by
+// their number, because the user may have re-sorted the grid since it was filled.
+
+#include <QAction>
+#include <QStatusBar>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "app/UTango.h"
 #include "controls/TStrSortGrid.h"
+#include "views/TPaintThrottle.h"
 #include "views/TSpinEdit.h"
+#include "words/SjisQString.h"
+#include "words/TSeiriPass.h"
 
-void TForm1::BindListTab() {}
+void TForm1::BindListTab() {
+    connect(CopyToClipbord1, &QAction::triggered, this, Guard(&TForm1::Copy1Execute));
+    connect(EditData1, &QAction::triggered, this, Guard(&TForm1::EditData1Click));
+    connect(ListGrid, &TStrSortGrid::dblClicked, this, Guard(&TForm1::ListGridDblClick));
+    connect(Seiri, &QAction::triggered, this, Guard(&TForm1::SeiriClick));
+    connect(N1, &QAction::triggered, this, Guard(&TForm1::SeiriClick));
+    connect(sakujo, &QAction::triggered, this, Guard(&TForm1::sakujoClick));
+    connect(N8, &QAction::triggered, this, Guard(&TForm1::sakujoClick));
+}
 
 void TForm1::RefreshListGrid() {
     const int count = TangoList.Count();
@@ -21,6 +41,70 @@ void TForm1::RefreshListGrid() {
     for (int col = 0; col < 3; ++col)
         ListGrid->SetCells(col, count + 1, std::string());
     ListGrid->EndUpdate();
+    // Words loaded into an emptied list (Open without the reset question) may outnumber the
+    // upper limit of the last registration; a box clamped below the count would show, and let
+    // the user overwrite, another word than the one opened.
+    if (InputNo->MinValue() != InputNo->MaxValue() && InputNo->MaxValue() < count)
+        InputNo->SetMaxValue(count);
     // When the shown number changes, the Input tab moves to its empty slot.
     InputNo->SetValue(count);
+}
+
+void TForm1::Copy1Execute() {
+    QGuiApplication::clipboard()->setText(SjisToQString(ListGrid->Cells(0, ListGrid->Row())));
+}
+
+void TForm1::EditData1Click() {
+    const int n = TangoList.IndexOf(ListGrid->Cells(0, ListGrid->Row()));
+    if (n < 0)
+        return;
+    InputNo->SetValue(n);
+    PC->setCurrentWidget(TabSheet2);
+}
+
+void TForm1::ListGridDblClick() {
+    EditData1Click();
+}
+
+void TForm1::SeiriClick() {
+    if (FSeiriRunning) {
+        // A second start cancels the pass that is waiting in the event loop below.
+        Dialogs().MessageBox(QStringLiteral("整理を途中でやめます。"));
+        FSeiriRunning = false;
+        Timer1->start();
+        return;
+    }
+    Timer1->stop(); // the idle remarks would hide the progress
+    TSeiriPass pass(TangoList);
+    TPaintThrottle progressPaint(StatusBar1);
+    FSeiriRunning = true;
+    while (pass.Step()) {
+        StatusText(QStringLiteral("あと ") + QString::number(pass.Remaining()) + QStringLiteral("つ"));
+        progressPaint.BeforeYield();
+        QCoreApplication::processEvents();
+        progressPaint.AfterYield();
+        if (!FSeiriRunning) {
+            // Cancelled: what was found so far goes, and the grid keeps showing the old rows.
+            pass.Settle();
+            return;
+        }
+    }
+    pass.Settle();
+    RefreshListGrid();
+    Timer1->start();
+    FSeiriRunning = false;
+}
+
+void TForm1::sakujoClick() {
+    const int top = ListGrid->SelectionTop();
+    const int bottom = ListGrid->SelectionBottom();
+    for (int row = top; row <= bottom; ++row) {
+        const std::string& name = ListGrid->Cells(0, row);
+        if (name.empty())
+            break;
+        // A name that no word has any more gives -1, which the list refuses with its index
+        // error: the rows before stay deleted and no organise pass runs.
+        TangoList.Delete(TangoList.IndexOf(name));
+    }
+    SeiriClick();
 }

@@ -3,20 +3,23 @@
 #include "words/Cp932Codec.h"
 
 #include <array>
+#include <map>
 #include <sstream>
 #include <vector>
 
 namespace {
 
 // Full-width katakana and their half-width spellings, as pairs. Hiragana are derived from
-// the katakana (same order in Unicode, 0x60 lower); ヮ, ヰ, ヱ, ヵ, ヶ have no half-width
-// form of their own and take their nearest sound.
+// the katakana (same order in Unicode, 0x60 lower).
 constexpr std::string_view KatakanaPairs =
     "ァｧ アｱ ィｨ イｲ ゥｩ ウｳ ェｪ エｴ ォｫ オｵ カｶ ガｶﾞ キｷ ギｷﾞ クｸ グｸﾞ ケｹ ゲｹﾞ コｺ ゴｺﾞ "
     "サｻ ザｻﾞ シｼ ジｼﾞ スｽ ズｽﾞ セｾ ゼｾﾞ ソｿ ゾｿﾞ タﾀ ダﾀﾞ チﾁ ヂﾁﾞ ッｯ ツﾂ ヅﾂﾞ テﾃ デﾃﾞ "
     "トﾄ ドﾄﾞ ナﾅ ニﾆ ヌﾇ ネﾈ ノﾉ ハﾊ バﾊﾞ パﾊﾟ ヒﾋ ビﾋﾞ ピﾋﾟ フﾌ ブﾌﾞ プﾌﾟ ヘﾍ ベﾍﾞ ペﾍﾟ "
-    "ホﾎ ボﾎﾞ ポﾎﾟ マﾏ ミﾐ ムﾑ メﾒ モﾓ ャｬ ヤﾔ ュｭ ユﾕ ョｮ ヨﾖ ラﾗ リﾘ ルﾙ レﾚ ロﾛ ヮﾜ ワﾜ "
-    "ヰｲ ヱｴ ヲｦ ンﾝ ヴｳﾞ ヵｶ ヶｹ";
+    "ホﾎ ボﾎﾞ ポﾎﾟ マﾏ ミﾐ ムﾑ メﾒ モﾓ ャｬ ヤﾔ ュｭ ユﾕ ョｮ ヨﾖ ラﾗ リﾘ ルﾙ レﾚ ロﾛ ワﾜ "
+    "ヲｦ ンﾝ ヴｳﾞ";
+// ヮ, ヰ, ヱ, ヵ, ヶ have no half-width form of their own and take their nearest sound; the
+// way back from half-width never leads to them.
+constexpr std::string_view NearestSoundPairs = "ヮﾜ ヰｲ ヱｴ ヵｶ ヶｹ";
 // Marks that are not katakana letters but belong to kana spelling.
 constexpr std::string_view OtherPairs = "ーｰ ゛ﾞ ゜ﾟ";
 
@@ -42,6 +45,7 @@ public:
         Add("　", " ");
         AddPairs(OtherPairs, false);
         AddPairs(KatakanaPairs, true);
+        AddPairs(NearestSoundPairs, true);
     }
     std::string_view Get(unsigned code) const { return FSpelling[code]; }
 
@@ -71,6 +75,40 @@ const THalfWidthTable& HalfWidthTable() {
     static const THalfWidthTable table;
     return table;
 }
+
+// The way back: a half-width spelling (one kana, or a kana with its voicing mark) to its
+// full-width katakana.
+class TFullWidthTable {
+public:
+    TFullWidthTable() {
+        AddPairs(OtherPairs);
+        AddPairs(KatakanaPairs);
+    }
+    // Empty when `half` is no half-width kana spelling.
+    std::string_view Get(std::string_view half) const {
+        auto found = FKatakana.find(std::string(half));
+        return found == FKatakana.end() ? std::string_view() : std::string_view(found->second);
+    }
+
+private:
+    void AddPairs(std::string_view pairs) {
+        std::istringstream in{std::string(pairs)};
+        std::string pair;
+        while (in >> pair) {
+            TCp932Encoding full = Utf8ToCp932(pair.substr(0, 3));
+            TCp932Encoding half = Utf8ToCp932(pair.substr(3));
+            FKatakana.emplace(half.Bytes, full.Bytes);
+        }
+    }
+    std::map<std::string, std::string> FKatakana;
+};
+
+const TFullWidthTable& FullWidthTable() {
+    static const TFullWidthTable table;
+    return table;
+}
+
+bool IsHalfWidthKana(unsigned char b) { return b >= 0xA6 && b <= 0xDF; }
 
 // Folds one two-byte character to its upper-case form (full-width Latin, Greek, Cyrillic).
 unsigned FoldWide(unsigned code) {
@@ -110,6 +148,41 @@ std::string ToHalfWidthKana(std::string_view s) {
             half = HalfWidthKanaOf(static_cast<unsigned char>(s[pos]),
                                    static_cast<unsigned char>(s[pos + 1]));
         result += half.empty() ? s.substr(pos, length) : half;
+        pos += length;
+    }
+    return result;
+}
+
+std::string ToFullWidthKatakana(std::string_view s) {
+    std::string result;
+    result.reserve(s.size() * 2);
+    for (size_t pos = 0; pos < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[pos]);
+        const size_t length = SjisCharLength(s, pos);
+        if (length == 2) {
+            const auto trail = static_cast<unsigned char>(s[pos + 1]);
+            // ぁ–み (82 9F–DD) and む–ん (82 DE–F1) lie in the same order as ァ–ミ (83 40–7E)
+            // and ム–ン (83 80–93); 0x7F is no trail byte, hence the step.
+            if (lead == 0x82 && trail >= 0x9F && trail <= 0xF1) {
+                result += static_cast<char>(0x83);
+                result += static_cast<char>(trail <= 0xDD ? trail - 0x5F : trail - 0x5E);
+            } else {
+                result += s.substr(pos, 2);
+            }
+        } else if (IsHalfWidthKana(lead)) {
+            // A kana and the voicing mark after it make one character when they can.
+            std::string_view voiced;
+            if (pos + 1 < s.size())
+                voiced = FullWidthTable().Get(s.substr(pos, 2));
+            if (!voiced.empty()) {
+                result += voiced;
+                pos += 2;
+                continue;
+            }
+            result += FullWidthTable().Get(s.substr(pos, 1));
+        } else {
+            result += s[pos];
+        }
         pos += length;
     }
     return result;

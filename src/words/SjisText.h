@@ -27,6 +27,10 @@ std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail);
 // Brings every kana of `s` to half-width katakana; everything else is kept as it is.
 std::string ToHalfWidthKana(std::string_view s);
 
+// Brings every kana of `s` to full-width katakana: hiragana become katakana, half-width kana
+// (with their voicing marks) become full-width ones. Everything else is kept as it is.
+std::string ToFullWidthKatakana(std::string_view s);
+
 // Equality that ignores letter case the way the Japanese Windows locale does: ASCII letters
 // and the full-width Latin, Greek and Cyrillic letters fold; every other byte must match.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);

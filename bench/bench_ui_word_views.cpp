@@ -1,0 +1,119 @@
+// The List and Input tabs of the real window with a big word list: refreshing the grid,
+// registering a word, and deleting one row (the delete, the organise pass with its yield after
+// every word, and the refresh it ends with).
+
+#include "BenchWords.h"
+#include "app/TPushButton.h"
+#include "app/UTango.h"
+#include "controls/TStrSortGrid.h"
+#include "views/TSpinEdit.h"
+#include "words/TSeiriPass.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_ui_word_views";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// The window, shown, holding `words` as an Open would leave it (grid filled).
+std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
+    App();
+    auto form = std::make_unique<TForm1>(QStringList());
+    form->Timer1->stop();
+    form->Timer2->stop();
+    form->show();
+    QApplication::processEvents();
+    form->TangoList = words;
+    form->RefreshListGrid();
+    QApplication::processEvents();
+    return form;
+}
+
+// The list as a user who organises it keeps it: every name once.
+const TTangoList& OrganisedWords() {
+    static const TTangoList words = [] {
+        TTangoList list = BenchWords();
+        TSeiriPass pass(list);
+        while (pass.Step()) {
+        }
+        pass.Settle();
+        return list;
+    }();
+    return words;
+}
+
+void BM_RefreshListGrid(benchmark::State& state) {
+    auto form = FormWith(BenchWords());
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->ResetAll(); // the grid back to its two rows, as Open leaves it before loading
+        form->TangoList = BenchWords();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form->RefreshListGrid();
+        QApplication::processEvents(); // the repaint the refresh asks for
+    }
+    state.counters["words"] = form->TangoList.Count();
+}
+BENCHMARK(BM_RefreshListGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RegisterWord(benchmark::State& state) {
+    auto form = FormWith(BenchWords());
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->Edit1->setText(QStringLiteral("登録%1").arg(n++));
+        form->Edit2->setText(QStringLiteral("ﾄｳﾛｸ"));
+        state.ResumeTiming();
+        form->TorokuBtn->click();
+        QApplication::processEvents();
+    }
+    state.counters["words"] = form->TangoList.Count();
+}
+BENCHMARK(BM_RegisterWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DeleteOneRow(benchmark::State& state, const TTangoList& words) {
+    auto form = FormWith(words);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (form->TangoList.Count() != words.Count()) {
+            form->TangoList = words;
+            form->RefreshListGrid();
+        }
+        form->ListGrid->SetRow(form->ListGrid->RowCount() / 2);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form->sakujo->trigger();
+        QApplication::processEvents();
+    }
+    state.counters["words"] = words.Count();
+    state.counters["left"] = form->TangoList.Count();
+}
+
+// A list that was organised before: the pass finds nothing more to remove.
+void BM_DeleteOneRowOrganised(benchmark::State& state) {
+    DeleteOneRow(state, OrganisedWords());
+}
+BENCHMARK(BM_DeleteOneRowOrganised)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The list as loaded: the pass also removes every repeated name.
+void BM_DeleteOneRowAsLoaded(benchmark::State& state) {
+    DeleteOneRow(state, BenchWords());
+}
+BENCHMARK(BM_DeleteOneRowAsLoaded)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

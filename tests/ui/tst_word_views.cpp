@@ -1,0 +1,629 @@
+// The List and Input tabs driven through the real window: registering, overwriting, browsing
+// with the number box, the reading taken from the input method, copying, opening, deleting and
+// organising words.
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "TScriptedDialogs.h"
+#include "app/TPushButton.h"
+#include "app/UTango.h"
+#include "controls/TStrSortGrid.h"
+#include "views/TSpinEdit.h"
+#include "words/Cp932Codec.h"
+#include "words/SjisQString.h"
+
+namespace {
+
+std::string Sjis(const QString& text) { return QStringToSjis(text).Bytes; }
+
+struct TWord {
+    QString Name, Kana, Hinsi;
+};
+
+bool operator==(const TWord& a, const TWord& b) {
+    return a.Name == b.Name && a.Kana == b.Kana && a.Hinsi == b.Hinsi;
+}
+
+char* toString(const TWord& w) {
+    return QTest::toString(w.Name + "/" + w.Kana + "/" + w.Hinsi);
+}
+
+void SendInputMethod(QWidget* target, const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class TestWordViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Input tab
+    void numberBoxClampsOnlyBetweenDifferentLimits_data();
+    void numberBoxClampsOnlyBetweenDifferentLimits();
+    void numberBoxShowsTheSlotItSelects_data();
+    void numberBoxShowsTheSlotItSelects();
+    void registeringIntoAnEmptyList();
+    void overwritingMovesToTheNextSlot_data();
+    void overwritingMovesToTheNextSlot();
+    void anEmptyNameIsRefusedOnlyForANewWord();
+    void aLabelOutsideTheItemsShowsEmptyAndStoresEmpty();
+    void overwritingWritesGridRowNPlusOneAfterASort();
+    void registeringOnANegativeSlotShowsTheIndexError();
+    void aCharacterWithoutShiftJisFormIsRefused_data();
+    void aCharacterWithoutShiftJisFormIsRefused();
+    void readingsOfTwoCommitsAreAppended();
+    void kanaCommittedIntoTheReadingBecomeFullWidthKatakana();
+    void deleteButtonRemovesTheShownWord();
+    void partOfSpeechButtonsAndHoverHints();
+
+    // List tab
+    void refreshFillsEveryWordAndTheEmptyRow();
+    void copyPutsTheRowNameOnTheClipboard();
+    void openingARowFindsItsWordByName();
+    void openingAWordAfterLoadingIntoAnEmptiedList();
+    void organisingKeepsTheFirstOfEachName();
+    void aSecondStartCancelsThePass();
+    void deletingRowsThatShareAName();
+    void aSelectionStartingAtTheEmptyRowDeletesNothing();
+    void aRowWhoseNameIsGoneStopsDeleting();
+
+private:
+    void SetWords(const QList<TWord>& words);
+    QList<TWord> Words() const;
+    QStringList GridNames() const;
+    void SelectRows(int top, int bottom);
+
+    std::unique_ptr<TForm1> FForm;
+    TScriptedDialogs* FDialogs = nullptr;
+};
+
+void TestWordViews::init() {
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    FForm->Timer1->stop(); // no idle remark may overwrite a status text under test
+}
+
+void TestWordViews::cleanup() {
+    FForm->FModified = false;
+    FForm.reset();
+}
+
+// Words as a loaded file gives them: in the list and in a freshly filled grid.
+void TestWordViews::SetWords(const QList<TWord>& words) {
+    FForm->TangoList.Clear();
+    for (const TWord& w : words)
+        FForm->TangoList.Add(Sjis(w.Name), Sjis(w.Kana), Sjis(w.Hinsi));
+    FForm->RefreshListGrid();
+}
+
+QList<TWord> TestWordViews::Words() const {
+    QList<TWord> words;
+    for (int i = 0; i < FForm->TangoList.Count(); ++i) {
+        std::string name, kana, hinsi;
+        FForm->TangoList.Get(i, name, kana, hinsi);
+        words.append({SjisToQString(name), SjisToQString(kana), SjisToQString(hinsi)});
+    }
+    return words;
+}
+
+QStringList TestWordViews::GridNames() const {
+    QStringList names;
+    for (int row = 1; row < FForm->ListGrid->RowCount(); ++row)
+        names << SjisToQString(FForm->ListGrid->Cells(0, row));
+    return names;
+}
+
+void TestWordViews::SelectRows(int top, int bottom) {
+    QAbstractItemModel* model = FForm->ListGrid->model();
+    FForm->ListGrid->SetRow(top);
+    FForm->ListGrid->selectionModel()->select(
+        QItemSelection(model->index(top - 1, 0), model->index(bottom - 1, 2)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input tab
+
+void TestWordViews::numberBoxClampsOnlyBetweenDifferentLimits_data() {
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("equal limits take a negative number") << 0 << 0 << -1 << -1;
+    QTest::newRow("equal limits take a big number") << 0 << 0 << 12345 << 12345;
+    QTest::newRow("below different limits") << 0 << 5 << -1 << 0;
+    QTest::newRow("above different limits") << 0 << 5 << 6 << 5;
+    QTest::newRow("inside different limits") << 0 << 5 << 3 << 3;
+}
+
+void TestWordViews::numberBoxClampsOnlyBetweenDifferentLimits() {
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, set);
+    QFETCH(int, shown);
+    TSpinEdit box(nullptr);
+    box.SetMinValue(min);
+    box.SetMaxValue(max);
+    int changes = 0;
+    connect(&box, &TSpinEdit::changed, [&] { ++changes; });
+    box.SetValue(set);
+    QCOMPARE(box.Value(), shown);
+    QCOMPARE(changes, shown == 0 ? 0 : 1); // the box starts at 0: the same number runs nothing
+    // The box's own arrows go through the same rule.
+    box.stepBy(1);
+    QCOMPARE(box.Value(), min != max ? std::clamp(shown + 1, min, max) : shown + 1);
+    // A text that is no integer counts as the lower limit.
+    box.findChild<QLineEdit*>()->setText(QStringLiteral("abc"));
+    QCOMPARE(box.Value(), min);
+}
+
+void TestWordViews::numberBoxShowsTheSlotItSelects_data() {
+    QTest::addColumn<bool>("registered"); // a registration gave the box the limits 0..Count
+    QTest::addColumn<QString>("press");   // the navigation button, or a number typed
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("name"); // what Edit1 shows afterwards
+    // Three words: 猫 0, 犬 1, 鳥 2; the editors hold "typed" before the press.
+    QTest::newRow("first") << false << "BtnBackTop" << 2 << 0 << "猫";
+    QTest::newRow("next") << false << "NextBtn" << 0 << 1 << "犬";
+    QTest::newRow("last goes to the empty slot") << false << "LastDataBtn" << 0 << 3 << "";
+    QTest::newRow("back from 0 to -1 keeps the editors") << false << "oneback" << 0 << -1 << "typed";
+    // Clamped to the number already shown: no change, so the editors keep what was typed.
+    QTest::newRow("back from 0 stays at 0 once limited") << true << "oneback" << 0 << 0 << "typed";
+    QTest::newRow("next on the empty slot, unbounded") << false << "NextBtn" << 3 << 3 << "";
+    QTest::newRow("next on the empty slot, limited") << true << "NextBtn" << 3 << 3 << "typed";
+    QTest::newRow("typed Count + 1 goes back to Count") << false << "4" << 0 << 3 << "";
+    QTest::newRow("typed -1") << false << "-1" << 1 << -1 << "typed";
+}
+
+void TestWordViews::numberBoxShowsTheSlotItSelects() {
+    QFETCH(bool, registered);
+    QFETCH(QString, press);
+    QFETCH(int, start);
+    QFETCH(int, value);
+    QFETCH(QString, name);
+    SetWords({{"猫", "ﾈｺ", "名詞"}, {"犬", "ｲﾇ", "名詞"}});
+    if (registered) {
+        FForm->Edit1->setText(QStringLiteral("鳥"));
+        FForm->TorokuBtn->click();
+        QCOMPARE(FForm->InputNo->MaxValue(), 3);
+    } else {
+        FForm->TangoList.Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
+    }
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    FForm->InputNo->SetValue(start);
+    FForm->Edit1->setText(QStringLiteral("typed"));
+    if (auto* button = FForm->findChild<QToolButton*>(press))
+        button->click();
+    else
+        FForm->InputNo->findChild<QLineEdit*>()->setText(press); // typed into the box
+    QCOMPARE(FForm->InputNo->Value(), value);
+    QCOMPARE(FForm->Edit1->text(), name);
+}
+
+void TestWordViews::registeringIntoAnEmptyList() {
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    FForm->Edit1->setText(QStringLiteral("林檎"));
+    FForm->Edit2->setText(QStringLiteral("ﾘﾝｺﾞ"));
+    FForm->btnMeisi->click();
+    FForm->TorokuBtn->click();
+
+    QCOMPARE(FDialogs->Beeps, 1);
+    QCOMPARE(FForm->StatusText(), QStringLiteral("0 番目の新しい単語ありがとう！"));
+    QCOMPARE(Words(), (QList<TWord>{{"林檎", "ﾘﾝｺﾞ", "名詞"}}));
+    QVERIFY(FForm->FModified);
+    QVERIFY(FForm->windowTitle().startsWith(QLatin1Char('*')));
+    QCOMPARE(FForm->InputNo->Value(), 1);
+    QCOMPARE(FForm->InputNo->MaxValue(), 1);
+    QCOMPARE(FForm->Edit1->text(), QString());
+    QCOMPARE(FForm->Edit2->text(), QString());
+    QCOMPARE(FForm->ComboBox1->currentIndex(), 0);
+    // Header and one row per word: the blank row has gone until the next refresh.
+    QCOMPARE(FForm->ListGrid->RowCount(), 2);
+    QCOMPARE(GridNames(), QStringList{"林檎"});
+    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 1)), QStringLiteral("名詞"));
+    QVERIFY(FDialogs->Asked.isEmpty());
+
+    // A second word; the "*" is not doubled.
+    FForm->Edit1->setText(QStringLiteral("走る"));
+    FForm->TorokuBtn->click();
+    QCOMPARE(FForm->StatusText(), QStringLiteral("1 番目の新しい単語ありがとう！"));
+    QCOMPARE(FForm->windowTitle().count(QLatin1Char('*')), 1);
+    QCOMPARE(GridNames(), (QStringList{"林檎", "走る"}));
+}
+
+void TestWordViews::overwritingMovesToTheNextSlot_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the last word") << 4 << 5 << "";
+    QTest::newRow("a middle word") << 2 << 3 << "d";
+}
+
+void TestWordViews::overwritingMovesToTheNextSlot() {
+    QFETCH(int, slot);
+    QFETCH(int, next);
+    QFETCH(QString, shown);
+    SetWords({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}, {"d", "ﾃﾞｨｰ", "動詞"}, {"e", "", ""}});
+    FForm->InputNo->SetValue(slot);
+    FForm->Edit1->setText(QStringLiteral("新"));
+    FForm->Edit2->setText(QStringLiteral("ｼﾝ"));
+    FForm->btnDousi->click();
+    FForm->TorokuBtn->click();
+
+    QCOMPARE(FDialogs->Beeps, 1);
+    QCOMPARE(Words().at(slot), (TWord{"新", "ｼﾝ", "動詞"}));
+    QCOMPARE(Words().size(), 5);
+    QCOMPARE(FForm->InputNo->Value(), next);
+    QCOMPARE(FForm->Edit1->text(), shown);
+    QCOMPARE(FForm->Edit2->text(), shown.isEmpty() ? QString() : QStringLiteral("ﾃﾞｨｰ"));
+    QCOMPARE(FForm->ComboBox1->currentText(), shown.isEmpty() ? QStringLiteral("なし") : QStringLiteral("動詞"));
+    QCOMPARE(GridNames().at(slot), QStringLiteral("新"));
+    QCOMPARE(FForm->ListGrid->RowCount(), 7); // overwriting adds no row
+    QVERIFY(FForm->FModified);
+}
+
+void TestWordViews::anEmptyNameIsRefusedOnlyForANewWord() {
+    SetWords({{"a", "ｱ", "なし"}, {"b", "ﾋﾞｰ", "なし"}});
+    // The empty slot: beep, greeting, flag and "*" come before the refusal.
+    FForm->Edit2->setText(QStringLiteral("ﾖﾐ"));
+    FForm->TorokuBtn->click();
+    QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+    QCOMPARE(FDialogs->AskedOf("WarnBox").first().Text, QStringLiteral("名前は必ず入力してください。"));
+    QCOMPARE(FDialogs->Beeps, 1);
+    QCOMPARE(FForm->StatusText(), QStringLiteral("2 番目の新しい単語ありがとう！"));
+    QVERIFY(FForm->FModified);
+    QVERIFY(FForm->windowTitle().startsWith(QLatin1Char('*')));
+    QCOMPARE(Words().size(), 2);
+    QCOMPARE(FForm->ListGrid->RowCount(), 4);
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ﾖﾐ")); // nothing was emptied
+
+    // An existing word takes an empty name.
+    FForm->InputNo->SetValue(0);
+    FForm->Edit1->clear();
+    FForm->TorokuBtn->click();
+    QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+    QCOMPARE(Words().at(0), (TWord{"", "ｱ", "なし"}));
+    QCOMPARE(GridNames().at(0), QString());
+}
+
+void TestWordViews::aLabelOutsideTheItemsShowsEmptyAndStoresEmpty() {
+    SetWords({{"速く", "ﾊﾔｸ", "副詞"}, {"a", "", "名詞"}});
+    FForm->InputNo->SetValue(0);
+    QCOMPARE(FForm->ComboBox1->currentIndex(), -1);
+    QCOMPARE(FForm->ComboBox1->currentText(), QString());
+    FForm->TorokuBtn->click();
+    QCOMPARE(Words().at(0), (TWord{"速く", "ﾊﾔｸ", ""}));
+    // The next word's label is found again.
+    QCOMPARE(FForm->ComboBox1->currentText(), QStringLiteral("名詞"));
+}
+
+void TestWordViews::overwritingWritesGridRowNPlusOneAfterASort() {
+    SetWords({{"c", "", ""}, {"a", "", ""}, {"b", "", ""}});
+    FForm->ListGrid->SortRows(1, FForm->ListGrid->RowCount() - 1, 0); // ascending
+    QCOMPARE(GridNames(), (QStringList{"", "a", "b", "c"}));
+    FForm->InputNo->SetValue(0); // word 0 is "c"
+    FForm->Edit1->setText(QStringLiteral("z"));
+    FForm->TorokuBtn->click();
+    // Row 1 showed the blank row; it now shows word 0, and "c" still stands in row 4.
+    QCOMPARE(GridNames(), (QStringList{"z", "a", "b", "c"}));
+    QCOMPARE(Words().at(0).Name, QStringLiteral("z"));
+    FForm->RefreshListGrid();
+    QCOMPARE(GridNames(), (QStringList{"z", "a", "b", ""}));
+}
+
+void TestWordViews::registeringOnANegativeSlotShowsTheIndexError() {
+    SetWords({{"a", "", ""}});
+    FForm->InputNo->SetValue(-1);
+    FForm->Edit1->setText(QStringLiteral("x"));
+    FForm->TorokuBtn->click();
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, QStringLiteral("List index out of bounds (-1)"));
+    QCOMPARE(Words(), (QList<TWord>{{"a", "", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"a", ""}));
+    QVERIFY(FForm->FModified); // set before the list refused the slot
+
+    // Deleting on the negative slot is refused the same way.
+    FForm->Button2->click();
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 2);
+    QCOMPARE(Words().size(), 1);
+}
+
+void TestWordViews::aCharacterWithoutShiftJisFormIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kana");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("emoji in the name") << QStringLiteral("猫😀") << "ﾈｺ" << QStringLiteral("😀");
+    QTest::newRow("hangul in the reading") << "猫" << QStringLiteral("ﾈ한") << QStringLiteral("한");
+}
+
+void TestWordViews::aCharacterWithoutShiftJisFormIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, kana);
+    QFETCH(QString, named);
+    SetWords({{"犬", "ｲﾇ", "名詞"}});
+    for (int slot : {1, 0}) { // the empty slot, then an existing word
+        FDialogs->Asked.clear();
+        FForm->InputNo->SetValue(slot);
+        FForm->Edit1->setText(name);
+        FForm->Edit2->setText(kana);
+        FForm->TorokuBtn->click();
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QVERIFY(FDialogs->AskedOf("WarnBox").first().Text.contains(named));
+        QCOMPARE(Words(), (QList<TWord>{{"犬", "ｲﾇ", "名詞"}}));
+        QCOMPARE(GridNames(), (QStringList{"犬", ""}));
+        QCOMPARE(FDialogs->Beeps, 0);
+        QVERIFY(!FForm->FModified);
+        QCOMPARE(FForm->Edit1->text(), name); // the user's text stays to be mended
+    }
+}
+
+void TestWordViews::readingsOfTwoCommitsAreAppended() {
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    FForm->Edit2->setText(QStringLiteral("ｱ"));
+    SendInputMethod(FForm->Edit1, QStringLiteral("たべ"), {});
+    SendInputMethod(FForm->Edit1, QStringLiteral("食べ"), {});
+    SendInputMethod(FForm->Edit1, {}, QStringLiteral("食べ"));
+    SendInputMethod(FForm->Edit1, QStringLiteral("もの"), {});
+    SendInputMethod(FForm->Edit1, QStringLiteral("物"), {});
+    SendInputMethod(FForm->Edit1, {}, QStringLiteral("物"));
+    QCOMPARE(FForm->Edit1->text(), QStringLiteral("食べ物"));
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｱﾀﾍﾞﾓﾉ"));
+}
+
+void TestWordViews::kanaCommittedIntoTheReadingBecomeFullWidthKatakana() {
+    SendInputMethod(FForm->Edit2, {}, QStringLiteral("ねこ"));
+    SendInputMethod(FForm->Edit2, {}, QStringLiteral("ｶﾞ"));
+    SendInputMethod(FForm->Edit2, {}, QStringLiteral("猫"));
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ネコガ猫"));
+}
+
+void TestWordViews::deleteButtonRemovesTheShownWord() {
+    SetWords({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}});
+    FForm->InputNo->SetValue(1);
+    FForm->Button2->click();
+    QCOMPARE(Words(), (QList<TWord>{{"a", "", ""}, {"c", "", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"a", "c", ""}));
+    QCOMPARE(FForm->InputNo->Value(), 2);
+    QCOMPARE(FForm->Edit1->text(), QString());
+    QVERIFY(!FForm->FModified);
+    // The empty slot holds no word: the index error, nothing deleted.
+    FForm->Button2->click();
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, QStringLiteral("List index out of bounds (2)"));
+    QCOMPARE(Words().size(), 2);
+}
+
+void TestWordViews::partOfSpeechButtonsAndHoverHints() {
+    const struct {
+        const char* Button;
+        int Item;             // selected by a click; -1: not a part-of-speech button
+        const char* Hint;
+    } cases[] = {
+        {"btnMeisi", 1, "ｼｮｰﾄｶｯﾄｷｰ = Alt+Q"},
+        {"btnKeiyousi", 2, "ｼｮｰﾄｶｯﾄｷｰ = Alt+W"},
+        {"btnDousi", 3, "ｼｮｰﾄｶｯﾄｷｰ = Alt+E"},
+        {"TorokuBtn", -1, "単語をメモリへ記憶。(Alt+A)"},
+    };
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    for (const auto& c : cases) {
+        auto* button = FForm->findChild<TPushButton*>(c.Button);
+        QVERIFY(button);
+        FForm->StatusText(QString());
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &move);
+        QCOMPARE(FForm->StatusText(), QString::fromUtf8(c.Hint));
+        if (c.Item >= 0) {
+            FForm->ComboBox1->setCurrentIndex(0);
+            button->click();
+            QCOMPARE(FForm->ComboBox1->currentIndex(), c.Item);
+        }
+    }
+    QCOMPARE(FForm->ComboBox1->itemText(2), QStringLiteral("形容詞")); // although it reads 形詞
+}
+
+// ---------------------------------------------------------------------------------------------
+// List tab
+
+void TestWordViews::refreshFillsEveryWordAndTheEmptyRow() {
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    FForm->InputNo->SetValue(0);
+    FForm->Edit1->setText(QStringLiteral("typed"));
+    SetWords({{"猫", "ﾈｺ", "名詞"}, {"走る", "ﾊｼﾙ", "動詞"}});
+    QCOMPARE(FForm->ListGrid->RowCount(), 4);
+    for (int col = 0; col < 3; ++col)
+        QCOMPARE(FForm->ListGrid->Cells(col, 3), std::string());
+    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(1, 2)), QStringLiteral("ﾊｼﾙ"));
+    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 2)), QStringLiteral("動詞"));
+    QCOMPARE(FForm->InputNo->Value(), 2);
+    QCOMPARE(FForm->Edit1->text(), QString()); // the shown number changed: the empty slot
+    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(0, 0)), QStringLiteral("名前"));
+}
+
+void TestWordViews::copyPutsTheRowNameOnTheClipboard() {
+    SetWords({{"猫", "ﾈｺ", "名詞"}});
+    FForm->ListGrid->SetRow(1);
+    FForm->CopyToClipbord1->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("猫"));
+    FForm->ListGrid->SetRow(2); // the empty row
+    FForm->CopyToClipbord1->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void TestWordViews::openingARowFindsItsWordByName() {
+    SetWords({{"Apple", "ｱｯﾌﾟﾙ", "名詞"}, {"x", "", ""}, {"apple", "ｱﾎﾟｰ", ""}});
+    FForm->ListGrid->SetRow(3); // shows "apple", yet "Apple" comes first ignoring case
+    FForm->EditData1->trigger();
+    QCOMPARE(FForm->InputNo->Value(), 0);
+    QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｱｯﾌﾟﾙ"));
+
+    // The empty row opens nothing while no word has an empty name.
+    FForm->PC->setCurrentWidget(FForm->TabSheet1);
+    FForm->ListGrid->SetRow(4);
+    emit FForm->ListGrid->dblClicked();
+    QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet1);
+    QCOMPARE(FForm->InputNo->Value(), 0);
+    FForm->ListGrid->SetRow(2);
+    emit FForm->ListGrid->dblClicked();
+    QCOMPARE(FForm->InputNo->Value(), 1);
+    QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
+}
+
+// Registering gives the box an upper limit; words loaded later without the reset question must
+// still all be reachable, or opening one would show (and let the user overwrite) another.
+void TestWordViews::openingAWordAfterLoadingIntoAnEmptiedList() {
+    FForm->Edit1->setText(QStringLiteral("仮"));
+    FForm->TorokuBtn->click();
+    FForm->InputNo->SetValue(0);
+    FForm->Button2->click();
+    QCOMPARE(FForm->TangoList.Count(), 0);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("three.tng"));
+    TTangoList three;
+    for (const char* name : {"一", "二", "三"})
+        three.Add(Sjis(QString::fromUtf8(name)), "", "");
+    three.SaveToFile(QFile::encodeName(file).toStdString());
+    FDialogs->OpenResults.append(QStringList{file});
+    FForm->Open1->trigger();
+    QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 0); // an empty list is not asked about
+    QCOMPARE(FForm->InputNo->Value(), 3);
+
+    FForm->ListGrid->SetRow(3);
+    FForm->EditData1->trigger();
+    QCOMPARE(FForm->InputNo->Value(), 2);
+    QCOMPARE(FForm->Edit1->text(), QStringLiteral("三"));
+}
+
+void TestWordViews::organisingKeepsTheFirstOfEachName() {
+    SetWords({{"A", "1", ""}, {"B", "2", ""}, {"A", "3", ""}, {"C", "4", ""}, {"B", "5", ""},
+              {"a", "6", ""}});
+    QStringList progress;
+    bool timerStopped = true;
+    connect(FForm->StatusBar1, &QStatusBar::messageChanged, [&](const QString& text) {
+        progress << text;
+        timerStopped = timerStopped && !FForm->Timer1->isActive();
+    });
+    FForm->Seiri->trigger();
+    // "a" differs from "A" byte for byte and stays; its own step is the last.
+    QCOMPARE(progress, (QStringList{"あと 4つ", "あと 2つ", "あと 1つ", "あと 0つ"}));
+    QVERIFY(timerStopped);
+    QCOMPARE(Words(), (QList<TWord>{{"A", "1", ""}, {"B", "2", ""}, {"C", "4", ""}, {"a", "6", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"A", "B", "C", "a", ""}));
+    QVERIFY(FForm->Timer1->isActive());
+    QVERIFY(!FForm->FSeiriRunning);
+    QVERIFY(!FForm->FModified);
+
+    // The plain case of the description: A, B, A, C, B gives 3, 1, 0 and a grid of 5 rows.
+    SetWords({{"A", "", ""}, {"B", "", ""}, {"A", "", ""}, {"C", "", ""}, {"B", "", ""}});
+    progress.clear();
+    FForm->N1->trigger();
+    QCOMPARE(progress, (QStringList{"あと 3つ", "あと 1つ", "あと 0つ"}));
+    QCOMPARE(FForm->ListGrid->RowCount(), 5);
+    // A second run finds nothing more.
+    progress.clear();
+    FForm->N1->trigger();
+    QCOMPARE(progress, (QStringList{"あと 2つ", "あと 1つ", "あと 0つ"}));
+    QCOMPARE(GridNames(), (QStringList{"A", "B", "C", ""}));
+}
+
+void TestWordViews::aSecondStartCancelsThePass() {
+    SetWords({{"A", "", ""}, {"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}});
+    const QStringList before = GridNames();
+    bool timerDuringPass = true;
+    QMetaObject::invokeMethod(
+        FForm.get(),
+        [&] {
+            timerDuringPass = FForm->Timer1->isActive();
+            FForm->Seiri->trigger();
+        },
+        Qt::QueuedConnection);
+    FForm->N1->trigger();
+
+    QVERIFY(!timerDuringPass);
+    const QList<TAsked> boxes = FDialogs->AskedOf("MessageBox");
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().Caption, QStringLiteral("Lopkin"));
+    QCOMPARE(boxes.first().Text, QStringLiteral("整理を途中でやめます。"));
+    QVERIFY(!FForm->FSeiriRunning);
+    QVERIFY(FForm->Timer1->isActive());
+    // The repeat found before the cancel is gone; the rest and the grid are as they were.
+    QCOMPARE(Words(), (QList<TWord>{{"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}}));
+    QCOMPARE(GridNames(), before);
+    QCOMPARE(FForm->StatusText(), QStringLiteral("あと 3つ"));
+}
+
+void TestWordViews::deletingRowsThatShareAName() {
+    SetWords({{"X", "ｲﾁ", ""}, {"Y", "", ""}, {"X", "ﾆ", ""}});
+    SelectRows(3, 3); // the later X
+    FForm->sakujo->trigger();
+    // Rows find their word by name: the first X goes, and the pass has nothing left to do.
+    QCOMPARE(Words(), (QList<TWord>{{"Y", "", ""}, {"X", "ﾆ", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"Y", "X", ""}));
+    QCOMPARE(FForm->InputNo->Value(), 2);
+    QVERIFY(!FForm->FModified);
+
+    // Both rows of a repeated name in one selection delete both words.
+    SetWords({{"X", "", ""}, {"X", "", ""}, {"Z", "", ""}});
+    SelectRows(1, 2);
+    FForm->N8->trigger();
+    QCOMPARE(Words(), (QList<TWord>{{"Z", "", ""}}));
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 0);
+}
+
+void TestWordViews::aSelectionStartingAtTheEmptyRowDeletesNothing() {
+    SetWords({{"b", "", ""}, {"a", "", ""}, {"b", "", ""}});
+    FForm->ListGrid->SortRows(1, FForm->ListGrid->RowCount() - 1, 0);
+    QCOMPARE(GridNames(), (QStringList{"", "a", "b", "b"}));
+    SelectRows(1, 3);
+    FForm->sakujo->trigger();
+    // Nothing deleted for the rows, but the pass ran and refreshed the grid.
+    QCOMPARE(Words(), (QList<TWord>{{"b", "", ""}, {"a", "", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"b", "a", ""}));
+}
+
+void TestWordViews::aRowWhoseNameIsGoneStopsDeleting() {
+    // A cancelled pass leaves the grid out of step: it still shows the repeat it removed.
+    SetWords({{"A", "", ""}, {"A", "", ""}, {"B", "", ""}, {"B", "", ""}});
+    QMetaObject::invokeMethod(FForm.get(), [&] { FForm->Seiri->trigger(); }, Qt::QueuedConnection);
+    FForm->Seiri->trigger();
+    QCOMPARE(GridNames(), (QStringList{"A", "A", "B", "B", ""}));
+    FForm->StatusText(QString());
+
+    SelectRows(1, 4);
+    FForm->sakujo->trigger();
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+    QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, QStringLiteral("List index out of bounds (-1)"));
+    // The first row's word went before the error; the B rows were never reached; no pass ran.
+    QCOMPARE(Words(), (QList<TWord>{{"B", "", ""}, {"B", "", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"A", "A", "B", "B", ""}));
+    QCOMPARE(FForm->StatusText(), QString());
+    QVERIFY(!FForm->FSeiriRunning);
+}
+
+QTEST_MAIN(TestWordViews)
+#include "tst_word_views.moc"
