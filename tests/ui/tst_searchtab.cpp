@@ -198,9 +198,13 @@ private slots:
         QCOMPARE(FDialogs->Beeps, 1);
 
         FForm->PC->setCurrentWidget(FForm->TabSheet3);
+        // The number box sends a slot past the empty one back to it: the word must exist.
+        while (FForm->TangoList.Count() <= 123456)
+            FForm->TangoList.Add("y", "", "");
         List()->SetItemIndex(2);
         FForm->EditData2->trigger();
         QCOMPARE(FForm->InputNo->Value(), 123456);
+        QCOMPARE(FForm->Edit1->text(), QStringLiteral("y"));
     }
 
     // A line left from before words were deleted: copying it shows the list's index error and
