@@ -48,11 +48,6 @@ const std::array<QString, 3> SerchRemarks = {
 const QString HelpFileMissing = QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。");
 const QString ResetCaption = QStringLiteral("データの初期化");
 
-// Paths stay native: the file system's own bytes, never CP932.
-std::filesystem::path NativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 QString FileNamePart(const QString& path) {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
@@ -64,6 +59,10 @@ bool IsWordFileArgument(const QString& argument) {
 }
 
 } // namespace
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 TForm1::TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs)
     : FCommandLine(arguments), FDialogs(std::move(dialogs)) {
@@ -119,10 +118,7 @@ QString TForm1::StatusText() const {
 void TForm1::FormCreate() {
     FRandom.Seed(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    FFrame = 0;
-    FHopX = 0;
-    FHopStep = 16;
-    FStunTicks = -1;
+    FRabbit = TRabbitWalker();
     try {
         FHelpFile = QString::fromStdString(AppPath()) + QStringLiteral("Lopkin.hlp");
     } catch (const std::exception&) {

@@ -19,11 +19,13 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "app/TDialogs.h"
+#include "rabbit/TRabbitWalker.h"
 #include "words/TRandom.h"
 #include "words/TTangoList.h"
 
@@ -48,6 +50,10 @@ class TPushButton;
 class TShape;
 class TSpinEdit;
 class TStrSortGrid;
+struct TRichText;
+
+// Paths stay native: the file system's own bytes, never CP932.
+std::filesystem::path NativePath(const QString& path);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -168,11 +174,7 @@ public:
     TFileDialogSpec odLog;
 
     // ---- Working state ----
-    int FFrame = 0;
-    int FHopX = 0;
-    int FHopStep = 0;
-    int FHopHeight = 0;
-    int FStunTicks = 0;
+    TRabbitWalker FRabbit; // the rabbit's walk: FFrame, FHopX, FHopStep, FHopHeight, FStunTicks
     bool FSeiriRunning = false;
     QString FFileName; // native path of the current word file; empty: none
     bool FModified = false;
@@ -265,6 +267,24 @@ public:
     // ---- Info tab (src/rabbit/InfoTab.cpp) ----
     void BindInfoTab();
     void CLSBtnClick();
+    void SpeakBtnClick();
+    void CuteButton1Click();
+    void HaikuBtnClick();
+    void Timer2Timer();
+    void TatakuBtnClick();
+    void imgRabitClick();
+    void SysInfoBtnClick();
+    void SaveLog1Click();
+    void LogOpen1Click();
+    void Cut1Click();
+    void Copy2Click();
+    void Paste1Click();
+    void imgRabitMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void SysInfoBtnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void SpeakBtnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void CuteButton1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void HaikuBtnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void TatakuBtnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     // The log memo's operations, from which every rabbit command is built.
     void MemoWriteLine(const QString& text);
     void MemoSetColor(const QColor& color);
@@ -278,6 +298,7 @@ protected:
 
 private:
     void BuildLayout();
+    void MemoShowRichText(const TRichText& text);
     void BindWindow();
     void LayOutClientArea();
 

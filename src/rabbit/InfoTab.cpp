@@ -1,18 +1,78 @@
 // The Info tab: the rabbit, its buttons and the conversation log.
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
+#include "app/HomePage.h"
+#include "app/TImage.h"
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
+#include "rabbit/HaikuMaker.h"
+#include "rabbit/LogFile.h"
 #include "rabbit/RabbitLines.h"
+#include "rabbit/SentenceMaker.h"
 #include "words/SjisQString.h"
+
+namespace {
+
+// The word picker keeps the window alive while it works, as the one place it yields.
+void LetEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+Qt::Alignment AlignmentOf(TRichAlignment alignment) {
+    switch (alignment) {
+    case raCenter: return Qt::AlignHCenter;
+    case raRight: return Qt::AlignRight;
+    case raJustify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Only what the file states: the rest stays the memo's own (its font, size and colour).
+QTextCharFormat CharFormatOf(const TRichFormat& format) {
+    QTextCharFormat charFormat;
+    if (format.Colour >= 0)
+        charFormat.setForeground(QColor::fromRgb(static_cast<QRgb>(format.Colour)));
+    if (format.SizeHalfPoints > 0)
+        charFormat.setFontPointSize(format.SizeHalfPoints / 2.0);
+    charFormat.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+    charFormat.setFontItalic(format.Italic);
+    charFormat.setFontUnderline(format.Underline);
+    return charFormat;
+}
+
+} // namespace
 
 void TForm1::BindInfoTab() {
     connect(CLSBtn, &TCuteButton::clicked, this, Guard(&TForm1::CLSBtnClick));
+    connect(SpeakBtn, &TCuteButton::clicked, this, Guard(&TForm1::SpeakBtnClick));
+    connect(CuteButton1, &TCuteButton::clicked, this, Guard(&TForm1::CuteButton1Click));
+    connect(HaikuBtn, &TCuteButton::clicked, this, Guard(&TForm1::HaikuBtnClick));
+    connect(SysInfoBtn, &TCuteButton::clicked, this, Guard(&TForm1::SysInfoBtnClick));
+    connect(TatakuBtn, &TCuteButton::clicked, this, Guard(&TForm1::TatakuBtnClick));
+    connect(imgRabit, &TImage::clicked, this, Guard(&TForm1::imgRabitClick));
+    connect(Timer2, &QTimer::timeout, this, Guard(&TForm1::Timer2Timer));
+    connect(LogSave1, &QAction::triggered, this, Guard(&TForm1::SaveLog1Click));
+    connect(SaveLog1, &QAction::triggered, this, Guard(&TForm1::SaveLog1Click));
+    connect(LogOpen1, &QAction::triggered, this, Guard(&TForm1::LogOpen1Click));
+    connect(OpenLog1, &QAction::triggered, this, Guard(&TForm1::LogOpen1Click));
+    connect(Cut1, &QAction::triggered, this, Guard(&TForm1::Cut1Click));
+    connect(Copy2, &QAction::triggered, this, Guard(&TForm1::Copy2Click));
+    connect(Paste1, &QAction::triggered, this, Guard(&TForm1::Paste1Click));
+    connect(imgRabit, &TImage::mouseMoved, this, Guard(&TForm1::imgRabitMouseMove));
+    connect(SysInfoBtn, &TCuteButton::mouseMoved, this, Guard(&TForm1::SysInfoBtnMouseMove));
+    connect(SpeakBtn, &TCuteButton::mouseMoved, this, Guard(&TForm1::SpeakBtnMouseMove));
+    connect(CuteButton1, &TCuteButton::mouseMoved, this, Guard(&TForm1::CuteButton1MouseMove));
+    connect(HaikuBtn, &TCuteButton::mouseMoved, this, Guard(&TForm1::HaikuBtnMouseMove));
+    connect(TatakuBtn, &TCuteButton::mouseMoved, this, Guard(&TForm1::TatakuBtnMouseMove));
 }
 
 void TForm1::MemoWriteLine(const QString& text) {
@@ -65,4 +125,126 @@ void TForm1::CLSBtnClick() {
     MemoWriteLine(SjisToQString(BannerAuthor));
     MemoWriteLine(QString());
     MemoSetAlignment(Qt::AlignLeft);
+}
+
+void TForm1::MemoShowRichText(const TRichText& text) {
+    Memo1->clear();
+    QTextCursor cursor(Memo1->document());
+    bool first = true;
+    for (const TRichParagraph& paragraph : text.Paragraphs) {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        QTextBlockFormat blockFormat = cursor.blockFormat();
+        blockFormat.setAlignment(AlignmentOf(paragraph.Alignment));
+        cursor.setBlockFormat(blockFormat);
+        for (const TRichRun& run : paragraph.Runs)
+            cursor.insertText(QString::fromStdString(run.Text), CharFormatOf(run.Format));
+    }
+    Memo1->setTextCursor(cursor);
+}
+
+void TForm1::SpeakBtnClick() {
+    MemoWriteLine(QString());
+    MemoWriteLine(SjisToQString(MakeSentence(TangoList, RandomGenerator(), LetEventsRun)));
+}
+
+void TForm1::CuteButton1Click() {
+    MemoWriteLine(QString());
+    MemoWriteLine(SjisToQString(MakeOneWordRemark(TangoList, RandomGenerator(), LetEventsRun)));
+}
+
+void TForm1::HaikuBtnClick() {
+    MemoWriteLine(QString());
+    MemoWriteLine(SjisToQString(MakeHaiku(TangoList, RandomGenerator())));
+}
+
+void TForm1::Timer2Timer() {
+    // On other pages the rabbit, its hop and its stun stay as they are.
+    if (PC->currentWidget() != TabSheet4)
+        return;
+    const TRabbitPose pose = FRabbit.Step(Memo1->x(), Memo1->width(), RandomGenerator());
+    if (pose.Moved)
+        imgRabit->move(pose.Left, pose.Top);
+    imgRabit->SetPicture(imglst2.value(pose.Picture));
+}
+
+void TForm1::TatakuBtnClick() {
+    MemoSetColor(QColor::fromRgb(static_cast<QRgb>(RandomColour(RandomGenerator()))));
+    MemoWriteLine(QString());
+    MemoWriteLine(SjisToQString(StruckLine));
+    const QColor labelColour = QColor::fromRgb(static_cast<QRgb>(RandomColour(RandomGenerator())));
+    Label4->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(labelColour.name()));
+    FRabbit.Strike();
+    Timer2Timer();
+}
+
+void TForm1::imgRabitClick() {
+    Dialogs().Beep();
+    for (const std::string& line : CaughtLines())
+        MemoWriteLine(SjisToQString(line));
+    MemoWriteLine(HomePageAddress());
+}
+
+void TForm1::SysInfoBtnClick() {
+    MemoWriteLine(QString());
+    MemoSetSize(12);
+    MemoWriteLine(SjisToQString(HealthCheckHeading));
+    MemoSetSize(9);
+    MemoWriteLine(QString());
+    MemoWriteLine(SjisToQString(WordCountLine(TangoList.Count())));
+}
+
+void TForm1::SaveLog1Click() {
+    const QString file = Dialogs().SaveFile(sdLog);
+    if (file.isEmpty())
+        return;
+    const TCp932Encoding saved = SaveLogFile(NativePath(file), Memo1->toPlainText().toStdString());
+    if (!saved.Ok())
+        WarnBox(QStringLiteral("「%1」はShift-JISで保存できない文字です。ログは保存されませんでした。")
+                    .arg(QString::fromStdString(saved.Unencodable)));
+}
+
+void TForm1::LogOpen1Click() {
+    const QString file = Dialogs().OpenFile(odLog);
+    if (file.isEmpty())
+        return;
+    // Read first: a file that cannot be read leaves the log as it was.
+    MemoShowRichText(ReadLogFile(NativePath(file)));
+}
+
+void TForm1::Cut1Click() {
+    Memo1->cut();
+}
+
+void TForm1::Copy2Click() {
+    Memo1->copy();
+}
+
+void TForm1::Paste1Click() {
+    Memo1->paste();
+}
+
+void TForm1::imgRabitMouseMove(Qt::KeyboardModifiers, int, int) {
+    StatusText(SjisToQString(RabbitHint));
+}
+
+void TForm1::SysInfoBtnMouseMove(Qt::KeyboardModifiers, int, int) {
+    StatusText(SjisToQString(WordCountHint(TangoList.Count())));
+}
+
+void TForm1::SpeakBtnMouseMove(Qt::KeyboardModifiers, int, int) {
+    StatusText(SjisToQString(SpeakHint));
+}
+
+void TForm1::CuteButton1MouseMove(Qt::KeyboardModifiers, int, int) {
+    StatusText(SjisToQString(OneWordHint));
+}
+
+void TForm1::HaikuBtnMouseMove(Qt::KeyboardModifiers, int, int) {
+    StatusText(SjisToQString(HaikuHint));
+}
+
+void TForm1::TatakuBtnMouseMove(Qt::KeyboardModifiers, int, int) {
+    StatusText(SjisToQString(TatakuHint));
 }

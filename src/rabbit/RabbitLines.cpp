@@ -13,12 +13,9 @@ const std::string BannerAuthor = "By Morifune";
 
 const std::string StruckLine = Cp932("いたっ") + std::string(17, '-');
 
-// A setting of its own: the address the rabbit invites the user to visit.
-const std::string AuthorHomePage = "https://lopkin.example.org/";
-
 std::vector<std::string> CaughtLines() {
     return {std::string(16, '-'), Cp932("捕まえられちゃった！！"), "",
-            Cp932("ＨＰにも遊びに来てね！"), AuthorHomePage};
+            Cp932("ＨＰにも遊びに来てね！")};
 }
 
 const std::string HealthCheckHeading = Cp932("健康状態チェック！");

@@ -13,8 +13,7 @@ extern const std::string BannerAuthor; // "By Morifune"
 // The line written when the rabbit is struck.
 extern const std::string StruckLine;
 
-// The lines written when the rabbit is caught, ending with the author's home-page address.
-extern const std::string AuthorHomePage;
+// The lines written when the rabbit is caught; the author's home-page address follows them.
 std::vector<std::string> CaughtLines();
 
 // The health check: a heading, then the word count.

@@ -293,8 +293,7 @@ TEST(RabbitLines, CountsAndColoursAsTheLogShowsThem) {
     EXPECT_EQ(Utf8(WordCountLine(0)), "現在の単語数 = 0");
     EXPECT_EQ(Utf8(WordCountHint(231456)), "単語数 = 231456");
     EXPECT_EQ(Utf8(StruckLine), "いたっ-----------------");
-    EXPECT_EQ(CaughtLines().size(), 5u);
-    EXPECT_EQ(CaughtLines().back(), AuthorHomePage);
+    EXPECT_EQ(CaughtLines().size(), 4u);
     // White would vanish on the white log: every other colour can come up.
     TRandom random(6);
     int highest = 0;

@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(FForm->InputNo->MinValue(), 0);
         QCOMPARE(FForm->InputNo->MaxValue(), 0);
         QCOMPARE(FForm->StatusText(), QStringLiteral("こんにちは。"));
-        QCOMPARE(FForm->FHopStep, 16);
-        QCOMPARE(FForm->FStunTicks, -1);
+        QCOMPARE(FForm->FRabbit.FHopStep, 16);
+        QCOMPARE(FForm->FRabbit.FStunTicks, -1);
         QCOMPARE(FForm->HelpFile(), QString::fromStdString(AppPath()) + "Lopkin.hlp");
     }
 

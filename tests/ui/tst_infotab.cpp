@@ -1,0 +1,326 @@
+// The Info tab: the banner, the rabbit's walk on imgRabit, its buttons, the hints, and saving
+// and opening the conversation log.
+
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "TScriptedDialogs.h"
+#include "app/HomePage.h"
+#include "app/TImage.h"
+#include "app/UTango.h"
+#include "controls/TCuteButton.h"
+#include "words/SjisQString.h"
+
+namespace {
+
+std::string Sjis(const QString& text) {
+    return QStringToSjis(text).Bytes;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A seed under which the rabbit starts no hop in its first 24 steps on the ground.
+constexpr int SeedWithoutHops = 12;
+
+} // namespace
+
+class TestInfoTab : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    std::unique_ptr<TForm1> FForm;
+    TScriptedDialogs* FDialogs = nullptr;
+
+    QString PathOf(const QString& name) const { return FDir.filePath(name); }
+    QTextEdit* Memo() const { return FForm->Memo1; }
+
+    void Start() {
+        FForm.reset();
+        auto dialogs = std::make_unique<TScriptedDialogs>();
+        FDialogs = dialogs.get();
+        FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+        FForm->RandomGenerator().Seed(SeedWithoutHops);
+        FForm->PC->setCurrentWidget(FForm->TabSheet4);
+        FForm->show(); // the first showing writes the banner
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+
+    QStringList Lines() const { return Memo()->toPlainText().split(QLatin1Char('\n')); }
+
+    QTextBlock Block(int number) const { return Memo()->document()->findBlockByNumber(number); }
+
+    // The format of a block's first character.
+    static QTextCharFormat FormatOf(const QTextBlock& block) {
+        return block.begin().fragment().charFormat();
+    }
+
+    static Qt::Alignment AlignmentOf(const QTextBlock& block) {
+        return block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    }
+
+    QPoint RabbitAt() const { return FForm->imgRabit->pos(); }
+
+private slots:
+    void initTestCase() { QVERIFY(FDir.isValid()); }
+
+    void cleanup() {
+        if (FForm)
+            FForm->FModified = false;
+        FForm.reset();
+    }
+
+    void theBannerIsLargeBlueAndCentredOverSmallBlack() {
+        Start();
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("Lopkin\nBy Morifune\n\n"));
+        const QTextBlock title = Block(0), author = Block(1);
+        QCOMPARE(AlignmentOf(title), Qt::AlignHCenter);
+        QCOMPARE(FormatOf(title).foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(FormatOf(title).fontPointSize(), 32.0);
+        QCOMPARE(AlignmentOf(author), Qt::AlignHCenter);
+        QCOMPARE(FormatOf(author).foreground().color(), QColor(Qt::black));
+        QCOMPARE(FormatOf(author).fontPointSize(), 9.0);
+
+        // What follows the banner is left-aligned, black and 9 points.
+        FForm->SpeakBtn->Click();
+        const QTextBlock sentence = Block(Memo()->document()->blockCount() - 2);
+        QVERIFY(sentence.text().endsWith(QStringLiteral("。")));
+        QCOMPARE(AlignmentOf(sentence), Qt::AlignLeft);
+        QCOMPARE(FormatOf(sentence).foreground().color(), QColor(Qt::black));
+        QCOMPARE(FormatOf(sentence).fontPointSize(), 9.0);
+    }
+
+    void everyRabbitLineFollowsOneEmptyLine() {
+        Start();
+        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        struct {
+            TCuteButton* button;
+            QRegularExpression line;
+        } cases[] = {
+            {FForm->SpeakBtn, QRegularExpression(QStringLiteral("^.+。$"))},
+            {FForm->CuteButton1,
+             QRegularExpression(QStringLiteral("^(\"犬\"って素敵！|\".+\" って知ってる？)$"))},
+            {FForm->HaikuBtn, QRegularExpression(QStringLiteral("^犬(なれば|だけど)　.+　犬(なれば|だけど)$"))},
+        };
+        for (const auto& c : cases) {
+            const QStringList before = Lines();
+            c.button->Click();
+            const QStringList after = Lines();
+            QCOMPARE(after.size(), before.size() + 2);
+            QCOMPARE(after[after.size() - 3], QString());
+            QVERIFY2(c.line.match(after[after.size() - 2]).hasMatch(),
+                     qPrintable(after[after.size() - 2]));
+        }
+    }
+
+    void theHealthCheckCountsTheWordsInTwoSizes() {
+        Start();
+        FForm->SysInfoBtn->Click();
+        QCOMPARE(Lines().mid(3), (QStringList{"", "健康状態チェック！", "", "現在の単語数 = 0", ""}));
+        const int blocks = Memo()->document()->blockCount();
+        QCOMPARE(FormatOf(Block(blocks - 4)).fontPointSize(), 12.0);
+        QCOMPARE(FormatOf(Block(blocks - 2)).fontPointSize(), 9.0);
+        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->SysInfoBtn->Click();
+        QCOMPARE(Lines()[Lines().size() - 2], QStringLiteral("現在の単語数 = 1"));
+    }
+
+    void theRabbitWalksOnlyOnTheInfoTab() {
+        Start();
+        const int left = FForm->Memo1->x();
+        QCOMPARE(FForm->Memo1->width(), 161);
+        // 16 pixels a step, turning past 129 and below 0, shown one step late.
+        const QList<int> offsets = {0,   16,  32, 48, 64, 80, 96, 112, 128, 144, 128,
+                                    112, 96,  80, 64, 48, 32, 16, 0,   -16, 0,   16};
+        for (int i = 0; i < offsets.size(); ++i) {
+            FForm->Timer2Timer();
+            QCOMPARE(RabbitAt(), QPoint(left + offsets[i], 144));
+            QCOMPARE(FForm->imgRabit->Picture(), FForm->imglst2[i % 2]);
+        }
+        const TRabbitWalker before = FForm->FRabbit;
+        FForm->PC->setCurrentWidget(FForm->TabSheet1);
+        FForm->Timer2Timer();
+        QCOMPARE(RabbitAt(), QPoint(left + 16, 144));
+        QCOMPARE(FForm->FRabbit.FHopX, before.FHopX);
+        QCOMPARE(FForm->FRabbit.FFrame, before.FFrame);
+    }
+
+    void aHopLiftsTheImageAndLetsItSink() {
+        Start();
+        FForm->FRabbit.FHopHeight = 10;
+        QList<int> tops;
+        for (int i = 0; i < 6; ++i) {
+            FForm->Timer2Timer();
+            tops << RabbitAt().y();
+        }
+        QCOMPARE(tops, (QList<int>{134, 137, 140, 143, 146, 144}));
+    }
+
+    void aStrikeColoursTheLogAndStunsTheRabbit() {
+        Start();
+        FForm->FRabbit.FHopHeight = 6;
+        FForm->Timer2Timer();
+        const QPoint struckAt = RabbitAt();
+        QCOMPARE(struckAt.y(), 138);
+        const QString labelStyle = FForm->Label4->styleSheet();
+
+        FForm->TatakuBtn->Click();
+        QCOMPARE(Lines().mid(Lines().size() - 3), (QStringList{"", "いたっ-----------------", ""}));
+        const QColor colour = FormatOf(Block(Memo()->document()->blockCount() - 2)).foreground().color();
+        QVERIFY(colour != QColor(Qt::white));
+        QVERIFY(FForm->Label4->styleSheet() != labelStyle);
+        QCOMPARE(FForm->imgRabit->Picture(), FForm->imglst2[2]);
+        // Stunned for the strike's own step and two timer steps, then the hop goes on down.
+        for (int i = 0; i < 2; ++i) {
+            FForm->Timer2Timer();
+            QCOMPARE(RabbitAt(), struckAt);
+            QCOMPARE(FForm->imgRabit->Picture(), FForm->imglst2[2]);
+        }
+        FForm->Timer2Timer();
+        QCOMPARE(RabbitAt(), QPoint(struckAt.x(), 141));
+
+        // The next line keeps the strike's colour.
+        FForm->SysInfoBtn->Click();
+        QCOMPARE(FormatOf(Block(Memo()->document()->blockCount() - 2)).foreground().color(), colour);
+    }
+
+    void catchingTheRabbitBeepsAndInvites() {
+        Start();
+        emit FForm->imgRabit->clicked();
+        QCOMPARE(FDialogs->Beeps, 1);
+        QCOMPARE(Lines().mid(3), (QStringList{"----------------", "捕まえられちゃった！！", "",
+                                              "ＨＰにも遊びに来てね！", HomePageAddress(), ""}));
+    }
+
+    void hintsGoToTheStatusBar_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("rabbit") << "imgRabit" << "捕まえられるかな？";
+        QTest::newRow("state") << "SysInfoBtn" << "単語数 = 1";
+        QTest::newRow("speak") << "SpeakBtn" << "適当に話します。";
+        QTest::newRow("one word") << "CuteButton1" << "単語を１つだけピックアップします。";
+        QTest::newRow("haiku") << "HaikuBtn" << "風流な俳句を作ります。";
+        QTest::newRow("strike") << "TatakuBtn" << "ストレス解消にどうぞ。";
+    }
+    void hintsGoToTheStatusBar() {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        Start();
+        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->StatusText(QString());
+        QWidget* widget = FForm->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QTest::mouseMove(widget, QPoint(5, 5));
+        QTest::mouseMove(widget, QPoint(6, 6));
+        QCOMPARE(FForm->StatusText(), hint);
+    }
+
+    void aSavedLogOpensAsTheSameLines() {
+        Start();
+        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->TatakuBtn->Click();
+        FForm->SpeakBtn->Click();
+        FForm->SysInfoBtn->Click();
+        const QString saved = Memo()->toPlainText();
+        const QString path = PathOf("log.txt");
+        FDialogs->SaveResults << path;
+        FForm->SaveLog1->trigger();
+        QCOMPARE(FDialogs->AskedOf("SaveFile").first().Caption, QStringLiteral("sdLog"));
+        const QByteArray bytes = FileBytes(path);
+        QVERIFY(bytes.startsWith("Lopkin\r\nBy Morifune\r\n\r\n\r\n\x82\xA2\x82\xBD\x82\xC1---"));
+        QVERIFY(bytes.endsWith("= 1\r\n"));
+        QCOMPARE(Memo()->toPlainText(), saved); // saving leaves the log alone
+
+        FForm->CLSBtnClick();
+        FDialogs->OpenResults << QStringList{path};
+        FForm->LogOpen1->trigger();
+        QCOMPARE(FDialogs->AskedOf("OpenFile").first().Caption, QStringLiteral("odLog"));
+        QCOMPARE(Memo()->toPlainText(), saved);
+        // A plain log has no colours or sizes of its own.
+        QVERIFY(!FormatOf(Block(0)).hasProperty(QTextFormat::FontPointSize));
+        QCOMPARE(AlignmentOf(Block(0)), Qt::AlignLeft);
+    }
+
+    void aLogWrittenByAWordProcessorOpensWithItsFormats() {
+        Start();
+        FDialogs->OpenResults << QStringList{QStringLiteral(LOPKIN_TEST_DATA_DIR "/log_libreoffice.rtf")};
+        FForm->OpenLog1->trigger();
+        QCOMPARE(Lines(), (QStringList{"Lopkin", "By Morifune", "健康状態チェック！", "現在の単語数 = 3",
+                                        "太字と斜体と下線、ソ\\表{}", "緑の右寄せ", ""}));
+        QCOMPARE(AlignmentOf(Block(0)), Qt::AlignHCenter);
+        QCOMPARE(FormatOf(Block(0)).foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(FormatOf(Block(0)).fontPointSize(), 32.0);
+        QCOMPARE(FormatOf(Block(2)).foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(FormatOf(Block(2)).fontPointSize(), 12.0);
+        QCOMPARE(FormatOf(Block(4)).fontWeight(), int(QFont::Bold));
+        QCOMPARE(AlignmentOf(Block(5)), Qt::AlignRight);
+        QCOMPARE(FormatOf(Block(5)).foreground().color(), QColor(0, 128, 0));
+        QTextBlock::iterator fragment = Block(4).begin();
+        QStringList italic, underlined;
+        for (; !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontItalic())
+                italic << fragment.fragment().text();
+            if (fragment.fragment().charFormat().fontUnderline())
+                underlined << fragment.fragment().text();
+        }
+        QCOMPARE(italic, QStringList{"斜体"});
+        QCOMPARE(underlined, QStringList{"下線"});
+    }
+
+    void textWithoutAShiftJisFormIsNotSaved() {
+        Start();
+        const QString path = PathOf("kept.txt");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old log\r\n");
+        }
+        FForm->MemoWriteLine(QStringLiteral("うさぎ😀"));
+        FDialogs->SaveResults << path << PathOf("new.txt");
+        FForm->LogSave1->trigger();
+        FForm->LogSave1->trigger();
+        const QList<TAsked> warnings = FDialogs->AskedOf("WarnBox");
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY2(warnings.first().Text.contains(QStringLiteral("😀")), qPrintable(warnings.first().Text));
+        QCOMPARE(FileBytes(path), QByteArray("old log\r\n"));
+        QVERIFY(!QFile::exists(PathOf("new.txt")));
+    }
+
+    void aLogThatCannotBeOpenedLeavesTheMemoAlone() {
+        Start();
+        const QString before = Memo()->toPlainText();
+        FDialogs->OpenResults << QStringList{PathOf("missing.txt")};
+        FForm->LogOpen1->trigger();
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+        QVERIFY(FDialogs->AskedOf("ErrorBox").first().Text.contains(QStringLiteral("missing.txt")));
+        QCOMPARE(Memo()->toPlainText(), before);
+    }
+
+    void theClipboardCommandsWorkOnTheSelection() {
+        Start();
+        QTextCursor cursor(Memo()->document());
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+        FForm->Cut1->trigger();
+        QCOMPARE(Lines().first(), QString());
+        FForm->Paste1->trigger();
+        FForm->Paste1->trigger();
+        QCOMPARE(Lines().first(), QStringLiteral("LopkinLopkin"));
+        Memo()->selectAll();
+        FForm->Copy2->trigger();
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("LopkinLopkin\nBy Morifune\n\n"));
+    }
+};
+
+QTEST_MAIN(TestInfoTab)
+#include "tst_infotab.moc"
