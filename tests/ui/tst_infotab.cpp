@@ -277,6 +277,23 @@ private slots:
         QCOMPARE(underlined, QStringList{"下線"});
     }
 
+    void aShiftJisRichTextLogOpensAndSavesItsLines() {
+        Start();
+        FDialogs->OpenResults << QStringList{QStringLiteral(LOPKIN_TEST_DATA_DIR "/log_richedit.rtf")};
+        FForm->LogOpen1->trigger();
+        // A line break inside a paragraph and a fixed blank are plain lines and blanks to save.
+        const QStringList lines = {"Lopkin", "By Morifune", "", "いたっ-----------------",
+                                   "ソ表\t太字 斜体", "あx y\u2014z", "w", "café", ""};
+        QCOMPARE(Lines(), lines);
+        FDialogs->SaveResults << PathOf("richedit.txt");
+        FForm->SaveLog1->trigger();
+        // The em dash has a Shift-JIS form, the accented letter has none: the save is refused
+        // and names it.
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QVERIFY(FDialogs->AskedOf("WarnBox").first().Text.contains(QStringLiteral("「é」")));
+        QVERIFY(!QFile::exists(PathOf("richedit.txt")));
+    }
+
     void textWithoutAShiftJisFormIsNotSaved() {
         Start();
         const QString path = PathOf("kept.txt");
