@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -86,7 +87,8 @@ void BM_RegisterWord(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void DeleteOneRow(benchmark::State& state, const TTangoList& words) {
+// Deletes `rows` rows from the middle of the grid.
+void DeleteRows(benchmark::State& state, const TTangoList& words, int rows) {
     auto form = FormWith(words);
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,7 +96,12 @@ void DeleteOneRow(benchmark::State& state, const TTangoList& words) {
             form->TangoList = words;
             form->RefreshListGrid();
         }
-        form->ListGrid->SetRow(form->ListGrid->RowCount() / 2);
+        const int top = form->ListGrid->RowCount() / 2;
+        QAbstractItemModel* model = form->ListGrid->model();
+        form->ListGrid->SetRow(top);
+        form->ListGrid->selectionModel()->select(
+            QItemSelection(model->index(top - 1, 0), model->index(top + rows - 2, 2)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QApplication::processEvents();
         state.ResumeTiming();
         form->sakujo->trigger();
@@ -106,14 +113,20 @@ void DeleteOneRow(benchmark::State& state, const TTangoList& words) {
 
 // A list that was organised before: the pass finds nothing more to remove.
 void BM_DeleteOneRowOrganised(benchmark::State& state) {
-    DeleteOneRow(state, OrganisedWords());
+    DeleteRows(state, OrganisedWords(), 1);
 }
 BENCHMARK(BM_DeleteOneRowOrganised)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The list as loaded: the pass also removes every repeated name.
 void BM_DeleteOneRowAsLoaded(benchmark::State& state) {
-    DeleteOneRow(state, BenchWords());
+    DeleteRows(state, BenchWords(), 1);
 }
 BENCHMARK(BM_DeleteOneRowAsLoaded)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A selection of 20,000 rows: still one sweep over the list for the deletions.
+void BM_DeleteManyRows(benchmark::State& state) {
+    DeleteRows(state, OrganisedWords(), 20000);
+}
+BENCHMARK(BM_DeleteManyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

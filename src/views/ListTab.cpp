@@ -13,6 +13,7 @@
 #include "controls/TStrSortGrid.h"
 #include "views/TPaintThrottle.h"
 #include "views/TSpinEdit.h"
+#include "words/DeleteByNames.h"
 #include "words/SjisQString.h"
 #include "words/TSeiriPass.h"
 
@@ -96,15 +97,15 @@ void TForm1::SeiriClick() {
 }
 
 void TForm1::sakujoClick() {
-    const int top = ListGrid->SelectionTop();
-    const int bottom = ListGrid->SelectionBottom();
-    for (int row = top; row <= bottom; ++row) {
+    std::vector<std::string> names;
+    for (int row = ListGrid->SelectionTop(); row <= ListGrid->SelectionBottom(); ++row) {
         const std::string& name = ListGrid->Cells(0, row);
         if (name.empty())
-            break;
-        // A name that no word has any more gives -1, which the list refuses with its index
-        // error: the rows before stay deleted and no organise pass runs.
-        TangoList.Delete(TangoList.IndexOf(name));
+            break; // rows below an empty one are not looked at
+        names.push_back(name);
     }
+    // A row whose name no word has any more ends the command with the list's index error:
+    // the rows before it stay deleted and no organise pass runs.
+    DeleteByNames(TangoList, names);
     SeiriClick();
 }

@@ -188,6 +188,22 @@ std::string ToFullWidthKatakana(std::string_view s) {
     return result;
 }
 
+std::string FoldCase(std::string_view s) {
+    std::string folded(s);
+    for (size_t pos = 0; pos < folded.size();) {
+        const size_t length = SjisCharLength(folded, pos);
+        if (length == 2) {
+            const unsigned code = FoldWide((static_cast<unsigned char>(folded[pos]) << 8) |
+                                           static_cast<unsigned char>(folded[pos + 1]));
+            folded[pos + 1] = static_cast<char>(code & 0xFF); // folding keeps the lead byte
+        } else {
+            folded[pos] = static_cast<char>(FoldNarrow(static_cast<unsigned char>(folded[pos])));
+        }
+        pos += length;
+    }
+    return folded;
+}
+
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) // folding never changes a byte length
         return false;

@@ -34,3 +34,7 @@ std::string ToFullWidthKatakana(std::string_view s);
 // Equality that ignores letter case the way the Japanese Windows locale does: ASCII letters
 // and the full-width Latin, Greek and Cyrillic letters fold; every other byte must match.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// The text with its letters folded as SameTextIgnoringCase folds them: two texts are the same
+// ignoring case exactly when their folded forms are equal byte for byte.
+std::string FoldCase(std::string_view s);
