@@ -89,21 +89,20 @@ void TForm1::LastDataBtnClick() {
 
 void TForm1::TorokuBtnClick() {
     const int N = InputNo->Value();
-    const QString nameText = Edit1->text();
-    const QString kanaText = Edit2->text();
+    const TCp932Encoding nameText = QStringToSjis(Edit1->text());
+    const TCp932Encoding kanaText = QStringToSjis(Edit2->text());
     const std::string Hinsi = QStringToSjis(ComboBox1->currentText()).Bytes;
     // A character a word file cannot hold is refused before anything happens: nothing is
     // stored, so nothing is thanked for and the list is not marked as changed.
-    for (const QString& text : {nameText, kanaText}) {
-        const TCp932Encoding encoded = QStringToSjis(text);
-        if (!encoded.Ok()) {
-            WarnBox(QStringLiteral("「%1」は単語ファイルに書けない文字です。登録できません。")
-                        .arg(QString::fromStdString(encoded.Unencodable)));
+    for (const TCp932Encoding* text : {&nameText, &kanaText}) {
+        if (!text->Ok()) {
+            WarnBox(QStringLiteral("「%1」はShift-JISにない文字なので、登録できません。")
+                        .arg(QString::fromStdString(text->Unencodable)));
             return;
         }
     }
-    const std::string Name = QStringToSjis(nameText).Bytes;
-    const std::string Kana = QStringToSjis(kanaText).Bytes;
+    const std::string& Name = nameText.Bytes;
+    const std::string& Kana = kanaText.Bytes;
 
     FModified = true;
     if (!windowTitle().contains(QLatin1Char('*')))

@@ -398,6 +398,8 @@ void TestWordViews::kanaCommittedIntoTheReadingBecomeFullWidthKatakana() {
     SendInputMethod(FForm->Edit2, {}, QStringLiteral("ｶﾞ"));
     SendInputMethod(FForm->Edit2, {}, QStringLiteral("猫"));
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("ネコガ猫"));
+    // The part-of-speech box is a list to pick from: no input method starts in it.
+    QVERIFY(!FForm->ComboBox1->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 void TestWordViews::deleteButtonRemovesTheShownWord() {
