@@ -2,10 +2,10 @@
 // their number, because the user may have re-sorted the grid since it was filled.
 
 #include <QAction>
-#include <QStatusBar>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
