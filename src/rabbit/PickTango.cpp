@@ -1,6 +1,7 @@
 #include "rabbit/PickTango.h"
 
 #include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
 
 #include <algorithm>
 
@@ -17,10 +18,6 @@ const std::string RandomKanaBody =
     Cp932("アカサタナハマヤラワイキシチニヒミイリイウクスツヌフムユルウエケセテネヘメエレエオコソトノホモヨロヲ"
           "バビブベボパピプペポダヂヅデドガギグゲゴ");
 const std::string RandomKanaTail = Cp932("ーャュェョァェン");
-
-const std::string HinsiMeisi = Cp932("名詞");
-const std::string HinsiDousi = Cp932("動詞");
-const std::string HinsiKeiyousi = Cp932("形容詞");
 
 namespace {
 
@@ -47,7 +44,7 @@ std::string MakeRandomKana(int n, TRandom& random) {
     return word;
 }
 
-std::string PickTango(const TTangoList& List, std::string Hinsi, TRandom& random,
+std::string PickTango(const TTangoList& List, std::string_view Hinsi, TRandom& random,
                       const std::function<void()>& letEventsRun) {
     std::string suffix;
     for (;;) {

@@ -13,11 +13,6 @@
 extern const std::string RandomKanaBody;
 extern const std::string RandomKanaTail;
 
-// The labels the rabbit asks for, as CP932.
-extern const std::string HinsiMeisi;    // 名詞
-extern const std::string HinsiDousi;    // 動詞
-extern const std::string HinsiKeiyousi; // 形容詞
-
 // n full-width katakana (2 × n bytes) drawn from RandomKanaBody and RandomKanaTail, never
 // starting with a tail character; empty for n ≤ 0.
 std::string MakeRandomKana(int n, TRandom& random);
@@ -26,5 +21,5 @@ std::string MakeRandomKana(int n, TRandom& random);
 // 4 katakana when no word carries that label. One verb slot in ten asks for a noun and adds
 // "する". `letEventsRun` is called before each look at the list, so that the window stays alive;
 // the list may change then, but never between the look and the draw.
-std::string PickTango(const TTangoList& List, std::string Hinsi, TRandom& random,
+std::string PickTango(const TTangoList& List, std::string_view Hinsi, TRandom& random,
                       const std::function<void()>& letEventsRun);

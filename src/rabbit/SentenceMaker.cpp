@@ -2,6 +2,7 @@
 
 #include "rabbit/PickTango.h"
 #include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
 #include "words/U_vb.h"
 
 #include <array>

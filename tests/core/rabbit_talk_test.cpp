@@ -4,6 +4,7 @@
 #include "rabbit/SentenceMaker.h"
 #include "search/KanaToVowels.h"
 #include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
 #include "words/TRandom.h"
 #include "words/TTangoList.h"
 
