@@ -15,12 +15,18 @@ bool IsExistingFile(const std::filesystem::path& path) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe would hold the program in open() until someone writes to
+    // it; pipes and devices are no word files, and a device like /dev/zero would never end.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw TFileOpenError(path);
-    std::string text;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw TFileOpenError(path);
+    }
+    std::string text;
+    if (info.st_size > 0)
         text.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {

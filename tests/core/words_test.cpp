@@ -11,6 +11,7 @@
 #include <fstream>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -244,6 +245,17 @@ TEST(WordFile, UnreadableFileThrowsNamingIt) {
     }
     EXPECT_EQ(list.Count(), 0); // cleared before the read, as the command does
     ::close(fd);
+}
+
+TEST(WordFile, PipesAndDevicesAreNotReadAsWordFiles) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tng").c_str(), 0600), 0);
+    // Neither may hang: the pipe has no writer and /dev/zero never ends.
+    for (const fs::path& path : {dir / "pipe.tng", fs::path("/dev/zero")}) {
+        TTangoList list;
+        EXPECT_THROW(list.AppendFromFile(path), TFileOpenError) << path;
+        EXPECT_EQ(list.Count(), 0);
+    }
 }
 
 TEST(WordFile, FailedSaveKeepsTheOldFile) {
