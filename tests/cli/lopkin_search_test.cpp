@@ -1,5 +1,6 @@
 // lopkin-search as a user runs it: its output, its messages and its exit status.
 
+#include "FixtureText.h"
 #include "search/Searches.h"
 #include "words/Cp932Codec.h"
 #include "words/HinsiLabels.h"
@@ -17,12 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Sjis(std::string_view utf8) {
-    TCp932Encoding e = Utf8ToCp932(utf8);
-    EXPECT_TRUE(e.Ok()) << utf8;
-    return e.Bytes;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

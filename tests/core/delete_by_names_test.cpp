@@ -1,6 +1,7 @@
 // Deleting the words that grid rows name: each name takes the first word of that name, ignoring
 // case, among the words still there, exactly as deleting IndexOf's word name by name would.
 
+#include "FixtureText.h"
 #include "words/Cp932Codec.h"
 #include "words/DeleteByNames.h"
 #include "words/LopkinErrors.h"
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Sjis(const char* utf8) { return Utf8ToCp932(utf8).Bytes; }
 
 TTangoList ListOf(const std::vector<const char*>& names) {
     TTangoList list;

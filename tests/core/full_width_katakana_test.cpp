@@ -1,13 +1,12 @@
 // The reading field's input mode: every kana typed into it becomes full-width katakana.
 
+#include "FixtureText.h"
 #include "words/Cp932Codec.h"
 #include "words/SjisText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Sjis(const char* utf8) { return Utf8ToCp932(utf8).Bytes; }
 
 TEST(SjisText, FullWidthKatakanaOfEveryForm) {
     const struct {

@@ -1,3 +1,4 @@
+#include "FixtureText.h"
 #include "rabbit/HaikuMaker.h"
 #include "rabbit/PickTango.h"
 #include "rabbit/RabbitLines.h"
@@ -14,12 +15,6 @@
 #include <set>
 
 namespace {
-
-std::string Sjis(std::string_view utf8) {
-    TCp932Encoding e = Utf8ToCp932(utf8);
-    EXPECT_TRUE(e.Ok()) << utf8;
-    return e.Bytes;
-}
 
 std::string Utf8(std::string_view sjis) { return Cp932ToUtf8(sjis); }
 

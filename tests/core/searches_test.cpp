@@ -1,3 +1,4 @@
+#include "FixtureText.h"
 #include "search/Searches.h"
 #include "search/TFindLines.h"
 #include "search/TVowelStrings.h"
@@ -12,12 +13,6 @@
 namespace {
 
 using TLines = std::vector<std::string>;
-
-std::string Sjis(std::string_view utf8) {
-    TCp932Encoding e = Utf8ToCp932(utf8);
-    EXPECT_TRUE(e.Ok()) << utf8;
-    return e.Bytes;
-}
 
 struct TWord {
     const char* name;    // UTF-8

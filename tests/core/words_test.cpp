@@ -1,3 +1,4 @@
+#include "FixtureText.h"
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
 #include "words/SjisText.h"
@@ -18,12 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Sjis(std::string_view utf8) {
-    TCp932Encoding e = Utf8ToCp932(utf8);
-    EXPECT_TRUE(e.Ok()) << utf8;
-    return e.Bytes;
-}
 
 class TempDir {
 public:

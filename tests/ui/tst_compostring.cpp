@@ -1,4 +1,5 @@
 // The composition listener fed with the input-method events a real input method sends.
+#include "QtFixtureText.h"
 #include "controls/TCompoString.h"
 #include "words/Cp932Codec.h"
 
@@ -7,8 +8,6 @@
 #include <QTest>
 
 namespace {
-
-std::string Sjis(const char* utf8) { return Utf8ToCp932(utf8).Bytes; }
 
 // One input-method event: a commit (possibly empty) and the preedit shown after it.
 struct TImStep {

@@ -1,6 +1,7 @@
 // The Info tab: the banner, the rabbit's walk on imgRabit, its buttons, the hints, and saving
 // and opening the conversation log.
 
+#include "QtFixtureText.h"
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -19,10 +20,6 @@
 #include "words/SjisQString.h"
 
 namespace {
-
-std::string Sjis(const QString& text) {
-    return QStringToSjis(text).Bytes;
-}
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);

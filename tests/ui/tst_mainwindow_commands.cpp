@@ -1,6 +1,7 @@
 // Start-up, the working state and the window-level commands: command-line loading, the idle
 // tick, New, Open, Save, Save As, closing, help, about and stay-on-top.
 
+#include "QtFixtureText.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -24,10 +25,6 @@
 #include "words/U_vb.h"
 
 namespace {
-
-std::string Sjis(const QString& text) {
-    return QStringToSjis(text).Bytes;
-}
 
 QStringList Names(const TTangoList& list) {
     QStringList names;

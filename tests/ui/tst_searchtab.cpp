@@ -2,6 +2,7 @@
 // copying what a result line names, the listings by part of speech, and the search field's
 // half-width kana stand-in.
 
+#include "QtFixtureText.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,10 +23,6 @@
 #include "words/SjisQString.h"
 
 namespace {
-
-std::string Sjis(const QString& text) {
-    return QStringToSjis(text).Bytes;
-}
 
 struct TWord {
     const char* Name;

@@ -1,6 +1,7 @@
 // The sortable grid driven through real mouse events: header presses, directions, whole-row
 // moves, the selection, and the arrow it paints.
 #define QTEST_QPA_MOUSE_HANDLING  // through the window, as a real pointer arrives
+#include "QtFixtureText.h"
 #include "controls/TStrSortGrid.h"
 #include "words/Cp932Codec.h"
 
@@ -10,8 +11,6 @@
 #include <QTest>
 
 namespace {
-
-std::string Sjis(const char* utf8) { return Utf8ToCp932(utf8).Bytes; }
 
 // Three columns; the rows are given as (name, reading) and the third column numbers them so a
 // test can see that whole rows move. Each row carries its original number as object too.

@@ -2,6 +2,7 @@
 // with the number box, the reading taken from the input method, copying, opening, deleting and
 // organising words.
 
+#include "QtFixtureText.h"
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -26,8 +27,6 @@
 #include "words/SjisQString.h"
 
 namespace {
-
-std::string Sjis(const QString& text) { return QStringToSjis(text).Bytes; }
 
 struct TWord {
     QString Name, Kana, Hinsi;
