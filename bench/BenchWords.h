@@ -1,9 +1,11 @@
 #pragma once
-// The big word list the window benchmarks work on: the word file LOPKIN_BENCH_WORDS names
-// (tools/make-ipadic-wordlist builds one from the IPA dictionary, about 231,000 words), or
-// 231,000 made-up words when there is none.
+// The big word list every benchmark works on: the word file LOPKIN_BENCH_WORDS names
+// (tools/make-ipadic-wordlist builds one from the IPA dictionary, about 231,000 words), or, when
+// there is none, 231,000 made-up words written to a word file of their own, so that benchmarks
+// that load a file and those that take the list in memory see the same words.
 
 #include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
 #include "words/TRandom.h"
 #include "words/TTangoList.h"
 
@@ -15,40 +17,60 @@
 
 inline constexpr int GeneratedWordCount = 231000;
 
-// Made-up words: kanji names of one to four characters, readings of two to six kana.
+// Made-up words in the dictionary's proportions: readings of two to six morae with voicing
+// marks, small kana and long marks; names of one to four kanji, so that names repeat a little
+// but not much (the organise pass is measured on them too).
 inline TTangoList GeneratedWords() {
-    std::vector<std::string> kana, kanji;
-    for (const char* k : {"ｱ", "ｶ", "ｻ", "ﾀ", "ﾅ", "ﾊ", "ﾏ", "ﾔ", "ﾗ", "ﾜ", "ｷﾞ", "ｼｭ", "ｯ", "ｰ", "ﾝ"})
-        kana.push_back(Utf8ToCp932(k).Bytes);
-    for (const char* k : {"猫", "箱", "海", "空", "花", "夢", "光", "走", "赤", "音",
-                          "雨", "森", "星", "道", "火", "水", "風", "石", "鳥", "月"})
-        kanji.push_back(Utf8ToCp932(k).Bytes);
-    const std::string labels[] = {Utf8ToCp932("名詞").Bytes, Utf8ToCp932("動詞").Bytes,
-                                  Utf8ToCp932("なし").Bytes};
-    TRandom random(231000);
+    static const char* const morae[] = {
+        "ｱ", "ｲ", "ｳ", "ｴ", "ｵ", "ｶ", "ｷ", "ｸ", "ｹ", "ｺ", "ｻ", "ｼ", "ｽ", "ｾ", "ｿ",
+        "ﾀ", "ﾁ", "ﾂ", "ﾃ", "ﾄ", "ﾅ", "ﾆ", "ﾇ", "ﾈ", "ﾉ", "ﾊ", "ﾋ", "ﾌ", "ﾍ", "ﾎ",
+        "ﾏ", "ﾐ", "ﾑ", "ﾒ", "ﾓ", "ﾔ", "ﾕ", "ﾖ", "ﾗ", "ﾘ", "ﾙ", "ﾚ", "ﾛ", "ﾜ", "ﾝ",
+        "ｶﾞ", "ｻﾞ", "ﾀﾞ", "ﾊﾞ", "ﾊﾟ", "ｷｬ", "ｼｭ", "ﾁｮ", "ｯ", "ｰ"};
+    static const char* const kanji[] = {"猫", "箱", "海", "空", "花", "夢", "光", "走", "赤", "音",
+                                        "雨", "森", "星", "道", "火", "水", "風", "石", "鳥", "月"};
+    const std::string_view labels[] = {HinsiMeisi, HinsiMeisi, HinsiMeisi,
+                                       HinsiDousi, HinsiKeiyousi, HinsiNasi};
+    std::vector<std::string> sjisMorae, sjisKanji;
+    for (const char* m : morae)
+        sjisMorae.push_back(Utf8ToCp932(m).Bytes);
+    for (const char* k : kanji)
+        sjisKanji.push_back(Utf8ToCp932(k).Bytes);
+    TRandom random(GeneratedWordCount);
     TTangoList words;
     for (int i = 0; i < GeneratedWordCount; ++i) {
         std::string name, reading;
         for (int k = 1 + random.Random(4); k > 0; --k)
-            name += kanji[random.Random(static_cast<int>(kanji.size()))];
-        for (int k = 2 + random.Random(5); k > 0; --k)
-            reading += kana[random.Random(static_cast<int>(kana.size()))];
-        words.Add(name, reading, labels[random.Random(3)]);
+            name += sjisKanji[random.Random(static_cast<int>(sjisKanji.size()))];
+        for (int m = 2 + random.Random(5); m > 0; --m)
+            reading += sjisMorae[random.Random(static_cast<int>(sjisMorae.size()))];
+        words.Add(name, reading, std::string(labels[random.Random(6)]));
     }
     return words;
 }
 
+// The word file of the benchmarks. When LOPKIN_BENCH_WORDS names a file that is not there, the
+// made-up words are written to it, so tools/run-benchmarks can time lopkin-search on them too.
+inline const std::filesystem::path& BenchWordFile() {
+    static const std::filesystem::path path = [] {
+        const char* given = std::getenv("LOPKIN_BENCH_WORDS");
+        if (given && std::filesystem::is_regular_file(given))
+            return std::filesystem::path(given);
+        const std::filesystem::path made =
+            given && *given ? std::filesystem::path(given)
+                            : std::filesystem::temp_directory_path() / "lopkin-bench-words.tng";
+        std::cerr << "LOPKIN_BENCH_WORDS names no word file; writing " << GeneratedWordCount
+                  << " made-up words to " << made << "\n";
+        GeneratedWords().SaveToFile(made);
+        return made;
+    }();
+    return path;
+}
+
 inline const TTangoList& BenchWords() {
     static const TTangoList words = [] {
-        const char* given = std::getenv("LOPKIN_BENCH_WORDS");
-        if (given && std::filesystem::is_regular_file(given)) {
-            TTangoList loaded;
-            loaded.LoadFromFile(given);
-            return loaded;
-        }
-        std::cerr << "LOPKIN_BENCH_WORDS names no word file; using " << GeneratedWordCount
-                  << " generated words\n";
-        return GeneratedWords();
+        TTangoList loaded;
+        loaded.LoadFromFile(BenchWordFile());
+        return loaded;
     }();
     return words;
 }

@@ -3,9 +3,9 @@
 // waits for it after pressing Find.
 //
 // The word file is the one LOPKIN_BENCH_WORDS names (tools/make-ipadic-wordlist builds it from
-// the IPA dictionary, about 231,000 words); without it the sample words are repeated up to as
-// many.
+// the IPA dictionary, about 231,000 words); without it as many made-up words (BenchWords.h).
 
+#include "BenchWords.h"
 #include "app/UTango.h"
 #include "search/TFindList.h"
 #include "words/Cp932Codec.h"
@@ -17,15 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr int FallbackWordCount = 231000;
 
 QApplication& App() {
     static int argc = 1;
@@ -38,27 +30,12 @@ QApplication& App() {
     return *app;
 }
 
-void LoadWords(TTangoList& words) {
-    const char* given = std::getenv("LOPKIN_BENCH_WORDS");
-    if (given && fs::is_regular_file(given)) {
-        words.LoadFromFile(given);
-        return;
-    }
-    std::cerr << "bench_ui_find: LOPKIN_BENCH_WORDS names no word file; repeating the sample "
-                 "words up to "
-              << FallbackWordCount << "\n";
-    TTangoList sample;
-    sample.LoadFromFile(fs::path(__FILE__).parent_path().parent_path() / "samples" / "sample.tng");
-    for (int i = 0; words.Count() < FallbackWordCount; i = (i + 1) % sample.Count())
-        words.Add(sample.Names()[i], sample.Kanas()[i], sample.Hinsis()[i]);
-}
-
 // The window as a user has it: the word list loaded and the search tab in front.
 TForm1& Form() {
     App();
     static TForm1* form = [] {
         auto* window = new TForm1(QStringList());
-        LoadWords(window->TangoList);
+        window->TangoList = BenchWords();
         window->PC->setCurrentWidget(window->TabSheet3);
         window->show();
         QApplication::processEvents();

@@ -5,8 +5,7 @@
 //                     window and exits, timed from outside (loading Qt included).
 //
 // The big word file is the one LOPKIN_BENCH_WORDS names (tools/make-ipadic-wordlist builds it
-// from the IPA dictionary, about 231,000 words); without it the benchmark writes 231,000
-// made-up words of its own.
+// from the IPA dictionary, about 231,000 words); without it 231,000 made-up words (BenchWords.h).
 
 #include <QApplication>
 #include <QFile>
@@ -21,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchWords.h"
 #include "app/UTango.h"
 #include "words/TTangoList.h"
 
@@ -28,33 +28,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int MadeUpWordCount = 231000;
 const char ChildFlag[] = "--start-and-quit";
-
-std::string WordFile() {
-    static const std::string file = [] {
-        const char* given = std::getenv("LOPKIN_BENCH_WORDS");
-        if (given && std::filesystem::is_regular_file(given))
-            return std::string(given);
-        std::cerr << "bench_ui_startup: LOPKIN_BENCH_WORDS names no word file; writing "
-                  << MadeUpWordCount << " made-up words\n";
-        // Names of 3 to 8 bytes, readings of 4 half-width kana, one label: the file's size and
-        // line count are what the start-up pays for.
-        TTangoList words;
-        const std::string label = "\x96\xbc\x8e\x8c"; // 名詞
-        for (int i = 0; i < MadeUpWordCount; ++i) {
-            const std::string digits = std::to_string(i);
-            std::string reading;
-            for (char digit : digits.substr(0, 4))
-                reading += static_cast<char>(0xB1 + (digit - '0'));
-            words.Add("w" + digits, reading, label);
-        }
-        const std::string path = (std::filesystem::temp_directory_path() / "bench_ui_startup.tng").string();
-        words.SaveToFile(path);
-        return path;
-    }();
-    return file;
-}
 
 void WaitUntilShown(TForm1& form) {
     form.show();
@@ -72,7 +46,7 @@ QApplication& App() {
 }
 
 QStringList Arguments(bool withWords) {
-    return withWords ? QStringList{QFile::decodeName(WordFile().c_str())} : QStringList{};
+    return withWords ? QStringList{QFile::decodeName(BenchWordFile().c_str())} : QStringList{};
 }
 
 void BM_WindowStartUp(benchmark::State& state) {
@@ -89,7 +63,7 @@ BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::k
 void BM_WholeProcess(benchmark::State& state) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = ChildFlag;
-    std::string file = WordFile();
+    std::string file = BenchWordFile().string();
     std::vector<char*> argv = {self.data(), flag.data()};
     if (state.range(0) != 0)
         argv.push_back(file.data());
