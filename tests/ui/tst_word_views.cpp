@@ -539,7 +539,7 @@ void TestWordViews::organisingKeepsTheFirstOfEachName() {
     QVERIFY(!FForm->FSeiriRunning);
     QVERIFY(!FForm->FModified);
 
-    // The plain case of the description: A, B, A, C, B gives 3, 1, 0 and a grid of 5 rows.
+    // The plain case: A, B, A, C, B gives 3, 1, 0 and a grid of 5 rows.
     SetWords({{"A", "", ""}, {"B", "", ""}, {"A", "", ""}, {"C", "", ""}, {"B", "", ""}});
     progress.clear();
     FForm->N1->trigger();
