@@ -285,6 +285,8 @@ void TForm1::BuildLayout() {
     SysInfoBtn = CuteButton(TabSheet4, "SysInfoBtn", QStringLiteral("状態"), 3, 8, 28, 25, Aqua, false);
     Memo1 = Placed(new QTextEdit(TabSheet4), "Memo1", 8, 48, 161, 89);
     Memo1->setFrameShape(QFrame::NoFrame);
+    // The log holds text: a pasted picture or web page would leave what no log file can hold.
+    Memo1->setAcceptRichText(false);
     Memo1->setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SpeakBtn = CuteButton(TabSheet4, "SpeakBtn", QStringLiteral("話す"), 32, 8, 28, 25, Yellow, false);

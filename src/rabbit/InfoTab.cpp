@@ -82,11 +82,15 @@ void TForm1::MemoWriteLine(const QString& text) {
         cursor.clearSelection();
         cursor.movePosition(QTextCursor::End);
     }
-    // Text the user typed at the end has no line break yet: it gets one before ours.
-    if (!cursor.block().text().isEmpty())
+    // Text the user typed at the end has no line break yet: the break goes before ours instead
+    // of after it, so the user's text and ours each end up on a line of their own.
+    if (!cursor.block().text().isEmpty()) {
         cursor.insertBlock();
-    cursor.insertText(text);
-    cursor.insertBlock();
+        cursor.insertText(text);
+    } else {
+        cursor.insertText(text);
+        cursor.insertBlock();
+    }
     Memo1->setTextCursor(cursor);
 }
 

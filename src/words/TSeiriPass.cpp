@@ -1,19 +1,30 @@
 #include "words/TSeiriPass.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
 TSeiriPass::TSeiriPass(TTangoList& list) : FList(list), FTotal(list.Count()) {}
 
+TSeiriPass::~TSeiriPass() { Settle(); }
+
 bool TSeiriPass::Step() {
+    // The pass reads the list with its removals still undone; only others must not.
+    FList.SetPendingRemovals({});
+    const bool taken = TakeNext();
+    if (FPending > 0)
+        FList.SetPendingRemovals([this] { Settle(); });
+    return taken;
+}
+
+bool TSeiriPass::TakeNext() {
     if (FPlanned && FList.Version() != FPlanVersion)
-        Settle();
+        FPlanned = false; // another command changed the list: the planned positions are stale
     if (!FPlanned)
         Plan();
     if (FTaken >= FList.Count() - FPending)
         return false;
     const size_t first = FNextFirst++;
-    FTakenNames.insert(FList.Names()[FFirsts[first]]);
     FRemoved += FRepeatCounts[first];
     FPending += FRepeatCounts[first];
     ++FTaken;
@@ -44,30 +55,18 @@ void TSeiriPass::Plan() {
     FPlanned = true;
 }
 
+// Removals are pending only while nobody else has touched the list (the list has them carried
+// out before anyone does), so the planned positions still hold here.
 void TSeiriPass::Settle() {
-    if (FPlanned && FList.Version() == FPlanVersion) {
+    FList.SetPendingRemovals({});
+    if (FPending > 0) {
         std::vector<int> doomed;
         doomed.reserve(FPending);
         for (size_t k = 0; k < FRepeatOf.size(); ++k)
             if (FRepeatOf[k] >= 0 && static_cast<size_t>(FRepeatOf[k]) < FNextFirst)
                 doomed.push_back(FPlanStart + static_cast<int>(k));
         FList.DeleteIndexes(doomed);
-    } else if (FPending > 0) {
-        SettleByName();
     }
     FPending = 0;
     FPlanned = false;
-}
-
-// The list changed under the pass, so the planned positions mean nothing any more: remove every
-// word whose name was taken, except the first word of that name.
-void TSeiriPass::SettleByName() {
-    const std::vector<std::string>& names = FList.Names();
-    std::unordered_set<std::string_view> seen;
-    std::vector<int> doomed;
-    for (int q = 0; q < FList.Count(); ++q) {
-        if (FTakenNames.count(names[q]) && !seen.insert(names[q]).second)
-            doomed.push_back(q);
-    }
-    FList.DeleteIndexes(doomed);
 }

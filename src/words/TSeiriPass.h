@@ -4,19 +4,21 @@
 // progress and letting events run between words.
 //
 // Removing words one by one from a list of 200,000 would cost a full shift per repeat, so the
-// removals decided are carried out together by Settle(). Until then the list still holds them.
-// If another command changes the list meanwhile, the pass settles by name and plans afresh:
-// it only ever removes later repeats of names it has taken, and never reads past the end.
+// removals decided are carried out together by Settle(). Should another command read or change
+// the list while the pass waits, the list has them carried out first: every other command sees
+// the list exactly as a pass that removed each repeat at once would have left it, and the pass
+// plans afresh from there.
 
 #include "words/TTangoList.h"
 
-#include <string>
-#include <unordered_set>
 #include <vector>
 
 class TSeiriPass {
 public:
     explicit TSeiriPass(TTangoList& list);
+    ~TSeiriPass();
+    TSeiriPass(const TSeiriPass&) = delete;
+    TSeiriPass& operator=(const TSeiriPass&) = delete;
 
     // Takes the next word; its later repeats are to go. False once every word has been taken.
     bool Step();
@@ -28,15 +30,14 @@ public:
     void Settle();
 
 private:
+    bool TakeNext();
     void Plan();
-    void SettleByName();
 
     TTangoList& FList;
     int FTotal;
     int FTaken = 0;   // words taken (the position of the next word to take)
     int FRemoved = 0; // repeats found so far
     int FPending = 0; // repeats found but still in the list
-    std::unordered_set<std::string> FTakenNames;
 
     // The plan, valid while the list is at FPlanVersion: from FPlanStart on, the first word of
     // each name (in order) and, for every later repeat, the index of its first word in FFirsts.

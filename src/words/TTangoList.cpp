@@ -4,7 +4,22 @@
 #include "words/SjisText.h"
 #include "words/WordFile.h"
 
+TTangoList::TTangoList(const TTangoList& other)
+    : FNameList(other.Names()), FKanaList(other.Kanas()), FHinsiList(other.Hinsis()) {}
+
+TTangoList& TTangoList::operator=(const TTangoList& other) {
+    if (this != &other) {
+        SettlePending();
+        FNameList = other.Names();
+        FKanaList = other.Kanas();
+        FHinsiList = other.Hinsis();
+        ++FVersion;
+    }
+    return *this;
+}
+
 void TTangoList::Add(const std::string& Name, const std::string& Kana, const std::string& Hinsi) {
+    SettlePending();
     FNameList.push_back(Name);
     FKanaList.push_back(Kana);
     FHinsiList.push_back(Hinsi);
@@ -13,6 +28,7 @@ void TTangoList::Add(const std::string& Name, const std::string& Kana, const std
 
 void TTangoList::Put(int Index, const std::string& Name, const std::string& Kana,
                      const std::string& Hinsi) {
+    SettlePending();
     CheckIndex(Index);
     FNameList[Index] = Name;
     FKanaList[Index] = Kana;
@@ -21,6 +37,7 @@ void TTangoList::Put(int Index, const std::string& Name, const std::string& Kana
 }
 
 void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const {
+    SettlePending();
     CheckIndex(Index);
     Name = FNameList[Index];
     Kana = FKanaList[Index];
@@ -28,6 +45,7 @@ void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::strin
 }
 
 void TTangoList::Delete(int Index) {
+    SettlePending();
     CheckIndex(Index);
     FNameList.erase(FNameList.begin() + Index);
     FKanaList.erase(FKanaList.begin() + Index);
@@ -36,6 +54,7 @@ void TTangoList::Delete(int Index) {
 }
 
 void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
+    SettlePending();
     if (ascending.empty())
         return;
     for (std::vector<std::string>* list : {&FNameList, &FKanaList, &FHinsiList}) {
@@ -54,6 +73,7 @@ void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
 }
 
 void TTangoList::Clear() {
+    SettlePending();
     FNameList.clear();
     FKanaList.clear();
     FHinsiList.clear();
@@ -61,6 +81,7 @@ void TTangoList::Clear() {
 }
 
 int TTangoList::IndexOf(const std::string& Name) const {
+    SettlePending();
     for (int i = 0; i < Count(); ++i)
         if (SameTextIgnoringCase(FNameList[i], Name))
             return i;
@@ -68,6 +89,7 @@ int TTangoList::IndexOf(const std::string& Name) const {
 }
 
 void TTangoList::SaveToFile(const std::filesystem::path& path) const {
+    SettlePending();
     std::string text;
     size_t size = 0;
     for (int i = 0; i < Count(); ++i)
@@ -82,6 +104,7 @@ void TTangoList::SaveToFile(const std::filesystem::path& path) const {
 }
 
 void TTangoList::LoadFromFile(const std::filesystem::path& path) {
+    SettlePending();
     if (!IsExistingFile(path))
         return;
     Clear();
@@ -89,6 +112,7 @@ void TTangoList::LoadFromFile(const std::filesystem::path& path) {
 }
 
 void TTangoList::AppendFromFile(const std::filesystem::path& path) {
+    SettlePending();
     if (!IsExistingFile(path))
         return;
     std::vector<std::string_view> lines;

@@ -98,26 +98,90 @@ TEST(SeiriPass, CancelKeepsTheRemovalsDecidedSoFar) {
     EXPECT_EQ(list.Names(), (std::vector<std::string>{"A", "B", "C", "B"}));
 }
 
-TEST(SeiriPass, CopesWithChangesMadeWhileItWaits) {
-    // Between steps other commands run: they may delete, add or overwrite words.
-    TTangoList list = ListOf({"A", "B", "A", "C", "B", "D"});
-    TSeiriPass pass(list);
-    ASSERT_TRUE(pass.Step()); // A taken
-    list.Delete(5);           // D deleted by the Input tab
-    list.Add("C", "new", ""); // a word registered
-    ASSERT_TRUE(pass.Step()); // B taken
-    list.Clear();             // New: the list is emptied under the pass
-    EXPECT_FALSE(pass.Step());
-    pass.Settle();
-    EXPECT_EQ(list.Count(), 0);
-
-    TTangoList shrinking = ListOf({"A", "A", "B", "C"});
-    TSeiriPass second(shrinking);
-    ASSERT_TRUE(second.Step());
-    shrinking.Delete(0); // the kept A is deleted by hand
-    while (second.Step()) {
+// What another command may do while the pass waits between two words.
+void Interfere(TTangoList& list, TRandom& random) {
+    const std::string name(1, static_cast<char>('a' + random.Random(4)));
+    switch (random.Random(6)) {
+    case 0: // a word registered
+        list.Add(name, "new", "");
+        break;
+    case 1: // a word overwritten on the Input tab
+        if (list.Count() > 0)
+            list.Put(random.Random(list.Count()), name, "put", "");
+        break;
+    case 2: // a word deleted on the Input tab
+        if (list.Count() > 0)
+            list.Delete(random.Random(list.Count()));
+        break;
+    case 3: // another file opened
+        list.Clear();
+        for (int k = random.Random(6); k > 0; --k)
+            list.Add(std::string(1, static_cast<char>('a' + random.Random(4))), "open", "");
+        break;
+    default: // nothing, or only a look at the list
+        break;
     }
-    second.Settle();
-    // Only repeats of taken names ever go; every name is left once.
-    EXPECT_EQ(shrinking.Names(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST(SeiriPass, OthersSeeTheListAsThePlainPassLeavesItWhileItWaits) {
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> names(TRandom(round).Random(12));
+        TRandom fill(1000 + round);
+        for (std::string& name : names)
+            name = std::string(1, static_cast<char>('a' + fill.Random(4)));
+
+        TTangoList plain = ListOf(names);
+        std::vector<int> plainProgress;
+        std::vector<std::vector<std::string>> plainSeen;
+        {
+            TRandom random(round);
+            const int total = plain.Count();
+            int removed = 0;
+            for (int i = 0; i < plain.Count();) {
+                const std::string a = plain.Names()[i];
+                for (int j = i + 1; j < plain.Count();)
+                    if (plain.Names()[j] == a) {
+                        plain.Delete(j);
+                        ++removed;
+                    } else {
+                        ++j;
+                    }
+                ++i;
+                plainProgress.push_back(total - i - removed);
+                plainSeen.push_back(plain.Names());
+                Interfere(plain, random);
+            }
+        }
+
+        TTangoList fast = ListOf(names);
+        std::vector<int> fastProgress;
+        std::vector<std::vector<std::string>> fastSeen;
+        {
+            TRandom random(round);
+            TSeiriPass pass(fast);
+            while (pass.Step()) {
+                fastProgress.push_back(pass.Remaining());
+                fastSeen.push_back(fast.Names()); // what another command would see
+                Interfere(fast, random);
+            }
+        }
+        ASSERT_EQ(fastSeen, plainSeen) << "round " << round;
+        ASSERT_EQ(fastProgress, plainProgress) << "round " << round;
+        ASSERT_EQ(fast.Names(), plain.Names()) << "round " << round;
+        ASSERT_EQ(fast.Kanas(), plain.Kanas()) << "round " << round;
+    }
+}
+
+TEST(SeiriPass, RemovalsStayUndoneUntilSomeoneLooks) {
+    TTangoList list = ListOf({"A", "A", "B", "B", "C"});
+    const unsigned long long before = list.Version();
+    TSeiriPass pass(list);
+    ASSERT_TRUE(pass.Step());
+    ASSERT_TRUE(pass.Step());
+    EXPECT_EQ(list.Version(), before); // nothing shifted yet
+    EXPECT_EQ(list.Count(), 3);        // the first look carries the removals out
+    EXPECT_NE(list.Version(), before);
+    EXPECT_TRUE(pass.Step());
+    EXPECT_FALSE(pass.Step());
+    EXPECT_EQ(list.Names(), (std::vector<std::string>{"A", "B", "C"}));
 }

@@ -77,6 +77,21 @@ private slots:
         FForm.reset();
     }
 
+    void aLineAfterTextTypedAtTheEndTakesTheBreakBeforeIt() {
+        Start();
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("abc"));
+        Memo()->setTextCursor(cursor);
+        FForm->SpeakBtn->Click();
+        // The empty line before a sentence only supplies the break "abc" lacked.
+        const QStringList lines = Memo()->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 6); // Lopkin, By Morifune, empty, abc, the sentence, empty
+        QCOMPARE(lines[3], QStringLiteral("abc"));
+        QVERIFY(lines[4].endsWith(QStringLiteral("。")));
+        QCOMPARE(lines[5], QString());
+    }
+
     void theBannerIsLargeBlueAndCentredOverSmallBlack() {
         Start();
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("Lopkin\nBy Morifune\n\n"));
