@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -19,21 +21,30 @@ struct TPassOutcome {
     std::vector<std::string> Names;
     std::vector<std::string> Kanas;
     std::vector<int> Progress;
+    std::vector<std::vector<std::string>> Seen; // the names after each word taken
 };
 
-TPassOutcome RunPass(TTangoList list) {
+// What another command does while the pass waits between two words.
+using TBetweenSteps = std::function<void(TTangoList&)>;
+
+TPassOutcome RunPass(TTangoList list, const TBetweenSteps& between = {}) {
     TPassOutcome outcome;
-    TSeiriPass pass(list);
-    while (pass.Step())
-        outcome.Progress.push_back(pass.Remaining());
-    pass.Settle();
+    {
+        TSeiriPass pass(list);
+        while (pass.Step()) {
+            outcome.Progress.push_back(pass.Remaining());
+            outcome.Seen.push_back(list.Names()); // what another command would see
+            if (between)
+                between(list);
+        }
+    }
     outcome.Names = list.Names();
     outcome.Kanas = list.Kanas();
     return outcome;
 }
 
 // The pass as it reads when written plainly: compare every later word with the one taken.
-TPassOutcome RunQuadraticPass(TTangoList list) {
+TPassOutcome RunQuadraticPass(TTangoList list, const TBetweenSteps& between = {}) {
     TPassOutcome outcome;
     const int total = list.Count();
     int removed = 0;
@@ -49,10 +60,38 @@ TPassOutcome RunQuadraticPass(TTangoList list) {
         }
         ++i;
         outcome.Progress.push_back(total - i - removed);
+        outcome.Seen.push_back(list.Names());
+        if (between)
+            between(list);
     }
     outcome.Names = list.Names();
     outcome.Kanas = list.Kanas();
     return outcome;
+}
+
+// What another command may do while the pass waits between two words.
+void Interfere(TTangoList& list, TRandom& random) {
+    const std::string name(1, static_cast<char>('a' + random.Random(4)));
+    switch (random.Random(6)) {
+    case 0: // a word registered
+        list.Add(name, "new", "");
+        break;
+    case 1: // a word overwritten on the Input tab
+        if (list.Count() > 0)
+            list.Put(random.Random(list.Count()), name, "put", "");
+        break;
+    case 2: // a word deleted on the Input tab
+        if (list.Count() > 0)
+            list.Delete(random.Random(list.Count()));
+        break;
+    case 3: // another file opened
+        list.Clear();
+        for (int k = random.Random(6); k > 0; --k)
+            list.Add(std::string(1, static_cast<char>('a' + random.Random(4))), "open", "");
+        break;
+    default: // nothing, or only a look at the list
+        break;
+    }
 }
 
 } // namespace
@@ -98,77 +137,21 @@ TEST(SeiriPass, CancelKeepsTheRemovalsDecidedSoFar) {
     EXPECT_EQ(list.Names(), (std::vector<std::string>{"A", "B", "C", "B"}));
 }
 
-// What another command may do while the pass waits between two words.
-void Interfere(TTangoList& list, TRandom& random) {
-    const std::string name(1, static_cast<char>('a' + random.Random(4)));
-    switch (random.Random(6)) {
-    case 0: // a word registered
-        list.Add(name, "new", "");
-        break;
-    case 1: // a word overwritten on the Input tab
-        if (list.Count() > 0)
-            list.Put(random.Random(list.Count()), name, "put", "");
-        break;
-    case 2: // a word deleted on the Input tab
-        if (list.Count() > 0)
-            list.Delete(random.Random(list.Count()));
-        break;
-    case 3: // another file opened
-        list.Clear();
-        for (int k = random.Random(6); k > 0; --k)
-            list.Add(std::string(1, static_cast<char>('a' + random.Random(4))), "open", "");
-        break;
-    default: // nothing, or only a look at the list
-        break;
-    }
-}
-
 TEST(SeiriPass, OthersSeeTheListAsThePlainPassLeavesItWhileItWaits) {
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> names(TRandom(round).Random(12));
         TRandom fill(1000 + round);
         for (std::string& name : names)
             name = std::string(1, static_cast<char>('a' + fill.Random(4)));
-
-        TTangoList plain = ListOf(names);
-        std::vector<int> plainProgress;
-        std::vector<std::vector<std::string>> plainSeen;
-        {
-            TRandom random(round);
-            const int total = plain.Count();
-            int removed = 0;
-            for (int i = 0; i < plain.Count();) {
-                const std::string a = plain.Names()[i];
-                for (int j = i + 1; j < plain.Count();)
-                    if (plain.Names()[j] == a) {
-                        plain.Delete(j);
-                        ++removed;
-                    } else {
-                        ++j;
-                    }
-                ++i;
-                plainProgress.push_back(total - i - removed);
-                plainSeen.push_back(plain.Names());
-                Interfere(plain, random);
-            }
-        }
-
-        TTangoList fast = ListOf(names);
-        std::vector<int> fastProgress;
-        std::vector<std::vector<std::string>> fastSeen;
-        {
-            TRandom random(round);
-            TSeiriPass pass(fast);
-            while (pass.Step()) {
-                fastProgress.push_back(pass.Remaining());
-                fastSeen.push_back(fast.Names()); // what another command would see
-                Interfere(fast, random);
-            }
-        }
-        ASSERT_EQ(fastSeen, plainSeen) << "round " << round;
-        ASSERT_EQ(fastProgress, plainProgress) << "round " << round;
-        ASSERT_EQ(fast.Names(), plain.Names()) << "round " << round;
-        ASSERT_EQ(fast.Kanas(), plain.Kanas()) << "round " << round;
+        TRandom plainRandom(round), fastRandom(round);
+        TPassOutcome plain = RunQuadraticPass(
+            ListOf(names), [&](TTangoList& list) { Interfere(list, plainRandom); });
+        TPassOutcome fast =
+            RunPass(ListOf(names), [&](TTangoList& list) { Interfere(list, fastRandom); });
+        ASSERT_EQ(fast.Seen, plain.Seen) << "round " << round;
+        ASSERT_EQ(fast.Progress, plain.Progress) << "round " << round;
+        ASSERT_EQ(fast.Names, plain.Names) << "round " << round;
+        ASSERT_EQ(fast.Kanas, plain.Kanas) << "round " << round;
     }
 }
 
