@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "rabbit/LogFile.h"
 #include "words/LopkinErrors.h"
 #include "words/WordFile.h"
@@ -12,19 +13,6 @@ using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lopkin-log-XXXXXX").string();
-        FPath = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(FPath); }
-    fs::path operator/(const std::string& name) const { return FPath / name; }
-
-private:
-    fs::path FPath;
-};
 
 std::vector<std::string> LinesOf(const TRichText& rich) {
     std::vector<std::string> lines;

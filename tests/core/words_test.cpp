@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "FixtureText.h"
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
@@ -19,19 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lopkin-test-XXXXXX").string();
-        FPath = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(FPath); }
-    fs::path operator/(const std::string& name) const { return FPath / name; }
-
-private:
-    fs::path FPath;
-};
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
