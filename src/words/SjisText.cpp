@@ -123,16 +123,16 @@ unsigned FoldWide(unsigned code) {
     return code;
 }
 
-unsigned char FoldNarrow(unsigned char b) { return b >= 'a' && b <= 'z' ? b - 0x20 : b; }
+// The character of `length` bytes at `pos` with its case folded: the byte itself for one byte,
+// lead << 8 | trail for two. Folding never changes the lead byte.
+unsigned FoldedCharAt(std::string_view s, size_t pos, size_t length) {
+    const auto first = static_cast<unsigned char>(s[pos]);
+    if (length == 1)
+        return first >= 'a' && first <= 'z' ? first - 0x20 : first;
+    return FoldWide((first << 8) | static_cast<unsigned char>(s[pos + 1]));
+}
 
 } // namespace
-
-bool IsSjisCharBoundary(std::string_view s, size_t pos) {
-    size_t p = 0;
-    while (p < pos)
-        p += SjisCharLength(s, p);
-    return p == pos;
-}
 
 std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail) {
     return HalfWidthTable().Get((lead << 8) | trail);
@@ -192,13 +192,8 @@ std::string FoldCase(std::string_view s) {
     std::string folded(s);
     for (size_t pos = 0; pos < folded.size();) {
         const size_t length = SjisCharLength(folded, pos);
-        if (length == 2) {
-            const unsigned code = FoldWide((static_cast<unsigned char>(folded[pos]) << 8) |
-                                           static_cast<unsigned char>(folded[pos + 1]));
-            folded[pos + 1] = static_cast<char>(code & 0xFF); // folding keeps the lead byte
-        } else {
-            folded[pos] = static_cast<char>(FoldNarrow(static_cast<unsigned char>(folded[pos])));
-        }
+        // The last byte of the character is the one folding may change.
+        folded[pos + length - 1] = static_cast<char>(FoldedCharAt(folded, pos, length) & 0xFF);
         pos += length;
     }
     return folded;
@@ -208,21 +203,11 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) // folding never changes a byte length
         return false;
     for (size_t pos = 0; pos < a.size();) {
-        size_t lengthA = SjisCharLength(a, pos);
-        if (SjisCharLength(b, pos) != lengthA)
+        const size_t length = SjisCharLength(a, pos);
+        if (SjisCharLength(b, pos) != length ||
+            FoldedCharAt(a, pos, length) != FoldedCharAt(b, pos, length))
             return false;
-        if (lengthA == 2) {
-            unsigned codeA = (static_cast<unsigned char>(a[pos]) << 8) |
-                             static_cast<unsigned char>(a[pos + 1]);
-            unsigned codeB = (static_cast<unsigned char>(b[pos]) << 8) |
-                             static_cast<unsigned char>(b[pos + 1]);
-            if (FoldWide(codeA) != FoldWide(codeB))
-                return false;
-        } else if (FoldNarrow(static_cast<unsigned char>(a[pos])) !=
-                   FoldNarrow(static_cast<unsigned char>(b[pos]))) {
-            return false;
-        }
-        pos += lengthA;
+        pos += length;
     }
     return true;
 }

@@ -16,8 +16,6 @@ inline size_t SjisCharLength(std::string_view s, size_t pos) {
     return IsSjisLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() ? 2 : 1;
 }
 
-// True when `pos` is the start of a character (not the second byte of a two-byte one).
-bool IsSjisCharBoundary(std::string_view s, size_t pos);
 
 // The half-width spelling of the two-byte character `lead trail`, when it is a full-width kana,
 // the long-vowel mark, a voicing mark or the full-width blank; empty otherwise.

@@ -93,13 +93,6 @@ TEST(SjisText, CaseFoldingFollowsTheJapaneseLocale) {
     EXPECT_FALSE(SameTextIgnoringCase(Sjis("テ"), Sjis("ウ")));
 }
 
-TEST(SjisText, CharacterBoundaries) {
-    std::string s = Sjis("aネb"); // 61 83 6C 62
-    EXPECT_TRUE(IsSjisCharBoundary(s, 1));
-    EXPECT_FALSE(IsSjisCharBoundary(s, 2));
-    EXPECT_TRUE(IsSjisCharBoundary(s, 3));
-}
-
 TEST(U_vb, LeftRightMatchCount) {
     EXPECT_EQ(Left("abcd", 10), "abcd");
     EXPECT_EQ(Left("abcd", 0), "");
