@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/HomePage.h"
 #include "app/TImage.h"
@@ -44,9 +45,7 @@ private:
 
     void Start() {
         FForm.reset();
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        FDialogs = dialogs.get();
-        FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+        FForm = MakeTestWindow(QStringList(), FDialogs);
         FForm->RandomGenerator().Seed(SeedWithoutHops);
         FForm->PC->setCurrentWidget(FForm->TabSheet4);
         FForm->show(); // the first showing writes the banner
@@ -72,9 +71,7 @@ private slots:
     void initTestCase() { QVERIFY(FDir.isValid()); }
 
     void cleanup() {
-        if (FForm)
-            FForm->FModified = false;
-        FForm.reset();
+        CloseTestWindow(FForm);
     }
 
     void aLineAfterTextTypedAtTheEndTakesTheBreakBeforeIt() {

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 
+#include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/THelpWindow.h"
 #include "app/TImage.h"
@@ -65,9 +66,7 @@ private:
 
     void Start(const QStringList& arguments) {
         FForm.reset();
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        FDialogs = dialogs.get();
-        FForm = std::make_unique<TForm1>(arguments, std::move(dialogs));
+        FForm = MakeTestWindow(arguments, FDialogs);
         FForm->RandomGenerator().Seed(7);
     }
 
@@ -83,9 +82,7 @@ private slots:
     void initTestCase() { QVERIFY(FDir.isValid()); }
 
     void cleanup() {
-        if (FForm)
-            FForm->FModified = false;
-        FForm.reset();
+        CloseTestWindow(FForm);
     }
 
     void commandLineLoadsWordFiles_data() {

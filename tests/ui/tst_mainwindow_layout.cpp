@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/TBevel.h"
 #include "app/TPushButton.h"
@@ -130,15 +131,12 @@ class TestMainWindowLayout : public QObject {
 
 private slots:
     void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        FDialogs = dialogs.get();
-        FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+        FForm = MakeTestWindow(QStringList(), FDialogs);
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
     void cleanup() {
-        FForm->FModified = false;
-        FForm.reset();
+        CloseTestWindow(FForm);
     }
 
     void controlsSitWhereTheLayoutPutsThem() {

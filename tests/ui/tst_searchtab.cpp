@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
@@ -76,9 +77,7 @@ private:
 
 private slots:
     void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        FDialogs = dialogs.get();
-        FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+        FForm = MakeTestWindow(QStringList(), FDialogs);
         for (const TWord& word : Words)
             FForm->TangoList.Add(Sjis(QString::fromUtf8(word.Name)), Sjis(QString::fromUtf8(word.Kana)),
                                  Sjis(QString::fromUtf8(word.Hinsi)));
@@ -88,8 +87,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("before"));
     }
     void cleanup() {
-        FForm->FModified = false;
-        FForm.reset();
+        CloseTestWindow(FForm);
     }
 
     void findShowsWhatTheCoreFindsInEveryMode_data() {

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/TPushButton.h"
 #include "app/UTango.h"
@@ -96,17 +97,14 @@ private:
 };
 
 void TestWordViews::init() {
-    auto dialogs = std::make_unique<TScriptedDialogs>();
-    FDialogs = dialogs.get();
-    FForm = std::make_unique<TForm1>(QStringList(), std::move(dialogs));
+    FForm = MakeTestWindow(QStringList(), FDialogs);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     FForm->Timer1->stop(); // no idle remark may overwrite a status text under test
 }
 
 void TestWordViews::cleanup() {
-    FForm->FModified = false;
-    FForm.reset();
+    CloseTestWindow(FForm);
 }
 
 // Words as a loaded file gives them: in the list and in a freshly filled grid.
