@@ -1,6 +1,11 @@
 #include "cli/SearchCommand.h"
 
 #include "cli/TUsageError.h"
+#include "readings/GuessReading.h"
+#include "readings/TMecabModel.h"
+#include "search/KanaToVowels.h"
+#include "search/SoundSearchText.h"
+#include "search/TFindLines.h"
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
 #include "words/TTangoList.h"
@@ -29,17 +34,54 @@ std::string SearchText(const std::string& utf8) {
     return std::move(text.Bytes);
 }
 
+// The text the search looks for: with its kanji read in the sound searches.
+std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream& notes) {
+    if (std::optional<std::string> reading = SoundSearchReading(mode, text))
+        return std::move(*reading);
+    if (mode != fmGeneral && HoldsKanji(text)) {
+        if (!TMecabModel::Shared())
+            notes << "lopkin-search: kanji in TEXT are searched as typed: "
+                  << TMecabModel::LoadError() << '\n';
+        else
+            notes << "lopkin-search: MeCab cannot read every kanji in TEXT; searched as typed\n";
+    }
+    return text;
+}
+
+// Each word's line followed by a tab, its reading, a tab, its vowels, a tab and its label, so a
+// script can see why a word was found. Headers and none lines stay as they are.
+void AddLongColumns(const TTangoList& list, std::vector<std::string>& lines) {
+    for (std::string& line : lines) {
+        const std::optional<int> index = FindLineIndex(line);
+        if (!index || *index >= list.Count())
+            continue;
+        const std::string& kana = list.Kanas()[*index];
+        line += '\t';
+        line += kana;
+        line += '\t';
+        line += KanaToVowels(kana);
+        line += '\t';
+        line += list.Hinsis()[*index];
+    }
+}
+
 } // namespace
 
-std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments) {
+std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes) {
     const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
     TTangoList list;
     LoadFiles(arguments.Files, list);
-    if (!arguments.Hinsi.empty())
-        return ListHinsi(list, arguments.Hinsi);
+    std::vector<std::string> lines;
+    if (!arguments.Hinsi.empty()) {
+        lines = ListHinsi(list, arguments.Hinsi);
+    } else if (TFindResult result =
+                   RunSearch(arguments.Mode, list, ReadSearchText(arguments.Mode, text, notes))) {
+        lines = std::move(*result);
+    }
     // A list left untouched and a list emptied both show nothing new.
-    TFindResult result = RunSearch(arguments.Mode, list, text);
-    return result ? std::move(*result) : std::vector<std::string>();
+    if (arguments.Long)
+        AddLongColumns(list, lines);
+    return lines;
 }
 
 bool PrintLines(const std::vector<std::string>& lines, bool sjis, std::FILE* out) {

@@ -38,8 +38,8 @@ void SetMode(TSearchArguments& arguments, std::string_view name) {
 } // namespace
 
 std::string_view TSearchArguments::Usage() {
-    return "Usage: lopkin-search [--mode MODE] [--sjis] TEXT FILE...\n"
-           "       lopkin-search --mode noun|adjective|verb [--sjis] FILE...\n"
+    return "Usage: lopkin-search [--mode MODE] [--sjis] [--long] TEXT FILE...\n"
+           "       lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...\n"
            "       lopkin-search --help\n"
            "\n"
            "Loads the Lopkin word files (.tng) in order and prints the lines the search tab's\n"
@@ -48,9 +48,13 @@ std::string_view TSearchArguments::Usage() {
            "  --mode MODE  vowel (default), general, end, count, wildcard;\n"
            "               noun, adjective, verb list the words of that part of speech\n"
            "  --sjis       print Shift-JIS (CP932) bytes instead of UTF-8\n"
+           "  --long       follow each word's line with a tab, its reading, a tab, its vowels,\n"
+           "               a tab and its part of speech\n"
            "  --help       show this text\n"
            "\n"
-           "TEXT is read as UTF-8. Exit status: 0 on success, 2 on bad use.\n";
+           "TEXT is read as UTF-8. In the sound searches (all but general) kanji in TEXT are\n"
+           "read with MeCab first, as the search tab does. Exit status: 0 on success, 2 on\n"
+           "bad use.\n";
 }
 
 TSearchArguments TSearchArguments::Parse(const std::vector<std::string>& args) {
@@ -68,6 +72,8 @@ TSearchArguments TSearchArguments::Parse(const std::vector<std::string>& args) {
             return arguments;
         } else if (arg == "--sjis") {
             arguments.Sjis = true;
+        } else if (arg == "--long") {
+            arguments.Long = true;
         } else if (arg == "--mode") {
             if (i + 1 == args.size())
                 throw TUsageError("--mode needs a MODE");

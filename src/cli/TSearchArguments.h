@@ -1,7 +1,7 @@
 #pragma once
 // The command line of lopkin-search:
-//   lopkin-search [--mode MODE] [--sjis] TEXT FILE...
-//   lopkin-search --mode noun|adjective|verb [--sjis] FILE...
+//   lopkin-search [--mode MODE] [--sjis] [--long] TEXT FILE...
+//   lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...
 //   lopkin-search --help
 
 #include "search/Searches.h"
@@ -19,6 +19,7 @@ public:
 
     bool Help = false;
     bool Sjis = false;                // print the CP932 bytes as they are
+    bool Long = false;                // each word's reading, vowels and label after its line
     TFindMode Mode = fmVowels;        // the search, when Hinsi is empty
     std::string_view Hinsi;           // the label to list (CP932), for noun, adjective and verb
     std::string Text;                 // UTF-8, as given

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
             std::cout << TSearchArguments::Usage();
             return 0;
         }
-        if (!PrintLines(RunSearchCommand(arguments), arguments.Sjis, stdout)) {
+        if (!PrintLines(RunSearchCommand(arguments, std::cerr), arguments.Sjis, stdout)) {
             std::perror("lopkin-search: cannot write the results");
             return 1;
         }

@@ -14,6 +14,7 @@
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
 #include "search/Searches.h"
+#include "search/SoundSearchText.h"
 #include "search/TFindLines.h"
 #include "search/TFindList.h"
 #include "search/THalfWidthKanaFilter.h"
@@ -63,9 +64,15 @@ void TForm1::FindBtnClick() {
             // answer a question the user did not ask.
             WarnBox(QStringLiteral("「%1」はShift-JISにない文字なので、検索できません。")
                         .arg(QString::fromStdString(text.Unencodable)));
-        } else if (TFindResult lines = RunSearch(FindCombo->currentIndex(), TangoList, text.Bytes)) {
-            FindList->SetLines(std::move(*lines));
+            return;
         }
+        const int mode = FindCombo->currentIndex();
+        const std::optional<std::string> reading = SoundSearchReading(mode, text.Bytes);
+        if (TFindResult lines = RunSearch(mode, TangoList, reading ? *reading : text.Bytes))
+            FindList->SetLines(std::move(*lines));
+        // The user typed kanji and the list answers for a reading: show which one.
+        if (reading)
+            StatusText(QStringLiteral("読み: ") + SjisToQString(*reading));
     });
     Dialogs().Beep();
     Timer1->start();

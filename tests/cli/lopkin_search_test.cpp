@@ -1,6 +1,7 @@
 // lopkin-search as a user runs it: its output, its messages and its exit status.
 
 #include "FixtureText.h"
+#include "readings/TMecabModel.h"
 #include "search/Searches.h"
 #include "words/Cp932Codec.h"
 #include "words/HinsiLabels.h"
@@ -58,11 +59,14 @@ protected:
     std::string Second() const { return (FDir / "second.txt").string(); }
     std::string Empty() const { return (FDir / "empty.tng").string(); }
 
-    TRun Run(std::vector<std::string> args) const {
+    // `dicdir`, when given, is the MeCab dictionary the run is told to use.
+    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
         args.insert(args.begin(), LOPKIN_SEARCH_EXE);
         const fs::path out = FDir / "stdout", err = FDir / "stderr";
         const pid_t pid = ::fork();
         if (pid == 0) {
+            if (dicdir)
+                ::setenv("LOPKIN_MECAB_DICDIR", dicdir, 1);
             int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(outFd, 1);
@@ -187,4 +191,49 @@ TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
         EXPECT_NE(run.Err.find(c.message), std::string::npos) << what << ": " << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
     }
+}
+
+TEST_F(LopkinSearch, SoundSearchesReadKanjiAndTheGeneralSearchKeepsThem) {
+    ASSERT_NE(TMecabModel::Shared(), nullptr) << TMecabModel::LoadError();
+    for (const char* mode : {"vowel", "end", "count"}) {
+        const TRun kanji = Run({"--mode", mode, "猫", First(), Second()});
+        EXPECT_EQ(kanji.Status, 0) << mode;
+        EXPECT_EQ(kanji.Out, Run({"--mode", mode, "ﾈｺ", First(), Second()}).Out) << mode;
+        EXPECT_EQ(kanji.Err, "") << mode;
+    }
+    EXPECT_EQ(Run({"--mode", "wildcard", "?猫", First(), Second()}).Out,
+              Run({"--mode", "wildcard", "?ﾈｺ", First(), Second()}).Out);
+    const TFindResult general = RunSearch(fmGeneral, FWords, Sjis("猫"));
+    ASSERT_TRUE(general);
+    EXPECT_EQ(Run({"--mode", "general", "猫", First(), Second()}).Out, Expected(*general));
+}
+
+TEST_F(LopkinSearch, WithoutMecabKanjiAreSearchedAsTypedAndStderrSaysWhy) {
+    const std::string missing = (FDir / "no-dictionary").string();
+    const TFindResult asTyped = RunSearch(fmEndVowels, FWords, Sjis("猫"));
+    ASSERT_TRUE(asTyped);
+    const TRun run = Run({"--mode", "end", "猫", First(), Second()}, missing.c_str());
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, Expected(*asTyped));
+    EXPECT_NE(run.Err.find("searched as typed"), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    // Nothing to read, nothing to say.
+    EXPECT_EQ(Run({"--mode", "end", "ﾈｺ", First(), Second()}, missing.c_str()).Err, "");
+}
+
+TEST_F(LopkinSearch, LongLinesShowReadingVowelsAndLabel) {
+    EXPECT_EQ(Run({"--long", "--mode", "end", "ﾀｺ", First(), Second()}).Out,
+              "---- ... 後方完全一致 ... ----\n"
+              "00001:箱\tﾊｺ\tao\t名詞\n"
+              "00005:カタコ\tｶﾀｺ\taao\tなし\n"
+              "---- ... 曖昧後方検索 ... ----\n"
+              "00000:猫\tﾈｺ\teo\t名詞\n"
+              "00003:赤い\tｱｶｲ\taai\t形容詞\n"
+              "00004:寝言\tﾈｺﾞﾄ\teoo\t名詞\n");
+    EXPECT_EQ(Run({"--long", "--mode", "count", "ｱ", First()}).Out,
+              "---- ... 母音数完全一致 ... ----\n-  なし\n"
+              "---- ... 曖昧母音一致 ... ----\n-  なし\n"
+              "---- ... 文字数のみの一致 ... ----\n-  なし\n");
+    EXPECT_EQ(Run({"--long", "--mode", "verb", "--sjis", First()}).Out,
+              Sjis("00002:走る\tﾊｼﾙ\taiu\t動詞") + "\n");
 }

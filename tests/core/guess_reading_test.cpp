@@ -3,6 +3,8 @@
 #include "FixtureText.h"
 #include "readings/GuessReading.h"
 #include "readings/TMecabModel.h"
+#include "search/Searches.h"
+#include "search/SoundSearchText.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,18 @@ TEST_F(GuessReadingTest, SearchTextsKeepAllButTheirKanji) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadKanjiIn(Sjis(c.text)), Expected(c.read)) << c.text << ": " << c.why;
+}
+
+TEST_F(GuessReadingTest, OnlySoundSearchesReadTheirText) {
+    const struct {
+        int mode;
+        const char* read;
+    } cases[] = {
+        {fmVowels, "ﾈｺ"}, {fmEndVowels, "ﾈｺ"}, {fmVowelCount, "ﾈｺ"}, {fmWildcard, "ﾈｺ"},
+        {fmGeneral, NoGuess}, {-1, NoGuess /* no mode selected */},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SoundSearchReading(c.mode, Sjis("猫")), Expected(c.read)) << c.mode;
 }
 
 TEST(KanjiChars, OnlyKanjiNeedADictionary) {

@@ -110,6 +110,34 @@ private slots:
         QVERIFY(FForm->Timer1->isActive());
     }
 
+    // Kanji have no vowels: the sound searches read them first and say what they searched for;
+    // the general search looks for the name as typed.
+    void soundSearchesReadKanji_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("vowels") << 0 << "猫" << "ﾈｺ" << "読み: ﾈｺ";
+        QTest::newRow("end vowels") << 2 << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
+        QTest::newRow("vowel count") << 3 << "猫" << "ﾈｺ" << "読み: ﾈｺ";
+        QTest::newRow("wildcard") << 4 << "?猫" << "?ﾈｺ" << "読み: ?ﾈｺ";
+        QTest::newRow("general") << 1 << "猫" << "猫" << "";
+        QTest::newRow("no kanji") << 0 << "ﾈｺ" << "ﾈｺ" << "";
+    }
+    void soundSearchesReadKanji() {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, searched);
+        QFETCH(QString, status);
+        FForm->StatusText(QString());
+        Find(mode, text);
+        const TFindResult expected = RunSearch(mode, FForm->TangoList, Sjis(searched));
+        QVERIFY(expected && !expected->empty());
+        QCOMPARE(List()->Lines(), *expected);
+        QCOMPARE(FForm->StatusText(), status);
+        QCOMPARE(FForm->FindEdit->text(), text);
+    }
+
     // Return in the search field finds, and the field keeps its text.
     void returnFindsAndTheListShowsTheGroupsInOrder() {
         FForm->FindEdit->setText(QStringLiteral("ﾍｿ"));
