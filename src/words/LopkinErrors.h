@@ -31,3 +31,14 @@ class TFileCreateError : public TLopkinError {
 public:
     explicit TFileCreateError(const std::filesystem::path& path);
 };
+
+// A word whose name, reading or label holds CR, LF or NUL: no line of a word file can hold it,
+// and every later word would shift on the next load. `Field` is 0 (name), 1 (reading) or 2.
+class TUnstorableWordError : public TLopkinError {
+public:
+    TUnstorableWordError(int index, int field);
+    int Index() const { return FIndex; }
+
+private:
+    int FIndex;
+};

@@ -4,6 +4,8 @@
 #include "words/SjisText.h"
 #include "words/WordFile.h"
 
+#include <algorithm>
+
 TTangoList::TTangoList(const TTangoList& other)
     : FNameList(other.Names()), FKanaList(other.Kanas()), FHinsiList(other.Hinsis()) {}
 
@@ -100,7 +102,23 @@ void TTangoList::SaveToFile(const std::filesystem::path& path) const {
             text += *field;
             text += "\r\n";
         }
+    // Each field adds exactly one CR LF; any other CR, LF or NUL would split or cut a line.
+    // Counting finds none quickly; only then are the fields searched for the first culprit.
+    const size_t breaks = 3 * static_cast<size_t>(Count());
+    if (std::count(text.begin(), text.end(), '\r') != static_cast<std::ptrdiff_t>(breaks) ||
+        std::count(text.begin(), text.end(), '\n') != static_cast<std::ptrdiff_t>(breaks) ||
+        text.find('\0') != std::string::npos)
+        CheckStorable();
     WriteFileReplacing(path, text);
+}
+
+void TTangoList::CheckStorable() const {
+    for (int i = 0; i < Count(); ++i) {
+        const std::string* fields[] = {&FNameList[i], &FKanaList[i], &FHinsiList[i]};
+        for (int field = 0; field < 3; ++field)
+            if (fields[field]->find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+                throw TUnstorableWordError(i, field);
+    }
 }
 
 void TTangoList::LoadFromFile(const std::filesystem::path& path) {

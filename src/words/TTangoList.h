@@ -29,6 +29,8 @@ public:
     int IndexOf(const std::string& Name) const;
 
     // Throws TFileCreateError; an existing file is replaced only once the new one is written.
+    // A field holding CR, LF or NUL is refused with TUnstorableWordError before anything is
+    // written.
     void SaveToFile(const std::filesystem::path& path) const;
     // Missing files (and folders) are ignored; unreadable ones throw TFileOpenError.
     void LoadFromFile(const std::filesystem::path& path);
@@ -62,6 +64,8 @@ public:
 
 private:
     void CheckIndex(int Index) const;
+    // Throws TUnstorableWordError for the first field that holds CR, LF or NUL.
+    void CheckStorable() const;
     void SettlePending() const {
         if (FSettle) {
             std::function<void()> settle = std::move(FSettle);

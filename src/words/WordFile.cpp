@@ -1,9 +1,9 @@
 #include "words/WordFile.h"
 
 #include "words/LopkinErrors.h"
+#include "words/TFileSaver.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,43 +43,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     return text;
 }
 
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// The permissions a plainly created file would get, or those of the file being replaced.
-mode_t ModeFor(const std::filesystem::path& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        return info.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
-
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    if (std::filesystem::is_directory(path))
-        throw TFileCreateError(path);
-    std::string temporary = path.string() + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        throw TFileCreateError(path);
-    bool written = WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw TFileCreateError(path);
-    }
+    TFileSaver().Save(path, bytes);
 }
 
 void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {

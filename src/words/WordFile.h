@@ -12,8 +12,8 @@ bool IsExistingFile(const std::filesystem::path& path);
 // Throws TFileOpenError when the file exists but cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// Writes to a temporary file beside `path` and moves it over `path` only when every byte was
-// written, so a failed save never destroys the old file. Throws TFileCreateError.
+// Makes `bytes` the whole contents of the file at `path` the way TFileSaver does: a failed or
+// killed save never destroys the old file. Throws TFileCreateError.
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 
 // Splits text into lines as the word file defines them: the text ends at the first NUL; CR LF,

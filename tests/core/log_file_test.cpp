@@ -84,6 +84,17 @@ TEST(SaveLogFile, SavedLogsReadBackAsTheSameLines) {
     EXPECT_EQ(shown, memo);
 }
 
+// The log is saved by the same routine as word files; one case shows it is used.
+TEST(SaveLogFile, SavesThroughALinkAndKeepsTheLink) {
+    TempDir dir;
+    WriteFileReplacing(dir / "real.txt", "old log\r\n");
+    fs::create_symlink("real.txt", dir / "log.txt");
+    ASSERT_TRUE(SaveLogFile(dir / "log.txt", "new log\n").Ok());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "log.txt")));
+    EXPECT_EQ(ReadWholeFile(dir / "real.txt"), "new log\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / ""), fs::directory_iterator()), 2);
+}
+
 TEST(ReadLogBytes, ReadsPlainShiftJisWithAnyLineEnds) {
     const TRichText read = ReadLogBytes("\x82\xA0\r\nb\rc\nd\0hidden"s);
     EXPECT_EQ(LinesOf(read), (std::vector<std::string>{"あ", "b", "c", "d"}));

@@ -166,6 +166,43 @@ TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {
     EXPECT_EQ(back.Count(), 3);
 }
 
+// A field with a line break or NUL would shift every later word on the next load: the save is
+// refused, naming the word, and the file (old or not yet there) is left alone.
+TEST(WordFile, SaveRefusesFieldsWithLineBreaksOrNul) {
+    using namespace std::string_literals;
+    struct {
+        int field;
+        std::string value;
+        const char* message;
+    } cases[] = {
+        {0, Sjis("猫") + "\r\n", "単語 1 の名前に改行かNUL文字が含まれているので、保存できません。"},
+        {1, Sjis("ﾈ") + "\n" + Sjis("ｺ"), "単語 1 のカナに改行かNUL文字が含まれているので、保存できません。"},
+        {2, Sjis("名詞") + "\r", "単語 1 の品詞に改行かNUL文字が含まれているので、保存できません。"},
+        {0, "\0"s, "単語 1 の名前に改行かNUL文字が含まれているので、保存できません。"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteBytes(dir / "old.tng", "old\r\n\r\n\r\n");
+        TTangoList list;
+        list.Add("a", "b", "c");
+        std::string fields[3] = {"x", "y", "z"};
+        fields[c.field] = c.value;
+        list.Add(fields[0], fields[1], fields[2]);
+        list.Add("a\r", "b", "c"); // a later culprit is not the one named
+        for (const char* name : {"old.tng", "new.tng"}) {
+            try {
+                list.SaveToFile(dir / name);
+                ADD_FAILURE() << "saved " << c.value;
+            } catch (const TUnstorableWordError& e) {
+                EXPECT_EQ(e.Index(), 1);
+                EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+            }
+        }
+        EXPECT_EQ(ReadBytes(dir / "old.tng"), "old\r\n\r\n\r\n");
+        EXPECT_FALSE(fs::exists(dir / "new.tng"));
+    }
+}
+
 TEST(WordFile, LineBreaksAndLeftoverLines) {
     using namespace std::string_literals;
     TempDir dir;
