@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench dictionary clean
 
 run: build
 	$(BUILD_DIR)/lopkin samples/sample.tng
@@ -19,6 +19,10 @@ deps:
 
 bench: build
 	tools/run-benchmarks $(BUILD_DIR)
+
+# The IPA dictionary of Debian's mecab-ipadic as one word file, to open beside your own words.
+dictionary: build
+	$(BUILD_DIR)/lopkin-import -o $(BUILD_DIR)/ipadic.tng /usr/share/mecab/dic/ipadic/*.csv
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,8 +1,8 @@
 #pragma once
 // The big word list every benchmark works on: the word file LOPKIN_BENCH_WORDS names
-// (tools/make-ipadic-wordlist builds one from the IPA dictionary, about 231,000 words), or, when
-// there is none, 231,000 made-up words written to a word file of their own, so that benchmarks
-// that load a file and those that take the list in memory see the same words.
+// (`make dictionary` builds one from the IPA dictionary with lopkin-import, about 217,500
+// words), or, when there is none, 217,500 made-up words written to a word file of their own, so
+// that benchmarks that load a file and those that take the list in memory see the same words.
 
 #include "words/Cp932Codec.h"
 #include "words/HinsiLabels.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int GeneratedWordCount = 231000;
+inline constexpr int GeneratedWordCount = 217500;
 
 // Made-up words in the dictionary's proportions: readings of two to six morae with voicing
 // marks, small kana and long marks; names of one to four kanji, so that names repeat a little

@@ -1,7 +1,8 @@
 // The search tab's searches over a realistic big word list, and the word file they start from.
 //
 // The word file is the one LOPKIN_BENCH_WORDS names (tools/run-benchmarks builds it from the IPA
-// dictionary, about 231,000 words); without it the benchmarks make up as many words (BenchWords.h).
+// dictionary with lopkin-import, about 217,500 words); without it the benchmarks make up as many
+// words (BenchWords.h).
 // Every search runs at a quarter, half and all of the list, so the report shows how cost grows.
 
 #include "BenchWords.h"

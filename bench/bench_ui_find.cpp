@@ -2,8 +2,8 @@
 // search, filling the result list and letting the list lay itself out and paint, as a user
 // waits for it after pressing Find.
 //
-// The word file is the one LOPKIN_BENCH_WORDS names (tools/make-ipadic-wordlist builds it from
-// the IPA dictionary, about 231,000 words); without it as many made-up words (BenchWords.h).
+// The word file is the one LOPKIN_BENCH_WORDS names (lopkin-import builds it from the IPA
+// dictionary, about 217,500 words); without it as many made-up words (BenchWords.h).
 
 #include "BenchWords.h"
 #include "app/UTango.h"

@@ -2,7 +2,7 @@
 // press, scrolling it, and the memory its cells take.
 //
 // The word file is the one LOPKIN_BENCH_WORDS names (built from the IPA dictionary, about
-// 231,000 words); without it the benchmark makes up 231,000 words of its own.
+// 217,500 words); without it the benchmark makes up 217,500 words of its own.
 
 #include "BenchWords.h"
 #include "controls/TStrSortGrid.h"

@@ -4,8 +4,8 @@
 //   BM_WholeProcess   runs this program again as a child that starts the application, shows the
 //                     window and exits, timed from outside (loading Qt included).
 //
-// The big word file is the one LOPKIN_BENCH_WORDS names (tools/make-ipadic-wordlist builds it
-// from the IPA dictionary, about 231,000 words); without it 231,000 made-up words (BenchWords.h).
+// The big word file is the one LOPKIN_BENCH_WORDS names (lopkin-import builds it from the IPA
+// dictionary, about 217,500 words); without it 217,500 made-up words (BenchWords.h).
 
 #include <QApplication>
 #include <QFile>

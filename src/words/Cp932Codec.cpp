@@ -1,12 +1,10 @@
 #include "words/Cp932Codec.h"
 
 #include "words/SjisText.h"
+#include "words/TIconv.h"
 
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <iconv.h>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -14,41 +12,6 @@ namespace {
 // glibc's "CP932" keeps 0x5C as the backslash and knows the NEC and IBM rows; "SHIFT_JIS" does not.
 constexpr const char* Cp932Name = "CP932";
 constexpr std::string_view ReplacementChar = "\xEF\xBF\xBD";
-
-class TIconv {
-public:
-    TIconv(const char* to, const char* from) : FCd(iconv_open(to, from)) {
-        if (FCd == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    ~TIconv() { iconv_close(FCd); }
-    TIconv(const TIconv&) = delete;
-    TIconv& operator=(const TIconv&) = delete;
-
-    // Converts all of `in`; false when iconv stops early. `consumed` tells how far it got.
-    bool Convert(std::string_view in, std::string& out, size_t& consumed) {
-        iconv(FCd, nullptr, nullptr, nullptr, nullptr);
-        out.clear();
-        char* inPtr = const_cast<char*>(in.data());
-        size_t inLeft = in.size();
-        std::array<char, 4096> buffer;
-        while (inLeft > 0) {
-            char* outPtr = buffer.data();
-            size_t outLeft = buffer.size();
-            size_t rc = iconv(FCd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer.data(), buffer.size() - outLeft);
-            if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-                consumed = in.size() - inLeft;
-                return false;
-            }
-        }
-        consumed = in.size();
-        return true;
-    }
-
-private:
-    iconv_t FCd;
-};
 
 // Decoding is hot (the grid shows every word, lopkin-search prints hundreds of thousands of
 // lines), so it goes through a table that iconv fills once: every character's UTF-8 bytes in a

@@ -1,6 +1,7 @@
 // lopkin-search as a user runs it: its output, its messages and its exit status.
 
 #include "FixtureText.h"
+#include "RunProgram.h"
 #include "readings/TMecabModel.h"
 #include "search/Searches.h"
 #include "words/Cp932Codec.h"
@@ -9,29 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct TRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
 
 class LopkinSearch : public testing::Test {
 protected:
@@ -62,29 +45,7 @@ protected:
     // `dicdir`, when given, is the MeCab dictionary the run is told to use.
     TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
         args.insert(args.begin(), LOPKIN_SEARCH_EXE);
-        const fs::path out = FDir / "stdout", err = FDir / "stderr";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (dicdir)
-                ::setenv("LOPKIN_MECAB_DICDIR", dicdir, 1);
-            int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(outFd, 1);
-            ::dup2(errFd, 2);
-            std::vector<char*> argv;
-            for (std::string& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        TRun run;
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Out = ReadFile(out);
-        run.Err = ReadFile(err);
-        return run;
+        return RunProgram(std::move(args), FDir, dicdir);
     }
 
     // What the result list holds over both files, one line each, as lopkin-search prints it.

@@ -1,0 +1,136 @@
+#include "cli/ImportCommand.h"
+
+#include "cli/ImportSource.h"
+#include "cli/IpaCsvSource.h"
+#include "cli/TextSource.h"
+#include "cli/TUsageError.h"
+#include "readings/TMecabModel.h"
+#include "words/LopkinErrors.h"
+#include "words/WordFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The start of a source, enough to tell what it is.
+std::string ReadHead(const fs::path& path) {
+    if (!IsExistingFile(path))
+        throw TUsageError("cannot read \"" + path.string() + "\": no such file");
+    std::ifstream in(path, std::ios::binary);
+    std::string head(64 * 1024, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (in.bad() || (!in && !in.eof()))
+        throw TUsageError("cannot read \"" + path.string() + "\"");
+    head.resize(static_cast<size_t>(in.gcount()));
+    return head;
+}
+
+void ImportWordFile(TImportSource& source, const fs::path& path) {
+    // Merged as they are, labels included; only a name seen before is left out.
+    TTangoList words;
+    words.AppendFromFile(path);
+    for (int i = 0; i < words.Count(); ++i)
+        source.Words.Add(words.Names()[i], words.Kanas()[i], words.Hinsis()[i], source.Counts);
+    source.Progress.Advance(source.Bytes.size());
+}
+
+void PrintCounts(std::ostream& messages, const fs::path& path, const TImportCounts& counts) {
+    messages << "lopkin-import: " << path.string() << ": " << counts.Words << " words, "
+             << counts.Repeated << " repeated names left out, " << counts.NoSjis
+             << " without a Shift-JIS form";
+    if (counts.Unread)
+        messages << ", " << counts.Unread << " without a reading";
+    if (counts.Damaged)
+        messages << ", " << counts.Damaged << " damaged lines";
+    messages << '\n';
+}
+
+// The word file exactly as it is saved, to stdout: saved to a private folder and copied out.
+bool WriteToStdout(const TTangoList& words) {
+    std::string pattern = (fs::temp_directory_path() / "lopkin-import-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    const fs::path folder = pattern;
+    bool written = false;
+    try {
+        const fs::path file = folder / "words.tng";
+        words.SaveToFile(file);
+        const std::string bytes = ReadWholeFile(file);
+        written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+                  std::fflush(stdout) == 0;
+    } catch (const std::exception&) {
+        written = false;
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return written;
+}
+
+} // namespace
+
+int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) {
+    // Every source is looked at before any work, so bad use costs nothing and a text that
+    // cannot be read stops the run before it starts.
+    std::vector<TSourceKind> kinds;
+    size_t total = 0;
+    for (const fs::path& path : arguments.Sources) {
+        kinds.push_back(DetectSourceKind(ReadHead(path)));
+        std::error_code error;
+        total += static_cast<size_t>(fs::file_size(path, error));
+        if (kinds.back() == skText && !TMecabModel::Shared()) {
+            messages << "lopkin-import: " << path.string()
+                     << " is a text, and MeCab cannot read it: " << TMecabModel::LoadError() << '\n';
+            return 1;
+        }
+    }
+    TWordCollector words(arguments.Labels);
+    {
+        TProgress progress(total, stderr);
+        for (size_t i = 0; i < arguments.Sources.size(); ++i) {
+            const fs::path& path = arguments.Sources[i];
+            std::string bytes;
+            try {
+                bytes = ReadWholeFile(path);
+            } catch (const TFileOpenError&) {
+                throw TUsageError("cannot read \"" + path.string() + "\"");
+            }
+            TImportCounts counts;
+            TImportSource source{path, bytes, words, counts, progress, messages};
+            switch (kinds[i]) {
+            case skEmpty:
+                break;
+            case skIpaCsv:
+                ImportIpaCsv(source);
+                break;
+            case skWordFile:
+                ImportWordFile(source, path);
+                break;
+            case skText:
+                ImportText(source);
+                break;
+            }
+            progress.Finish();
+            PrintCounts(messages, path, counts);
+        }
+    }
+    const std::string target = arguments.Output.empty() ? "stdout" : arguments.Output.string();
+    try {
+        if (arguments.Output.empty()) {
+            if (!WriteToStdout(words.Words()))
+                throw std::runtime_error("cannot write to stdout");
+        } else {
+            words.Words().SaveToFile(arguments.Output);
+        }
+    } catch (const std::exception& error) {
+        messages << "lopkin-import: " << error.what() << '\n';
+        return 1;
+    }
+    messages << "lopkin-import: " << words.Words().Count() << " words written to " << target << '\n';
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "cli/IpaCsvSource.h"
+
+#include "words/Cp932Codec.h"
+#include "words/HinsiLabels.h"
+#include "words/SjisText.h"
+#include "words/TIconv.h"
+
+#include <algorithm>
+
+namespace {
+
+enum TIpaColumn {
+    icSurface = 0,
+    icPos = 4,
+    icConjugationForm = 9,
+    icReading = 11,
+    icCount = 13,
+};
+
+bool IsNumber(std::string_view s) {
+    if (s.starts_with('-'))
+        s.remove_prefix(1);
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The reason a row of UTF-8 columns is damaged, or empty when it is sound.
+std::string_view RowDamage(const std::vector<std::string>& columns) {
+    if (columns.size() < icCount)
+        return "fewer than 13 columns";
+    if (!IsNumber(columns[1]) || !IsNumber(columns[2]) || !IsNumber(columns[3]))
+        return "the ids and the cost are not numbers";
+    return {};
+}
+
+// One sound row of UTF-8 columns.
+void ImportRow(const std::vector<std::string>& columns, TImportSource& source) {
+    const std::string& form = columns[icConjugationForm];
+    if (form != "*" && form != "基本形")
+        return;
+    std::string_view label = WordLabelOf(columns[icPos]);
+    if (label.empty())
+        label = HinsiNasi;
+    if (!source.Words.KeepsLabel(label))
+        return;
+    TCp932Encoding name = Utf8ToCp932(columns[icSurface]);
+    if (!name.Ok()) {
+        ++source.Counts.NoSjis;
+        return;
+    }
+    if (source.Words.Seen(name.Bytes)) {
+        ++source.Counts.Repeated;
+        return;
+    }
+    const TCp932Encoding reading = Utf8ToCp932(columns[icReading]);
+    if (!reading.Ok()) {
+        ++source.Counts.NoSjis;
+        return;
+    }
+    source.Words.Add(name.Bytes, ToHalfWidthKana(reading.Bytes), label, source.Counts);
+}
+
+// The source as UTF-8, converted whole when it can be; false when some line is damaged, and the
+// lines must then be converted one by one.
+bool WholeUtf8(std::string_view bytes, bool utf8, TIconv& fromEucJp, std::string& text) {
+    if (utf8)
+        return IsUtf8(bytes);
+    size_t consumed = 0;
+    return fromEucJp.Convert(bytes, text, consumed);
+}
+
+} // namespace
+
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+    size_t count = 0;
+    size_t pos = 0;
+    while (true) {
+        if (fields.size() == count)
+            fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        if (pos < line.size() && line[pos] == '"') {
+            ++pos;
+            while (true) {
+                const size_t quote = line.find('"', pos);
+                if (quote == std::string_view::npos)
+                    return false;
+                field.append(line.substr(pos, quote - pos));
+                pos = quote + 1;
+                if (pos < line.size() && line[pos] == '"') {
+                    field += '"';
+                    ++pos;
+                } else {
+                    break;
+                }
+            }
+        }
+        const size_t comma = line.find(',', pos);
+        field.append(line.substr(pos, comma - pos));
+        if (comma == std::string_view::npos)
+            break;
+        pos = comma + 1;
+    }
+    fields.resize(count);
+    return true;
+}
+
+bool IsIpaCsvLine(std::string_view line) {
+    std::vector<std::string> fields;
+    return SplitCsvLine(line, fields) && RowDamage(fields).empty();
+}
+
+void ImportIpaCsv(TImportSource& source) {
+    // Debian's dictionary is EUC-JP, NEologd's UTF-8: a file whose start is UTF-8 is UTF-8.
+    const std::string_view start = source.Bytes.substr(0, source.Bytes.rfind('\n', 65536) + 1);
+    const bool utf8 = IsUtf8(start.empty() ? source.Bytes : start);
+    // "-MS" spells the few symbols that differ (the wave dash, say) as CP932 does.
+    TIconv fromEucJp("UTF-8", "EUC-JP-MS");
+    std::string converted;
+    const bool whole = WholeUtf8(source.Bytes, utf8, fromEucJp, converted);
+    const std::string_view text = whole && !utf8 ? std::string_view(converted) : source.Bytes;
+    std::vector<std::string> columns;
+    std::string lineUtf8;
+    size_t lineNumber = 0;
+    size_t advanced = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        if (!whole) {
+            size_t consumed = 0;
+            if (utf8 ? !IsUtf8(line) : !fromEucJp.Convert(line, lineUtf8, consumed)) {
+                source.ReportDamage(lineNumber, utf8 ? "not UTF-8" : "not EUC-JP");
+                continue;
+            }
+            if (!utf8)
+                line = lineUtf8;
+        }
+        if (!SplitCsvLine(line, columns)) {
+            source.ReportDamage(lineNumber, "a quote is left open");
+            continue;
+        }
+        if (const std::string_view damage = RowDamage(columns); !damage.empty()) {
+            source.ReportDamage(lineNumber, damage);
+            continue;
+        }
+        ImportRow(columns, source);
+        if ((lineNumber & 4095) == 0) {
+            // Progress counts the source's bytes, whatever it was converted to.
+            const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();
+            source.Progress.Advance(done - advanced);
+            advanced = done;
+        }
+    }
+    source.Progress.Advance(source.Bytes.size() - advanced);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// MeCab dictionary sources in the IPA layout: Debian's /usr/share/mecab/dic/ipadic/*.csv in
+// EUC-JP, NEologd's CSV in UTF-8. Every entry in its base form becomes a word: its surface as the
+// name, its reading in half-width katakana, its part of speech (名詞, 動詞, 形容詞, or なし).
+// Conjugated forms other than the base form are left out.
+
+#include "cli/ImportSource.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Splits one CSV line; a field may be quoted, with "" for a quote inside it. False for a quote
+// left open.
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+
+// A line with at least the IPA layout's thirteen columns, the second to fourth of them numbers.
+bool IsIpaCsvLine(std::string_view line);
+
+void ImportIpaCsv(TImportSource& source);

@@ -1,0 +1,102 @@
+#include "cli/TextSource.h"
+
+#include "readings/GuessReading.h"
+#include "readings/TMecabModel.h"
+#include "words/Cp932Codec.h"
+
+#include <unordered_set>
+
+namespace {
+
+// A line of a text without line breaks (a whole book on one line) would make MeCab build a
+// lattice of hundreds of megabytes: longer pieces are cut, after a 。 where there is one.
+constexpr size_t LongestPiece = 16 * 1024;
+
+size_t PieceEnd(std::string_view line) {
+    if (line.size() <= LongestPiece)
+        return line.size();
+    const std::string_view head = line.substr(0, LongestPiece);
+    if (const size_t stop = head.rfind("。"); stop != std::string_view::npos && stop > 0)
+        return stop + std::string_view("。").size();
+    // Otherwise at a character: never before a UTF-8 continuation byte.
+    size_t end = LongestPiece;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+        --end;
+    return end;
+}
+
+class TTextReader {
+public:
+    TTextReader(const TMecabModel& model, TImportSource& source) : FModel(model), FSource(source) {}
+
+    void ReadPiece(std::string_view utf8) {
+        FModel.Parse(utf8, FMorphemes);
+        for (const TMorpheme& m : FMorphemes)
+            AddWord(m);
+    }
+
+private:
+    void AddWord(const TMorpheme& m) {
+        const std::string_view label = WordLabelOf(FeatureColumn(m.Feature, fcPos));
+        if (label.empty() || !FSource.Words.KeepsLabel(label))
+            return;
+        const std::string_view base = FeatureColumn(m.Feature, fcBaseForm);
+        const std::string_view name = m.Known && !base.empty() && base != "*" ? base : m.Surface;
+        // Most words of a text come again and again: each is looked at once.
+        if (!FNamesDone.emplace(name).second) {
+            ++FSource.Counts.Repeated;
+            return;
+        }
+        const TCp932Encoding sjis = Utf8ToCp932(name);
+        if (!sjis.Ok()) {
+            ++FSource.Counts.NoSjis;
+            return;
+        }
+        if (FSource.Words.Seen(sjis.Bytes)) {
+            ++FSource.Counts.Repeated;
+            return;
+        }
+        // The reading column reads the surface (食べ → タベ); a conjugated word's base form,
+        // and a word the dictionary does not hold, are read on their own.
+        const std::optional<std::string> reading =
+            m.Known && name == m.Surface ? HalfWidthReading(FeatureColumn(m.Feature, fcReading))
+                                         : GuessReading(sjis.Bytes);
+        if (!reading) {
+            ++FSource.Counts.Unread;
+            return;
+        }
+        FSource.Words.Add(sjis.Bytes, *reading, label, FSource.Counts);
+    }
+
+    const TMecabModel& FModel;
+    TImportSource& FSource;
+    std::vector<TMorpheme> FMorphemes;
+    std::unordered_set<std::string> FNamesDone;
+};
+
+} // namespace
+
+bool ImportText(TImportSource& source) {
+    const TMecabModel* model = TMecabModel::Shared();
+    if (!model)
+        return false;
+    std::string converted;
+    const bool utf8 = IsUtf8(source.Bytes);
+    if (!utf8)
+        converted = Cp932ToUtf8(source.Bytes);
+    const std::string_view text = utf8 ? source.Bytes : std::string_view(converted);
+    TTextReader reader(*model, source);
+    size_t advanced = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const size_t pieceEnd = pos + PieceEnd(text.substr(pos, end - pos));
+        reader.ReadPiece(text.substr(pos, pieceEnd - pos));
+        pos = pieceEnd == end ? end + 1 : pieceEnd;
+        const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();
+        source.Progress.Advance(done - advanced);
+        advanced = done;
+    }
+    return true;
+}

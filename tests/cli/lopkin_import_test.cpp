@@ -1,0 +1,196 @@
+// lopkin-import as a user runs it, over small sources of every kind and encoding (tests/cli/data):
+// the word file it writes, its summary and its messages, and its exit status.
+
+#include "FixtureText.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+#include "words/TTangoList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TWord {
+    std::string Name, Kana, Hinsi; // UTF-8
+
+    bool operator==(const TWord&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const TWord& w) {
+        return out << w.Name << '/' << w.Kana << '/' << w.Hinsi;
+    }
+};
+
+std::vector<TWord> WordsOf(const fs::path& file) {
+    TTangoList list;
+    list.LoadFromFile(file);
+    std::vector<TWord> words;
+    for (int i = 0; i < list.Count(); ++i)
+        words.push_back({Cp932ToUtf8(list.Names()[i]), Cp932ToUtf8(list.Kanas()[i]),
+                         Cp932ToUtf8(list.Hinsis()[i])});
+    return words;
+}
+
+std::string Data(const char* name) {
+    return (fs::path(LOPKIN_CLI_DATA_DIR) / name).string();
+}
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class LopkinImport : public testing::Test {
+protected:
+    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
+        args.insert(args.begin(), LOPKIN_IMPORT_EXE);
+        return RunProgram(std::move(args), FDir / "", dicdir);
+    }
+    std::string Out() const { return (FDir / "out.tng").string(); }
+
+    TempDir FDir;
+};
+
+TEST_F(LopkinImport, EveryKindOfSourceInOrderAndTheFirstNameWins) {
+    const TRun run = Run({"-o", Out(), Data("ipadic-eucjp.csv"), Data("neologd-utf8.csv"),
+                          Data("words.tng"), Data("lyric-utf8.txt"), Data("lyric-sjis.txt"),
+                          Data("empty.txt")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    const std::vector<TWord> expected = {
+        // The EUC-JP dictionary: base forms only (食べ is left out), the wave dash spelt as
+        // Shift-JIS spells it, everything but nouns, verbs and adjectives labelled なし.
+        {"猫", "ﾈｺ", "名詞"},
+        {"食べる", "ﾀﾍﾞﾙ", "動詞"},
+        {"美しい", "ｳﾂｸｼｲ", "形容詞"},
+        {"ゆっくり", "ﾕｯｸﾘ", "なし"},
+        {"～", "～", "なし"},
+        // The UTF-8 dictionary: 猫 again is left out, 𩸽 has no Shift-JIS form, a quoted name.
+        {"東京駅", "ﾄｳｷｮｳｴｷ", "名詞"},
+        {"1,000円", "ｾﾝｴﾝ", "名詞"},
+        // The word file as it is, but for its 猫.
+        {"林檎", "ﾘﾝｺﾞ", "名詞"},
+        {"走る", "ﾊｼﾙ", "動詞"},
+        // The UTF-8 text: base forms with their own reading (見上げて → 見上げる).
+        {"夕焼け", "ﾕｳﾔｹ", "名詞"},
+        {"空", "ｿﾗ", "名詞"},
+        {"見上げる", "ﾐｱｹﾞﾙ", "動詞"},
+        {"夜", "ﾖﾙ", "名詞"},
+        {"ラーメン", "ﾗｰﾒﾝ", "名詞"},
+        // The Shift-JIS text.
+        {"桜", "ｻｸﾗ", "名詞"},
+        {"花", "ﾊﾅ", "名詞"},
+        {"散る", "ﾁﾙ", "動詞"},
+    };
+    EXPECT_EQ(WordsOf(Out()), expected);
+    const struct {
+        const char* source;
+        const char* counts;
+    } summaries[] = {
+        {"ipadic-eucjp.csv", "5 words, 1 repeated names left out, 0 without a Shift-JIS form\n"},
+        {"neologd-utf8.csv", "2 words, 1 repeated names left out, 1 without a Shift-JIS form\n"},
+        {"words.tng", "2 words, 1 repeated names left out, 0 without a Shift-JIS form\n"},
+        {"lyric-utf8.txt", "5 words, 4 repeated names left out, 0 without a Shift-JIS form\n"},
+        {"lyric-sjis.txt", "3 words, 0 repeated names left out, 0 without a Shift-JIS form\n"},
+        {"empty.txt", "0 words, 0 repeated names left out, 0 without a Shift-JIS form\n"},
+    };
+    for (const auto& s : summaries)
+        EXPECT_TRUE(Holds(run.Err, Data(s.source) + ": " + s.counts)) << s.source << "\n" << run.Err;
+    EXPECT_TRUE(run.Err.ends_with("lopkin-import: 17 words written to " + Out() + "\n")) << run.Err;
+}
+
+TEST_F(LopkinImport, StdoutGetsTheWordFileAsItIsSaved) {
+    const TRun run = Run({Data("ipadic-eucjp.csv"), Data("words.tng")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    TTangoList expected;
+    expected.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+    expected.Add(Sjis("食べる"), Sjis("ﾀﾍﾞﾙ"), Sjis("動詞"));
+    expected.Add(Sjis("美しい"), Sjis("ｳﾂｸｼｲ"), Sjis("形容詞"));
+    expected.Add(Sjis("ゆっくり"), Sjis("ﾕｯｸﾘ"), Sjis("なし"));
+    expected.Add(Sjis("～"), Sjis("～"), Sjis("なし"));
+    expected.Add(Sjis("林檎"), Sjis("ﾘﾝｺﾞ"), Sjis("名詞"));
+    expected.Add(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
+    expected.SaveToFile(FDir / "expected.tng");
+    EXPECT_EQ(run.Out, ReadFile(FDir / "expected.tng"));
+    EXPECT_TRUE(run.Err.ends_with("7 words written to stdout\n")) << run.Err;
+}
+
+TEST_F(LopkinImport, PosKeepsThePartsOfSpeechAskedFor) {
+    ASSERT_EQ(Run({"--pos", "verb,other", "-o", Out(), Data("ipadic-eucjp.csv"),
+                   Data("lyric-sjis.txt"), Data("words.tng")})
+                  .Status,
+              0);
+    const std::vector<TWord> expected = {
+        {"食べる", "ﾀﾍﾞﾙ", "動詞"}, {"ゆっくり", "ﾕｯｸﾘ", "なし"}, {"～", "～", "なし"},
+        {"散る", "ﾁﾙ", "動詞"},
+        // A word file is merged as it is.
+        {"林檎", "ﾘﾝｺﾞ", "名詞"}, {"走る", "ﾊｼﾙ", "動詞"}, {"猫", "ﾈｺﾈｺ", "名詞"},
+    };
+    EXPECT_EQ(WordsOf(Out()), expected);
+}
+
+TEST_F(LopkinImport, DamagedLinesAreNamedAndTheRestIsImported) {
+    const TRun run = Run({"-o", Out(), Data("damaged-eucjp.csv")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(WordsOf(Out()), (std::vector<TWord>{{"犬", "ｲﾇ", "名詞"}, {"鳥", "ﾄﾘ", "名詞"}}));
+    const std::string file = Data("damaged-eucjp.csv");
+    EXPECT_TRUE(Holds(run.Err, file + ":2: damaged line (fewer than 13 columns); left out\n"))
+        << run.Err;
+    EXPECT_TRUE(Holds(run.Err, file + ":3: damaged line (not EUC-JP); left out\n")) << run.Err;
+    EXPECT_TRUE(Holds(run.Err, "2 words, 0 repeated names left out, 0 without a Shift-JIS form, "
+                               "2 damaged lines\n"))
+        << run.Err;
+}
+
+TEST_F(LopkinImport, TextsNeedMecabAndDictionariesDoNot) {
+    const std::string missing = (FDir / "no-dictionary").string();
+    const TRun text = Run({"-o", Out(), Data("words.tng"), Data("lyric-utf8.txt")}, missing.c_str());
+    EXPECT_EQ(text.Status, 1);
+    EXPECT_TRUE(Holds(text.Err, Data("lyric-utf8.txt") + " is a text, and MeCab cannot read it"))
+        << text.Err;
+    EXPECT_EQ(std::count(text.Err.begin(), text.Err.end(), '\n'), 1) << text.Err;
+    EXPECT_FALSE(fs::exists(Out()));
+    const TRun csv = Run({"-o", Out(), Data("ipadic-eucjp.csv")}, missing.c_str());
+    EXPECT_EQ(csv.Status, 0) << csv.Err;
+    EXPECT_EQ(WordsOf(Out()).size(), 5u);
+}
+
+TEST_F(LopkinImport, AWordFileThatCannotBeWrittenIsReported) {
+    const std::string target = (FDir / "no-such-folder" / "out.tng").string();
+    const TRun run = Run({"-o", target, Data("words.tng")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(Holds(run.Err, "no-such-folder")) << run.Err;
+}
+
+TEST_F(LopkinImport, BadUseSaysWhyOnOneLine) {
+    const std::string missing = (FDir / "missing.csv").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string message; // a part the message must hold
+    } cases[] = {
+        {{}, "missing SOURCE"},
+        {{"--bogus", Data("words.tng")}, "--bogus"},
+        {{"--pos", "noun,adverb", Data("words.tng")}, "adverb"},
+        {{"--pos"}, "--pos needs a value"},
+        {{"-o"}, "-o needs a value"},
+        {{Data("words.tng"), missing}, missing},
+        {{(FDir / "").string()}, (FDir / "").string()},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 2) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_TRUE(Holds(run.Err, c.message)) << what << ": " << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
+    }
+}
+
+TEST_F(LopkinImport, HelpGoesToStdout) {
+    const TRun run = Run({"--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Out.starts_with("Usage: lopkin-import")) << run.Out;
+}
+
+} // namespace
