@@ -1,6 +1,6 @@
 #include "controls/TCompoString.h"
 
-#include "words/Cp932Codec.h"
+#include "words/SjisQString.h"
 #include "words/SjisText.h"
 
 #include <QInputMethodEvent>
@@ -24,9 +24,10 @@ bool IsAllKana(const QString& text) {
     return true;
 }
 
-// The reading in the form the program has always received it in: half-width katakana, CP932.
+// The reading in the form the program has always received it in: half-width katakana, CP932,
+// converted as the sound searches convert their text (ゔ is ｳﾞ).
 std::string HalfWidthReading(const QString& kana) {
-    const TCp932Encoding encoded = Utf8ToCp932(kana.toStdString());
+    const TCp932Encoding encoded = InputTextToSjis(kana);
     return encoded.Ok() ? ToHalfWidthKana(encoded.Bytes) : std::string();
 }
 
@@ -62,6 +63,11 @@ bool TCompoString::eventFilter(QObject* watched, QEvent* event) {
         // An event may commit one text and start composing the next: its preedit is new.
         if (IsAllKana(im->preeditString()))
             FKanaPreedit = im->preeditString();
+        // The preedit emptied without a commit: the user threw the composition away (Esc, or
+        // Backspace over it). Its kana must not become the reading of the next commit. Input
+        // methods send a commit before they clear the preedit, so no commit loses its reading.
+        else if (im->preeditString().isEmpty() && im->commitString().isEmpty())
+            FKanaPreedit.clear();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 // commit is the commit itself when it is all kana; after a kana-to-kanji conversion it is the last
 // all-kana preedit since the previous commit (the text as typed, before converting). It is passed
 // on as half-width katakana CP932 bytes; a commit whose reading is unknown reports an empty value.
+// A composition that ends without a commit (the preedit emptied) leaves no reading behind.
 
 #include <QObject>
 #include <QPointer>

@@ -18,7 +18,7 @@ bool THalfWidthKanaFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // A commit with a character that has no Shift-JIS form goes in as it is: Find names that
     // character to the user instead of searching for a changed text.
-    const TCp932Encoding commit = QStringToSjis(input->commitString());
+    const TCp932Encoding commit = InputTextToSjis(input->commitString());
     if (commit.Ok())
         input->setCommitString(SjisToQString(ToHalfWidthKana(commit.Bytes)),
                                input->replacementStart(), input->replacementLength());

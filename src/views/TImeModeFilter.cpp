@@ -18,7 +18,7 @@ bool TImeModeFilter::eventFilter(QObject* watched, QEvent* event) {
     if (im->commitString().isEmpty())
         return false;
     // A commit with no CP932 form is left as it is: registering refuses it and says why.
-    const TCp932Encoding committed = QStringToSjis(im->commitString());
+    const TCp932Encoding committed = InputTextToSjis(im->commitString());
     if (!committed.Ok())
         return false;
     const QString converted = SjisToQString(FConvert(committed.Bytes));

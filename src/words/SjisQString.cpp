@@ -1,9 +1,15 @@
 #include "words/SjisQString.h"
 
+#include "words/SjisText.h"
+
 QString SjisToQString(std::string_view cp932) {
     return QString::fromStdString(Cp932ToUtf8(cp932));
 }
 
 TCp932Encoding QStringToSjis(const QString& text) {
     return Utf8ToCp932(text.toStdString());
+}
+
+TCp932Encoding InputTextToSjis(const QString& text) {
+    return KanaToCp932(text.toStdString());
 }

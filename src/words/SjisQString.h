@@ -13,3 +13,7 @@ QString SjisToQString(std::string_view cp932);
 // Reports the first character without a CP932 form instead of writing "?": the caller refuses
 // the text and names that character to the user.
 TCp932Encoding QStringToSjis(const QString& text);
+
+// Text the input method committed, for the kana conversions: as QStringToSjis, except that ゔ,
+// ゕ and ゖ, which Shift-JIS lacks, come as ヴ, ヵ and ヶ (KanaToCp932).
+TCp932Encoding InputTextToSjis(const QString& text);

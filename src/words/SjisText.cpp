@@ -53,7 +53,8 @@ private:
     void Add(std::string_view fullUtf8, std::string_view halfUtf8) {
         TCp932Encoding full = Utf8ToCp932(fullUtf8);
         TCp932Encoding half = Utf8ToCp932(halfUtf8);
-        // ゔ, ゕ and ゖ have no CP932 form: they can never occur in a word.
+        // ゔ, ゕ and ゖ have no CP932 form: they can never occur in a word (KanaToCp932 takes
+        // them as katakana before they get here).
         if (full.Ok() && half.Ok() && full.Bytes.size() == 2)
             FSpelling[CodeOf(full.Bytes)] = half.Bytes;
     }
@@ -151,6 +152,22 @@ std::string ToHalfWidthKana(std::string_view s) {
         pos += length;
     }
     return result;
+}
+
+TCp932Encoding KanaToCp932(std::string_view utf8) {
+    // ゔ ゕ ゖ are U+3094–U+3096 (E3 82 94–96); their katakana lie 0x60 higher, U+30F4–U+30F6
+    // (E3 83 B4–B6), as every hiragana's katakana does.
+    std::string katakana(utf8);
+    for (size_t pos = 0; pos + 2 < katakana.size(); ++pos) {
+        if (katakana[pos] == '\xE3' && katakana[pos + 1] == '\x82' &&
+            static_cast<unsigned char>(katakana[pos + 2]) >= 0x94 &&
+            static_cast<unsigned char>(katakana[pos + 2]) <= 0x96) {
+            katakana[pos + 1] = '\x83';
+            katakana[pos + 2] = static_cast<char>(katakana[pos + 2] + 0x20);
+            pos += 2;
+        }
+    }
+    return Utf8ToCp932(katakana);
 }
 
 std::string ToFullWidthKatakana(std::string_view s) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "words/Cp932Codec.h"
+
 // The first byte of a two-byte character: 0x81–0x9F and 0xE0–0xFC.
 constexpr bool IsSjisLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
@@ -24,6 +26,11 @@ std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail);
 
 // Brings every kana of `s` to half-width katakana; everything else is kept as it is.
 std::string ToHalfWidthKana(std::string_view s);
+
+// Kana as an input method gives them (UTF-8), in CP932 for the two conversions here: ゔ, ゕ and
+// ゖ, which CP932 lacks, come as the katakana ヴ, ヵ and ヶ of the same sound, so they reach
+// ｳﾞ, ｶ and ｹ. Any other character without a CP932 form is reported as Utf8ToCp932 reports it.
+TCp932Encoding KanaToCp932(std::string_view utf8);
 
 // Brings every kana of `s` to full-width katakana: hiragana become katakana, half-width kana
 // (with their voicing marks) become full-width ones. Everything else is kept as it is.

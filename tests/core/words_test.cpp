@@ -77,6 +77,26 @@ TEST(SjisText, HalfWidthKanaOfEveryForm) {
         EXPECT_EQ(ToHalfWidthKana(Sjis(c.in)), Sjis(c.out)) << c.in;
 }
 
+TEST(SjisText, InputKanaWithoutCp932FormReadAsTheirKatakana) {
+    struct {
+        const char* utf8;
+        const char* halfWidth;
+    } cases[] = {
+        {"ゔぁいおりん", "ｳﾞｧｲｵﾘﾝ"},
+        {"ゕゖ", "ｶｹ"},
+        {"ヴゔ林檎", "ｳﾞｳﾞ林檎"},
+        {"ねこ", "ﾈｺ"},
+    };
+    for (const auto& c : cases) {
+        const TCp932Encoding encoded = KanaToCp932(c.utf8);
+        ASSERT_TRUE(encoded.Ok()) << c.utf8;
+        EXPECT_EQ(ToHalfWidthKana(encoded.Bytes), Sjis(c.halfWidth)) << c.utf8;
+    }
+    EXPECT_EQ(ToFullWidthKatakana(KanaToCp932("ゔ").Bytes), Sjis("ヴ"));
+    // Only those three: every other character without a CP932 form is still named.
+    EXPECT_EQ(KanaToCp932("ゔ😀").Unencodable, "😀");
+}
+
 TEST(SjisText, CaseFoldingFollowsTheJapaneseLocale) {
     struct {
         const char* a;

@@ -76,6 +76,25 @@ void TCompoStringTest::ReportsTheReadingOfEachCommit_data() {
     QTest::newRow("a commit that starts the next composition")
         << QList<TImStep>{Preedit("やま"), Commit("山", "かわ"), Commit("川")}
         << QStringList{"ﾔﾏ", "ｶﾜ"};
+    // A composition thrown away (Esc, or Backspace over it) empties the preedit with no
+    // commit; the next commit must not take its kana.
+    QTest::newRow("a cancelled composition is forgotten")
+        << QList<TImStep>{Preedit("ね"), Preedit("ねこ"), Preedit(""), Preedit("２"), Commit("２")}
+        << QStringList{""};
+    QTest::newRow("cancelled after converting")
+        << QList<TImStep>{Preedit("ねこ"), Preedit("猫"), Preedit(""), Commit("2")} << QStringList{""};
+    QTest::newRow("a new composition after a cancel has its own kana")
+        << QList<TImStep>{Preedit("いぬ"), Preedit(""), Preedit("とり"), Preedit("鳥"), Commit("鳥")}
+        << QStringList{"ﾄﾘ"};
+    // fcitx5 and ibus commit first and clear the preedit after: the reading stays.
+    QTest::newRow("commit, then the preedit cleared")
+        << QList<TImStep>{Preedit("ねこ"), Preedit("猫"), Commit("猫"), Preedit(""), Commit("犬")}
+        << QStringList{"ﾈｺ", ""};
+    // ゔ, ゕ and ゖ have no Shift-JIS form of their own; they read as the searches read them.
+    QTest::newRow("vu of a violin")
+        << QList<TImStep>{Preedit("ゔぁいおりん"), Preedit("提琴"), Commit("提琴")}
+        << QStringList{"ｳﾞｧｲｵﾘﾝ"};
+    QTest::newRow("small ka and ke") << QList<TImStep>{Commit("ゕゖヵヶ")} << QStringList{"ｶｹｶｹ"};
     QTest::newRow("preedit updates alone fire nothing")
         << QList<TImStep>{Preedit("や"), Preedit("やま"), Preedit("")} << QStringList{};
 }

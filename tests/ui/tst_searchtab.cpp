@@ -333,6 +333,7 @@ private slots:
         QTest::newRow("hiragana") << "ねこ" << "ﾈｺ";
         QTest::newRow("katakana with marks") << "ガッコウ" << "ｶﾞｯｺｳ";
         QTest::newRow("long vowel") << "ラーメン" << "ﾗｰﾒﾝ";
+        QTest::newRow("vu and small ka, ke as the searches read them") << "ゔゕゖ" << "ｳﾞｶｹ";
         QTest::newRow("kanji stays") << "猫" << "猫";
         QTest::newRow("no Shift-JIS form stays") << "ね😀" << "ね😀";
     }
