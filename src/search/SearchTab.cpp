@@ -18,6 +18,7 @@
 #include "search/TFindLines.h"
 #include "search/TFindList.h"
 #include "search/THalfWidthKanaFilter.h"
+#include "views/TSingleLineFilter.h"
 #include "views/TSpinEdit.h"
 #include "words/HinsiLabels.h"
 #include "words/SjisQString.h"
@@ -41,6 +42,7 @@ void ListByHinsi(TForm1& form, std::string_view hinsi) {
 
 void TForm1::BindSearchTab() {
     new THalfWidthKanaFilter(FindEdit);
+    new TSingleLineFilter(FindEdit);
     connect(FindBtn, &TCuteButton::clicked, this, Guard(&TForm1::FindBtnClick));
     connect(FindEdit, &QLineEdit::returnPressed, this, Guard(&TForm1::FindEditKeyDown));
     connect(FLCLSBtn, &TCuteButton::clicked, this, Guard(&TForm1::FLCLSBtnClick));

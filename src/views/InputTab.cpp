@@ -12,6 +12,7 @@
 #include "controls/TCompoString.h"
 #include "controls/TStrSortGrid.h"
 #include "views/TImeModeFilter.h"
+#include "views/TSingleLineFilter.h"
 #include "views/TSpinEdit.h"
 #include "words/SjisQString.h"
 #include "words/SjisText.h"
@@ -37,6 +38,8 @@ void TForm1::BindInputTab() {
     });
     // The reading field is a full-width katakana field: kana committed into it become katakana.
     new TImeModeFilter(Edit2, ToFullWidthKatakana);
+    new TSingleLineFilter(Edit1);
+    new TSingleLineFilter(Edit2);
 }
 
 void TForm1::InputNoChange() {
@@ -76,11 +79,11 @@ void TForm1::BtnBackTopClick() {
 }
 
 void TForm1::onebackClick() {
-    InputNo->SetValue(InputNo->Value() - 1);
+    InputNo->stepBy(-1); // value − 1, stopping at the end of int
 }
 
 void TForm1::NextBtnClick() {
-    InputNo->SetValue(InputNo->Value() + 1);
+    InputNo->stepBy(1);
 }
 
 void TForm1::LastDataBtnClick() {

@@ -20,7 +20,15 @@ public:
     int MaxValue() const { return FMaxValue; }
     void SetMaxValue(int value) { FMaxValue = value; }
 
+    // Value + steps, through SetValue; a step past the ends of int stops there.
     void stepBy(int steps) override;
+
+    // What the user types or pastes: an integer within the limits (any int while they are
+    // equal), or the start of one. Full-width digits count as digits.
+    QValidator::State validate(QString& input, int& pos) const override;
+
+    // A number has nothing to compose: no input method starts in the box.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     void changed();

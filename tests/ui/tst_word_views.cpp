@@ -4,12 +4,16 @@
 
 #include "QtFixtureText.h"
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -26,6 +30,9 @@
 #include "views/TSpinEdit.h"
 #include "words/Cp932Codec.h"
 #include "words/SjisQString.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -68,9 +75,13 @@ private slots:
     void aLabelOutsideTheItemsShowsEmptyAndStoresEmpty();
     void overwritingWritesGridRowNPlusOneAfterASort();
     void registeringOnANegativeSlotShowsTheIndexError();
+    void theNumberBoxHoldsOnlyWhatItCanShow();
     void aCharacterWithoutShiftJisFormIsRefused_data();
     void aCharacterWithoutShiftJisFormIsRefused();
     void readingsOfTwoCommitsAreAppended();
+    void aCancelledCompositionLeavesNoReading();
+    void pastedOrDroppedTextStopsAtItsFirstLineBreak_data();
+    void pastedOrDroppedTextStopsAtItsFirstLineBreak();
     void kanaCommittedIntoTheReadingBecomeFullWidthKatakana();
     void deleteButtonRemovesTheShownWord();
     void partOfSpeechButtonsAndHoverHints();
@@ -348,6 +359,45 @@ void TestWordViews::registeringOnANegativeSlotShowsTheIndexError() {
     QCOMPARE(Words().size(), 1);
 }
 
+void TestWordViews::theNumberBoxHoldsOnlyWhatItCanShow() {
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    for (const char* name : {"猫", "犬"}) {
+        FForm->Edit1->setText(QString::fromUtf8(name));
+        FForm->TorokuBtn->click();
+    }
+    QCOMPARE(FForm->InputNo->MaxValue(), 2);
+    auto* number = FForm->InputNo->findChild<QLineEdit*>();
+
+    // Limits 0..2: "-1" typed keeps only the 1, and registering overwrites word 1.
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_Backspace);
+    QTest::keyClicks(number, "-1");
+    QCOMPARE(number->text(), QStringLiteral("1"));
+    FForm->Edit1->setText(QStringLiteral("鳥"));
+    FForm->TorokuBtn->click();
+    QVERIFY(FDialogs->AskedOf("ErrorBox").isEmpty());
+    QCOMPARE(Words(), (QList<TWord>{{"猫", "", "なし"}, {"鳥", "", "なし"}}));
+
+    // A number no int holds, pasted whole, is refused: Delete removes the word shown.
+    SetWords({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}});
+    FForm->InputNo->SetValue(2);
+    number->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999"));
+    number->paste();
+    QCOMPARE(number->text(), QStringLiteral("2"));
+    FForm->Button2->click();
+    QCOMPARE(Words(), (QList<TWord>{{"a", "", ""}, {"b", "", ""}}));
+
+    // Unbounded after an Open: one back from the smallest int stays there.
+    FForm->ResetAll();
+    SetWords({{"a", "", ""}});
+    FForm->InputNo->SetValue(INT_MIN);
+    FForm->oneback->click();
+    QCOMPARE(FForm->InputNo->Value(), INT_MIN);
+    QTest::keyClick(FForm->InputNo, Qt::Key_Down);
+    QCOMPARE(FForm->InputNo->Value(), INT_MIN);
+}
+
 void TestWordViews::aCharacterWithoutShiftJisFormIsRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kana");
@@ -390,13 +440,100 @@ void TestWordViews::readingsOfTwoCommitsAreAppended() {
     QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｱﾀﾍﾞﾓﾉ"));
 }
 
+void TestWordViews::aCancelledCompositionLeavesNoReading() {
+    // ねこ typed, Esc, then ２ typed and Return: the name is ２ and it has no reading.
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    SendInputMethod(FForm->Edit1, QStringLiteral("ね"), {});
+    SendInputMethod(FForm->Edit1, QStringLiteral("ねこ"), {});
+    SendInputMethod(FForm->Edit1, {}, {});
+    SendInputMethod(FForm->Edit1, QStringLiteral("２"), {});
+    SendInputMethod(FForm->Edit1, {}, QStringLiteral("２"));
+    QCOMPARE(FForm->Edit1->text(), QStringLiteral("２"));
+    QCOMPARE(FForm->Edit2->text(), QString());
+    // ゔ has no Shift-JIS form, yet its reading is there.
+    SendInputMethod(FForm->Edit1, QStringLiteral("ゔぁいおりん"), {});
+    SendInputMethod(FForm->Edit1, QStringLiteral("提琴"), {});
+    SendInputMethod(FForm->Edit1, {}, QStringLiteral("提琴"));
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｳﾞｧｲｵﾘﾝ"));
+}
+
+void TestWordViews::pastedOrDroppedTextStopsAtItsFirstLineBreak_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text"); // on the clipboard, or dropped
+    QTest::addColumn<QString>("kept"); // what reaches the edit
+    QTest::newRow("name: a copied line") << "Edit1" << QStringLiteral("猫\r\n") << "猫";
+    QTest::newRow("name: a spreadsheet cell") << "Edit1" << QStringLiteral("猫\nいぬ\n") << "猫";
+    QTest::newRow("reading: a lone CR") << "Edit2" << QStringLiteral("ﾈｺ\rｲﾇ") << "ﾈｺ";
+    QTest::newRow("reading: NUL") << "Edit2" << QStringLiteral("ﾈ") + QChar(u'\0') + "ｺ" << "ﾈ";
+    QTest::newRow("search field") << "FindEdit" << QStringLiteral("ｱｲ\r\nｳｴ") << "ｱｲ";
+    QTest::newRow("a break first leaves nothing") << "Edit1" << QStringLiteral("\n猫") << "";
+    QTest::newRow("one line goes in whole") << "Edit1" << QStringLiteral("猫 犬") << "猫 犬";
+}
+
+void TestWordViews::pastedOrDroppedTextStopsAtItsFirstLineBreak() {
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    auto* field = FForm->findChild<QLineEdit*>(edit);
+    QVERIFY(field);
+    QGuiApplication::clipboard()->setText(text);
+    const auto startBetweenAandB = [field] {
+        field->setText(QStringLiteral("ab"));
+        field->setCursorPosition(1);
+    };
+
+    // Both paste keys: the text after the caret stays after the pasted part.
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Paste)) {
+        startBetweenAandB();
+        QTest::keySequence(field, keys);
+        QCOMPARE(field->text(), "a" + kept + "b");
+    }
+
+    // The context menu's paste item.
+    startBetweenAandB();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(field, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction*> items = menu->actions();
+    const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {
+        return item->text().startsWith(QLineEdit::tr("&Paste"));
+    });
+    QVERIFY(paste != items.end());
+    (*paste)->trigger();
+    menu->close();
+    QCOMPARE(field->text(), "a" + kept + "b");
+
+    // A drop at the end of the text.
+    field->setText(QStringLiteral("ab"));
+    QMimeData dropped;
+    dropped.setText(text);
+    const QPoint end(field->width() - 2, field->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter); // makes the field the drag's target
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &drop);
+    QCOMPARE(field->text(), "ab" + kept);
+
+    // What the program itself puts there is not cut.
+    field->setText(text);
+    QCOMPARE(field->text(), text);
+}
+
 void TestWordViews::kanaCommittedIntoTheReadingBecomeFullWidthKatakana() {
     SendInputMethod(FForm->Edit2, {}, QStringLiteral("ねこ"));
     SendInputMethod(FForm->Edit2, {}, QStringLiteral("ｶﾞ"));
     SendInputMethod(FForm->Edit2, {}, QStringLiteral("猫"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ネコガ猫"));
-    // The part-of-speech box is a list to pick from: no input method starts in it.
+    SendInputMethod(FForm->Edit2, {}, QStringLiteral("ゔゖ"));
+    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ネコガ猫ヴヶ"));
+    // The part-of-speech box is a list to pick from, and the number box holds a number: no
+    // input method starts in either (its state belongs to the whole window).
     QVERIFY(!FForm->ComboBox1->testAttribute(Qt::WA_InputMethodEnabled));
+    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    FForm->InputNo->setFocus();
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(FForm->InputNo, &query);
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
 }
 
 void TestWordViews::deleteButtonRemovesTheShownWord() {
