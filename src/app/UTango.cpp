@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -48,21 +47,18 @@ const std::array<QString, 3> SerchRemarks = {
 const QString HelpFileMissing = QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。");
 const QString ResetCaption = QStringLiteral("データの初期化");
 
+// The file-name part as the caption and the status bar show it.
 QString FileNamePart(const QString& path) {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return ShownPath(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
 // Only names ending in exactly "tng" or "TNG" are word files; "x.Tng" is not.
 bool IsWordFileArgument(const QString& argument) {
-    const QByteArray bytes = QFile::encodeName(argument);
-    return bytes.endsWith("tng") || bytes.endsWith("TNG");
+    const std::string bytes = NativePath(argument).native();
+    return bytes.ends_with("tng") || bytes.ends_with("TNG");
 }
 
 } // namespace
-
-std::filesystem::path NativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 TForm1::TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs)
     : FCommandLine(arguments), FDialogs(std::move(dialogs)) {

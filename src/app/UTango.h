@@ -24,6 +24,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/NativePath.h"
 #include "app/TDialogs.h"
 #include "rabbit/TRabbitWalker.h"
 #include "words/TRandom.h"
@@ -52,14 +53,12 @@ class TSpinEdit;
 class TStrSortGrid;
 struct TRichText;
 
-// Paths stay native: the file system's own bytes, never CP932.
-std::filesystem::path NativePath(const QString& path);
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // `arguments` are the command-line arguments without the program's own name. Without
-    // `dialogs` the window talks to the user through the real Qt boxes.
+    // `arguments` are the command-line arguments without the program's own name, as
+    // CommandLineArguments gives them. Without `dialogs` the window talks to the user through
+    // the real Qt boxes.
     explicit TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs = nullptr);
     ~TForm1() override;
 
@@ -176,7 +175,7 @@ public:
     // ---- Working state ----
     TRabbitWalker FRabbit; // the rabbit's walk: FFrame, FHopX, FHopStep, FHopHeight, FStunTicks
     bool FSeiriRunning = false;
-    QString FFileName; // native path of the current word file; empty: none
+    QString FFileName; // path of the current word file (see NativePath.h); empty: none
     bool FModified = false;
     TTangoList TangoList;
 

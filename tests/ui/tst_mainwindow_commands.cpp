@@ -13,9 +13,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <filesystem>
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
+#include "app/NativePath.h"
 #include "app/THelpWindow.h"
 #include "app/TImage.h"
 #include "app/UTango.h"
@@ -137,6 +139,68 @@ private slots:
         QCOMPARE(FForm->FRabbit.FHopStep, 16);
         QCOMPARE(FForm->FRabbit.FStunTicks, -1);
         QCOMPARE(FForm->HelpFile(), QString::fromStdString(AppPath()) + "Lopkin.hlp");
+    }
+
+    // File names are bytes: whatever they are, the path the window holds gives them back.
+    void pathsKeepEveryByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        const QString bad(QChar::ReplacementCharacter);
+        QTest::newRow("UTF-8") << QByteArray("単語.tng") << QStringLiteral("単語.tng");
+        QTest::newRow("Shift-JIS 単語.tng")
+            << QByteArray("\x92\x50\x8c\xea.tng") << bad + "P" + bad + bad + ".tng";
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << bad + bad;
+        // Well-formed UTF-8 never decodes to U+DC80..U+DCFF, so escapes cannot be forged.
+        QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << bad + bad + bad;
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << bad + bad + bad + bad;
+        QTest::newRow("cut short at the end") << QByteArray("a\xE3\x81") << "a" + bad + bad;
+        // U+10080 is the pair D800 DC80: its low half is no escaped byte.
+        QTest::newRow("pair ending in DC80")
+            << QByteArray("\xF0\x90\x82\x80\x80") << QString::fromUtf8("\xF0\x90\x82\x80") + bad;
+    }
+    void pathsKeepEveryByte() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString path = PathFromNative(bytes.toStdString());
+        QCOMPARE(QByteArray::fromStdString(NativePath(path).native()), bytes);
+        QCOMPARE(ShownPath(path), shown);
+        const char* argv[] = {"lopkin", bytes.constData()};
+        QCOMPARE(CommandLineArguments(2, argv), QStringList{path});
+        if (!shown.contains(QChar::ReplacementCharacter))
+            QCOMPARE(path, shown); // valid UTF-8 is plain text, as Qt would have it
+    }
+
+    // A word file whose name is no UTF-8 (Shift-JIS, from a Windows archive) is opened, shown
+    // and saved under its own name; no file with another name appears.
+    void aFileNameThatIsNoUtf8IsOpenedAndSavedUnderItsOwnBytes() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const std::string file = folder + "/\x92\x50\x8c\xea.tng";
+        TTangoList words;
+        words.Add(Sjis(QStringLiteral("猫")), Sjis(QStringLiteral("ﾈｺ")), Sjis(QStringLiteral("名詞")));
+        words.SaveToFile(file);
+        const char* argv[] = {"lopkin", file.c_str()};
+        Start(CommandLineArguments(2, argv));
+        VerifyShown({QStringLiteral("猫")});
+        FForm->Timer1Timer();
+        const QString shown = QString(QChar::ReplacementCharacter) + "P" +
+                              QChar::ReplacementCharacter + QChar::ReplacementCharacter + ".tng";
+        QCOMPARE(FForm->windowTitle(), shown + " [Lopkin]");
+
+        FForm->TangoList.Add(Sjis(QStringLiteral("犬")), Sjis(QStringLiteral("ｲﾇ")), Sjis(QStringLiteral("名詞")));
+        FForm->FModified = true;
+        FForm->Save2->trigger();
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 0);
+        QCOMPARE(FForm->StatusText(), "Save >" + shown);
+        QVERIFY(!FForm->FModified);
+        TTangoList written;
+        written.LoadFromFile(file);
+        QCOMPARE(Names(written), QStringList({QStringLiteral("猫"), QStringLiteral("犬")}));
+        // Qt can neither list nor remove such a name: look and clean up with the bytes.
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder),
+                               std::filesystem::directory_iterator()),
+                 1);
+        std::filesystem::remove(file);
     }
 
     void aMissingArgumentIsCreatedBySave() {
