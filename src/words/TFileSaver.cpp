@@ -79,12 +79,14 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// What a plainly created file gets under the user's umask.
 mode_t CreationMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
+// The answer to a user who may not make or replace a name in a folder.
 bool IsRefusal(int error) {
     return error == EACCES || error == EPERM;
 }

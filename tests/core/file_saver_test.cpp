@@ -65,11 +65,12 @@ gid_t GroupId() {
 }
 
 // Gives `path` to the user the protection cases run as (a no-op when that is the tester).
-void GiveToUser(const fs::path& path) {
-    ASSERT_EQ(::lchown(path.c_str(), UserId(), GroupId()), 0) << path;
+// False where that user does not exist (a user namespace without it).
+bool GiveToUser(const fs::path& path) {
+    return ::lchown(path.c_str(), UserId(), GroupId()) == 0;
 }
 
-enum class TOutcome { Saved, Refused, Broke };
+enum class TOutcome { Saved, Refused, Broke, NoOrdinaryUser };
 
 // Saves as the ordinary user: in a child process that drops root first, when run as root.
 TOutcome SaveAsUser(const fs::path& path, const std::string& bytes) {
@@ -88,7 +89,7 @@ TOutcome SaveAsUser(const fs::path& path, const std::string& bytes) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(OrdinaryId) != 0 || ::setuid(OrdinaryId) != 0)
-            ::_exit(static_cast<int>(TOutcome::Broke));
+            ::_exit(static_cast<int>(TOutcome::NoOrdinaryUser));
         ::_exit(static_cast<int>(save()));
     }
     int status = 0;
@@ -266,13 +267,15 @@ TEST(TFileSaver, ProtectionDecidesBetweenRefusingReplacingAndWritingInPlace) {
         ASSERT_EQ(::chmod((dir / "").c_str(), 0755), 0);
         fs::create_directory(folder);
         Write(file, OldBytes, c.fileMode);
-        GiveToUser(folder);
-        if (c.userOwnsFile)
-            GiveToUser(file);
+        if (!GiveToUser(folder) || (c.userOwnsFile && !GiveToUser(file)))
+            GTEST_SKIP() << "no ordinary user to run as";
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
         const struct stat before = Status(file);
 
-        EXPECT_EQ(SaveAsUser(file, NewBytes), c.outcome);
+        const TOutcome outcome = SaveAsUser(file, NewBytes);
+        if (outcome == TOutcome::NoOrdinaryUser)
+            GTEST_SKIP() << "cannot switch to an ordinary user here";
+        EXPECT_EQ(outcome, c.outcome);
         const struct stat after = Status(file);
         EXPECT_EQ(ReadWholeFile(file), c.outcome == TOutcome::Saved ? NewBytes : OldBytes);
         EXPECT_EQ(after.st_ino == before.st_ino, c.outcome != TOutcome::Saved || c.inPlace);
@@ -290,7 +293,8 @@ TEST(TFileSaver, ReplacedFileKeepsItsOwner) {
     TempDir dir;
     const fs::path file = dir / "w.tng";
     Write(file, OldBytes, 0640);
-    GiveToUser(file);
+    if (!GiveToUser(file))
+        GTEST_SKIP() << "no other user to give the file to";
     WriteFileReplacing(file, NewBytes);
     const struct stat after = Status(file);
     EXPECT_EQ(after.st_uid, OrdinaryId);

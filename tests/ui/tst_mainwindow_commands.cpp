@@ -419,6 +419,26 @@ private slots:
         VerifyShown({"a1", "a2"});
     }
 
+    // A word holding a line break (pasted before the fields cut it) is never saved: the error
+    // names it, the file keeps its words and the list stays marked as changed.
+    void aWordWithALineBreakIsNotSaved() {
+        WriteWords("a.tng", 2);
+        Start({PathOf("a.tng")});
+        FForm->TangoList.Add(Sjis(QStringLiteral("猫")) + "\r\n", Sjis(QStringLiteral("ﾈｺ")),
+                             Sjis(QStringLiteral("名詞")));
+        FForm->FModified = true;
+        FForm->Save2->trigger();
+        QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
+        QVERIFY2(FDialogs->AskedOf("ErrorBox")[0].Text.startsWith(
+                     QStringLiteral("単語 2 の名前に改行かNUL文字が含まれているので")),
+                 qPrintable(FDialogs->AskedOf("ErrorBox")[0].Text));
+        QVERIFY(FForm->FModified);
+        QCOMPARE(FDialogs->Beeps, 0);
+        TTangoList written;
+        written.LoadFromFile(NativePath(PathOf("a.tng")));
+        QCOMPARE(Names(written), QStringList({"a1", "a2"}));
+    }
+
     void closingAsksOnlyWithChanges_data() {
         QTest::addColumn<bool>("modified");
         QTest::addColumn<QList<TAnswer>>("answers");
