@@ -113,6 +113,10 @@ void TForm1::MemoSetAlignment(Qt::Alignment alignment) {
 void TForm1::CLSBtnClick() {
     QCoreApplication::processEvents();
     Memo1->clear();
+    // A clear keeps the caret's character format, which after an opened log may be bold,
+    // italic, underlined, in another font, size or colour. The banner and all that follows
+    // start from the memo's own format, as after start-up.
+    Memo1->setCurrentCharFormat(QTextCharFormat());
     MemoWriteLine(SjisToQString(BannerTitle));
     Memo1->selectAll();
     MemoSetAlignment(Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 // and opening the conversation log.
 
 #include "QtFixtureText.h"
+#include <QDebug>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -66,6 +67,22 @@ private:
     }
 
     QPoint RabbitAt() const { return FForm->imgRabit->pos(); }
+
+    // Every run of the log with its paragraph's alignment and its whole character format, then
+    // the format the next text will take.
+    QStringList Formats() const {
+        QStringList formats;
+        for (QTextBlock block = Memo()->document()->begin(); block.isValid(); block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                QString format;
+                QDebug(&format) << AlignmentOf(block) << it.fragment().charFormat().properties();
+                formats << it.fragment().text() + format;
+            }
+        }
+        QString caret;
+        QDebug(&caret) << Memo()->currentCharFormat().properties();
+        return formats << caret;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(FDir.isValid()); }
@@ -284,6 +301,26 @@ private slots:
         }
         QCOMPARE(italic, QStringList{"斜体"});
         QCOMPARE(underlined, QStringList{"下線"});
+    }
+
+    void clearingAfterAFormattedLogLooksAsAfterStartUp() {
+        Start();
+        FForm->SysInfoBtn->Click();
+        const QStringList afterStartUp = Formats();
+
+        // A log that ends bold, italic, underlined, red and large.
+        const QString log = PathOf("loud.rtf");
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({\rtf1{\colortbl;\red255\green0\blue0;}\qr\b\i\ul\cf1\fs48 loud\par})");
+        file.close();
+        FDialogs->OpenResults << QStringList{log};
+        FForm->OpenLog1->trigger();
+        QCOMPARE(Memo()->currentCharFormat().fontWeight(), int(QFont::Bold));
+
+        FForm->CLSBtn->Click();
+        FForm->SysInfoBtn->Click();
+        QCOMPARE(Formats(), afterStartUp);
     }
 
     void aShiftJisRichTextLogOpensAndSavesItsLines() {
