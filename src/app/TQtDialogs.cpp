@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/TFileDialog.h"
+
 namespace {
 
 const QString ApplicationTitle = QStringLiteral("Lopkin");
@@ -23,7 +25,7 @@ TAnswer AnswerOf(QMessageBox::StandardButton button) {
 // existing folder, and a save replaces the file without a second question.
 QStringList RunFileDialog(QWidget* owner, const TFileDialogSpec& spec,
                           QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
-    QFileDialog dialog(owner, spec.Title, QString(), spec.Filter);
+    TFileDialog dialog(owner, spec.Title, QString(), spec.Filter);
     dialog.setObjectName(spec.Name);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
@@ -63,6 +65,7 @@ void TQtDialogs::AboutBox(const QString& caption, const QString& text) {
 }
 
 QStringList TQtDialogs::OpenFiles(const TFileDialogSpec& spec) {
+    // Several files, each of which must exist, or one typed name of a file to be created.
     return RunFileDialog(FOwner, spec, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
