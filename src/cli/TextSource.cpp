@@ -59,7 +59,7 @@ private:
         // The reading column reads the surface (食べ → タベ); a conjugated word's base form,
         // and a word the dictionary does not hold, are read on their own.
         const std::optional<std::string> reading =
-            m.Known && name == m.Surface ? HalfWidthReading(FeatureColumn(m.Feature, fcReading))
+            m.Known && name == m.Surface ? DictionaryReading(FeatureColumn(m.Feature, fcReading))
                                          : GuessReading(sjis.Bytes);
         if (!reading) {
             ++FSource.Counts.Unread;

@@ -1,5 +1,6 @@
 #include "controls/TCompoString.h"
 
+#include "readings/GuessReading.h"
 #include "words/SjisQString.h"
 #include "words/SjisText.h"
 
@@ -55,10 +56,15 @@ bool TCompoString::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FControl && event->type() == QEvent::InputMethod) {
         const auto* im = static_cast<QInputMethodEvent*>(event);
         if (!im->commitString().isEmpty()) {
-            const QString reading = IsAllKana(im->commitString()) ? im->commitString() : FKanaPreedit;
+            const QString& commit = im->commitString();
+            // A picked prediction can be longer than what was typed; the guess reads it whole.
+            const std::string reading =
+                IsAllKana(commit) ? HalfWidthReading(commit)
+                                  : CommitReading(InputTextToSjis(commit).Bytes,
+                                                  HalfWidthReading(FKanaPreedit));
             FKanaPreedit.clear();
             if (FOnCompositionStr)
-                FOnCompositionStr(this, HalfWidthReading(reading));
+                FOnCompositionStr(this, reading);
         }
         // An event may commit one text and start composing the next: its preedit is new.
         if (IsAllKana(im->preeditString()))

@@ -4,8 +4,10 @@
 //
 // The platform input method hands a widget preedit updates and then a commit. The reading of a
 // commit is the commit itself when it is all kana; after a kana-to-kanji conversion it is the last
-// all-kana preedit since the previous commit (the text as typed, before converting). It is passed
-// on as half-width katakana CP932 bytes; a commit whose reading is unknown reports an empty value.
+// all-kana preedit since the previous commit (the text as typed, before converting), or the
+// guessed reading of the commit when what was typed is only its start (a picked prediction). It is
+// passed on as half-width katakana CP932 bytes; a commit whose reading is unknown reports an
+// empty value.
 // A composition that ends without a commit (the preedit emptied) leaves no reading behind.
 
 #include <QObject>

@@ -56,7 +56,7 @@ std::optional<std::string> ReadMorphemes(std::string_view cp932, TRestOfText res
             if (!m.Known)
                 return std::nullopt;
             const std::optional<std::string> reading =
-                HalfWidthReading(FeatureColumn(m.Feature, fcReading));
+                DictionaryReading(FeatureColumn(m.Feature, fcReading));
             if (!reading)
                 return std::nullopt;
             result += *reading;
@@ -109,7 +109,18 @@ std::optional<std::string> ReadKanjiIn(std::string_view cp932) {
     return ReadMorphemes(cp932, rtAsWritten);
 }
 
-std::optional<std::string> HalfWidthReading(std::string_view readingUtf8) {
+std::string CommitReading(std::string_view committedCp932, std::string_view capturedKana) {
+    // Nothing captured means nothing typed to compare with: the commit did not come from
+    // typing, and the input method's own answer (none) stands.
+    if (capturedKana.empty() || !HoldsKanji(committedCp932))
+        return std::string(capturedKana);
+    const std::optional<std::string> guess = GuessReading(committedCp932);
+    if (guess && guess->size() > capturedKana.size() && guess->starts_with(capturedKana))
+        return *guess;
+    return std::string(capturedKana);
+}
+
+std::optional<std::string> DictionaryReading(std::string_view readingUtf8) {
     const TCp932Encoding reading = Utf8ToCp932(readingUtf8);
     if (!reading.Ok() || reading.Bytes.empty())
         return std::nullopt;

@@ -23,6 +23,12 @@ std::optional<std::string> GuessReading(std::string_view cp932);
 // kanji, when one is left unread, or when MeCab is not there.
 std::optional<std::string> ReadKanjiIn(std::string_view cp932);
 
+// The reading of an input-method commit, given the kana captured while it was composed (the
+// text as typed, half-width CP932). Those kana are the user's own and stay, except where they
+// are a proper prefix of the guessed reading of a commit that holds kanji: the user picked a
+// prediction longer than what was typed (とうきょう → 東京駅), and the guess reads all of it.
+std::string CommitReading(std::string_view committedCp932, std::string_view capturedKana);
+
 // The reading column of a dictionary entry in half-width katakana CP932; nullopt when it is
 // missing or not all kana.
-std::optional<std::string> HalfWidthReading(std::string_view readingUtf8);
+std::optional<std::string> DictionaryReading(std::string_view readingUtf8);

@@ -12,6 +12,7 @@
 #include "controls/TCompoString.h"
 #include "controls/TStrSortGrid.h"
 #include "views/TImeModeFilter.h"
+#include "views/TNameReadingGuesser.h"
 #include "views/TSingleLineFilter.h"
 #include "views/TSpinEdit.h"
 #include "words/SjisQString.h"
@@ -40,6 +41,8 @@ void TForm1::BindInputTab() {
     new TImeModeFilter(Edit2, ToFullWidthKatakana);
     new TSingleLineFilter(Edit1);
     new TSingleLineFilter(Edit2);
+    // A name pasted or typed without the input method gets a guessed reading.
+    new TNameReadingGuesser(Edit1, Edit2);
 }
 
 void TForm1::InputNoChange() {

@@ -70,6 +70,26 @@ TEST_F(GuessReadingTest, SearchTextsKeepAllButTheirKanji) {
         EXPECT_EQ(ReadKanjiIn(Sjis(c.text)), Expected(c.read)) << c.text << ": " << c.why;
 }
 
+TEST_F(GuessReadingTest, APickedPredictionIsReadWhole) {
+    const struct {
+        const char* committed;
+        const char* captured;
+        const char* reading;
+        const char* why;
+    } cases[] = {
+        {"東京駅", "ﾄｳｷｮｳ", "ﾄｳｷｮｳｴｷ", "typed とうきょう, picked the longer 東京駅"},
+        {"東京", "ﾄｳｷｮｳ", "ﾄｳｷｮｳ", "the guess is no longer than what was typed"},
+        {"日本", "ﾆｯﾎﾟﾝ", "ﾆｯﾎﾟﾝ", "the user's own reading beats the dictionary's ﾆﾎﾝ"},
+        {"東京駅", "ﾋｶﾞｼ", "ﾋｶﾞｼ", "not a prefix of the guess: what was typed stays"},
+        {"東京駅", "", "", "nothing typed: the input method's empty reading stands"},
+        {"トウキョウエキ", "ﾄｳｷｮｳ", "ﾄｳｷｮｳ", "no kanji: nothing to read"},
+        {"彁", "ｶ", "ｶ", "no guess"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommitReading(Sjis(c.committed), Sjis(c.captured)), Sjis(c.reading))
+            << c.committed << " " << c.captured << ": " << c.why;
+}
+
 TEST_F(GuessReadingTest, OnlySoundSearchesReadTheirText) {
     const struct {
         int mode;

@@ -1,0 +1,180 @@
+// The Input tab's readings for names that came without one: pasted, typed without an input
+// method, or picked from the input method's predictions. Driven with the events a real input
+// method and keyboard send.
+
+#include "QtFixtureText.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "TestWindow.h"
+#include "TScriptedDialogs.h"
+#include "app/TPushButton.h"
+#include "app/UTango.h"
+#include "readings/TMecabModel.h"
+#include "views/TSpinEdit.h"
+
+namespace {
+
+// One input-method event: the commit it carries (possibly none) and the preedit shown after it.
+struct TImStep {
+    QString Commit;
+    QString Preedit;
+};
+
+} // namespace
+Q_DECLARE_METATYPE(TImStep)
+namespace {
+
+TImStep Preedit(const QString& text) { return {{}, text}; }
+TImStep Commit(const QString& text) { return {text, {}}; }
+
+} // namespace
+
+class TestGuessedReadings : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> FForm;
+    TScriptedDialogs* FDialogs = nullptr;
+
+    QLineEdit* Name() const { return FForm->Edit1; }
+    QLineEdit* Reading() const { return FForm->Edit2; }
+
+    // As fcitx5 and ibus send a conversion: preedit steps, the commit, then an empty preedit.
+    void Compose(const QList<TImStep>& steps) {
+        for (const TImStep& step : steps) {
+            QInputMethodEvent event(step.Preedit, {});
+            event.setCommitString(step.Commit);
+            QCoreApplication::sendEvent(Name(), &event);
+        }
+        QInputMethodEvent end(QString(), {});
+        QCoreApplication::sendEvent(Name(), &end);
+    }
+
+    void Paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // A key with a text of its own, as a keyboard layout without an input method sends it.
+    void TypeKey(QLineEdit* edit, const QString& text) {
+        QTest::sendKeyEvent(QTest::KeyAction::Click, edit, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(TMecabModel::Shared(), TMecabModel::LoadError().c_str());
+    }
+    void init() {
+        FForm = MakeTestWindow(QStringList(), FDialogs);
+        FForm->PC->setCurrentWidget(FForm->TabSheet2);
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        Name()->setFocus();
+    }
+    void cleanup() { CloseTestWindow(FForm); }
+
+    void aPastedNameGetsItsReading() {
+        Paste(QStringLiteral("東京駅"));
+        QCOMPARE(Name()->text(), QStringLiteral("東京駅"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾄｳｷｮｳｴｷ"));
+        // Still the guess: the next paste replaces it, and a name with nothing to read clears it.
+        Name()->selectAll();
+        Paste(QStringLiteral("夕焼け"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾕｳﾔｹ"));
+        Name()->selectAll();
+        Paste(QStringLiteral("彁"));
+        QCOMPARE(Reading()->text(), QString());
+    }
+
+    void typingWithoutAnInputMethodFollowsTheName() {
+        TypeKey(Name(), QStringLiteral("ね"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈ"));
+        TypeKey(Name(), QStringLiteral("こ"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈｺ"));
+        QTest::keyClick(Name(), Qt::Key_Backspace);
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈ"));
+    }
+
+    void aReadingOfTheUsersOwnIsNeverOverwritten() {
+        Paste(QStringLiteral("猫"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈｺ"));
+        // The user corrects the guess: from then on it is the user's reading.
+        TypeKey(Reading(), QStringLiteral("ｺ"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈｺｺ"));
+        Name()->setFocus();
+        Name()->selectAll();
+        Paste(QStringLiteral("犬"));
+        QCOMPARE(Name()->text(), QStringLiteral("犬"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈｺｺ"));
+    }
+
+    // The input method reports the reading of each commit; its commits start no guess.
+    void inputMethodCommitsKeepTheirOwnReading_data() {
+        QTest::addColumn<QList<TImStep>>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("a prediction longer than what was typed is read whole")
+            << QList<TImStep>{Preedit("と"), Preedit("とうきょう"), Preedit("東京駅"),
+                              Commit("東京駅")}
+            << "東京駅" << "ﾄｳｷｮｳｴｷ";
+        QTest::newRow("the user's own reading beats the dictionary's")
+            << QList<TImStep>{Preedit("にっぽん"), Preedit("日本"), Commit("日本")} << "日本"
+            << "ﾆｯﾎﾟﾝ";
+        QTest::newRow("no kana seen: no reading, and no guess either")
+            << QList<TImStep>{Preedit("漢"), Commit("漢字")} << "漢字" << "";
+        QTest::newRow("two conversions, the second a prediction")
+            << QList<TImStep>{Preedit("ねこ"), Preedit("猫"), Commit("猫"), Preedit("とうきょう"),
+                              Preedit("東京駅"), Commit("東京駅")}
+            << "猫東京駅" << "ﾈｺﾄｳｷｮｳｴｷ";
+    }
+    void inputMethodCommitsKeepTheirOwnReading() {
+        QFETCH(QList<TImStep>, steps);
+        QFETCH(QString, name);
+        QFETCH(QString, reading);
+        Compose(steps);
+        QCOMPARE(Name()->text(), name);
+        QCOMPARE(Reading()->text(), reading);
+    }
+
+    void aPasteAfterAnInputMethodCommitIsGuessedAgain() {
+        Compose({Preedit("ねこ"), Preedit("猫"), Commit("猫")});
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾈｺ"));
+        FForm->Button1Click();
+        Paste(QStringLiteral("林檎"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾘﾝｺﾞ"));
+    }
+
+    void commandsThatFillTheFieldsGuessNothing() {
+        FForm->TangoList.Add(Sjis("猫"), "", Sjis("名詞"));
+        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        // A stored reading is not a guess, even where it could pass for one.
+        FForm->InputNo->SetValue(1);
+        Name()->selectAll();
+        Paste(QStringLiteral("猫"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ｲﾇ"));
+        // Showing a word leaves its empty reading empty.
+        FForm->InputNo->SetValue(0);
+        QCOMPARE(Name()->text(), QStringLiteral("猫"));
+        QCOMPARE(Reading()->text(), QString());
+        // Registering and reset leave both fields empty.
+        FForm->InputNo->SetValue(2);
+        Paste(QStringLiteral("林檎"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾘﾝｺﾞ"));
+        QTest::mouseClick(FForm->TorokuBtn, Qt::LeftButton);
+        QCOMPARE(FForm->TangoList.Count(), 3);
+        std::string name, kana, hinsi;
+        FForm->TangoList.Get(2, name, kana, hinsi);
+        QCOMPARE(kana, Sjis("ﾘﾝｺﾞ"));
+        QCOMPARE(Name()->text(), QString());
+        QCOMPARE(Reading()->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestGuessedReadings)
+#include "tst_guessed_readings.moc"
