@@ -21,14 +21,18 @@ void TProgress::Advance(size_t bytes) {
     if (percent == FShown)
         return;
     FShown = percent;
-    std::fprintf(FOut, "\rlopkin-import: %3d%%", percent);
+    constexpr int width = 30;
+    const int filled = percent * width / 100;
+    std::fprintf(FOut, "\rlopkin-import: [%.*s%*s] %3d%%", filled,
+                 "##############################", width - filled, "", percent);
     std::fflush(FOut);
 }
 
 void TProgress::Finish() {
     if (FShown < 0)
         return;
-    std::fputs("\r                     \r", FOut);
+    // Blanks over the whole bar, so the next line starts clean.
+    std::fprintf(FOut, "\r%*s\r", 56, "");
     std::fflush(FOut);
     FShown = -1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A percentage on stderr while lopkin-import works through large input, for a user watching a
+// A bar and a percentage on stderr while lopkin-import works through large input, for a user watching a
 // terminal. Nothing is shown when stderr is a file or a pipe, or when the input is small.
 
 #include <cstddef>
