@@ -75,6 +75,18 @@ int CodePageOfCharset(int charset) {
     }
 }
 
+// The Windows code pages whose characters take one or two bytes.
+bool IsDoubleByteCodePage(int codePage) {
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+// Whether `byte` starts a two-byte character of such a code page.
+bool IsLeadByte(int codePage, unsigned char byte) {
+    if (codePage == 932)
+        return IsSjisLeadByte(byte);
+    return IsDoubleByteCodePage(codePage) && byte >= 0x81 && byte <= 0xFE;
+}
+
 // Text bytes in a code page, to UTF-8. Shift-JIS goes through the program's own codec; other
 // pages through iconv, with bytes it cannot read shown as U+FFFD, and Latin-1 when iconv does
 // not know the page at all.
@@ -295,8 +307,10 @@ void TRtfReader::ControlWord(std::string_view word, bool hasParameter, int param
         state.Font = parameter;
     } else if (word == "loch" || word == "hich") {
         state.DoubleByte = false;
+        state.HighAnsi = word == "hich";
     } else if (word == "dbch") {
         state.DoubleByte = true;
+        state.HighAnsi = false;
     } else if (word == "rtlch") {
         state.RightToLeftAssoc = true;
     } else if (word == "ltrch") {
@@ -334,6 +348,7 @@ void TRtfReader::ControlWord(std::string_view word, bool hasParameter, int param
         state.ColourIndex = 0;
         state.Font = -1;
         state.DoubleByte = false;
+        state.HighAnsi = false;
         state.DoubleByteFormat = {};
     } else if (word == "pard") {
         state.Alignment = raLeft;
@@ -410,15 +425,36 @@ void TRtfReader::TextByte(char byte) {
 }
 
 void TRtfReader::AddByte(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (!FAwaitingTrail) {
+        // ASCII reads the same in every code page: it joins the bytes before it.
+        const int codePage = b < 0x80 && !FBytes.empty() ? FBytesCodePage : CodePageOfByte(b);
+        if (codePage != FBytesCodePage)
+            FlushBytes();
+        FBytesCodePage = codePage;
+    }
     FBytes += byte;
-    FAwaitingTrail = !FAwaitingTrail && CodePageOfFont(CurrentFont()) == 932 &&
-                     IsSjisLeadByte(static_cast<unsigned char>(byte));
+    FAwaitingTrail = !FAwaitingTrail && FBytesCodePage == 932 && IsSjisLeadByte(b);
+}
+
+// \loch, \hich and \dbch say what kind of character follows, and \af after \dbch names the
+// font of double-byte ones. Some writers put \loch last (…\dbch\af1\loch\f0) and then write
+// double-byte text all the same. A lead byte is no low-ANSI character, so outside \hich and
+// \dbch it starts a character of the double-byte font, where one was named.
+int TRtfReader::CodePageOfByte(unsigned char byte) {
+    const TGroupState& state = State();
+    const int current = CodePageOfFont(CurrentFont());
+    if (byte < 0x80 || state.DoubleByte || state.HighAnsi || state.DoubleByteFormat.Font < 0 ||
+        IsDoubleByteCodePage(current))
+        return current;
+    const int doubleByte = CodePageOfFont(state.DoubleByteFormat.Font);
+    return IsLeadByte(doubleByte, byte) ? doubleByte : current;
 }
 
 void TRtfReader::FlushBytes() {
     if (FBytes.empty())
         return;
-    const std::string text = DecodeCodePage(FBytes, CodePageOfFont(CurrentFont()));
+    const std::string text = DecodeCodePage(FBytes, FBytesCodePage);
     FBytes.clear();
     FAwaitingTrail = false;
     AppendUtf8(text);

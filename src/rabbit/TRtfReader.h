@@ -36,6 +36,7 @@ private:
         int ColourIndex = 0;
         int Font = -1; // −1: the document's default font
         bool DoubleByte = false;    // \dbch: the text that follows is double-byte
+        bool HighAnsi = false;      // \hich: its bytes from 0x80 up are single-byte characters
         bool RightToLeftAssoc = false; // \rtlch: associated properties are another script's
         TDoubleByteFormat DoubleByteFormat;
         TRichAlignment Alignment = raLeft;
@@ -57,6 +58,7 @@ private:
     void FlushBytes();
     void EndParagraph();
     int CodePageOfFont(int font) const;
+    int CodePageOfByte(unsigned char byte);
     int CurrentFont();
     TRichFormat CurrentFormat();
 
@@ -69,7 +71,8 @@ private:
     int FFallbackToSkip = 0;
     char32_t FHighSurrogate = 0;
 
-    std::string FBytes; // text bytes in the code page of the current font, not yet decoded
+    std::string FBytes;      // text bytes not yet decoded, all in one code page:
+    int FBytesCodePage = 0;  // this one
     bool FAwaitingTrail = false; // FBytes ends in the first byte of a Shift-JIS character
 
     int FAnsiCodePage = 1252;

@@ -112,6 +112,39 @@ TEST(TRtfReader, ReadsShiftJisBytesAndSkipsWhatIsNotText) {
         });
 }
 
+// A writer that names the double-byte font (\dbch\af1) and then puts \loch\f0 last before its
+// Shift-JIS text: the lead bytes say the text is double-byte, and \hich marks Western bytes.
+TEST(TRtfReader, ReadsDoubleByteTextMarkedBeforeALoch) {
+    ExpectParagraphs(ReadFixture("log_loch_dbch.rtf"),
+                     {
+                         {raCenter, {{"Lopkin", Format(0x0000FF, 64)}}},
+                         {raLeft, {{"いたっ-----", Format(0xFF0000, 18)}}},
+                         {raLeft, {{"現在の単語数 = 3", Format(Auto, 18)}}},
+                         {raLeft, {{"café ±", Format(Auto, 18)}}},
+                         {raLeft, {}},
+                     });
+}
+
+TEST(TRtfReader, TheCharacterKindAndItsFontDecideTheCodePage) {
+    struct {
+        const char* marks; // put before the bytes 82 A0 B1: あ in Shift-JIS, then ｱ or ±
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"(\dbch\af1\loch\f0)", "あ±", "after \\loch only a lead byte starts a double-byte character"},
+        {R"(\loch\f0\dbch\af1)", "あｱ", "\\dbch last: all of it is Shift-JIS"},
+        {R"(\f1)", "あｱ", "a font of character set 128"},
+        {R"(\dbch\af1\hich\f0)", "‚\u00A0±", "\\hich: single-byte Western"},
+        {R"(\loch\f0)", "‚\u00A0±", "no double-byte font named"},
+        {R"(\dbch\af0\loch\f0)", "‚\u00A0±", "the font named for double-byte text is Western"},
+    };
+    for (const auto& c : cases) {
+        const std::string rtf = std::string(R"({\rtf1{\fonttbl{\f0\fcharset0 A;}{\f1\fcharset128 B;}})") +
+                                c.marks + R"( \'82\'a0\'b1})";
+        EXPECT_EQ(TextsOf(TRtfReader::Read(rtf)), c.text) << c.why;
+    }
+}
+
 TEST(TRtfReader, ReadsCharactersInTheirManyForms) {
     struct {
         const char* rtf;
