@@ -182,6 +182,23 @@ TEST_F(LopkinSearch, WithoutMecabKanjiAreSearchedAsTypedAndStderrSaysWhy) {
     EXPECT_EQ(Run({"--mode", "end", "ﾈｺ", First(), Second()}, missing.c_str()).Err, "");
 }
 
+TEST_F(LopkinSearch, TheDictionaryCanBeChosenAndMustBeUtf8) {
+    // Debian installs the IPA dictionary compiled twice: in UTF-8 and in EUC-JP.
+    const TRun utf8 =
+        Run({"--mode", "end", "猫", First(), Second()}, "/var/lib/mecab/dic/ipadic-utf8");
+    EXPECT_EQ(utf8.Out, Run({"--mode", "end", "ﾈｺ", First(), Second()}).Out);
+    EXPECT_EQ(utf8.Err, "");
+    const TRun eucJp = Run({"--mode", "end", "猫", First(), Second()}, "/var/lib/mecab/dic/ipadic");
+    EXPECT_EQ(eucJp.Status, 0);
+    EXPECT_NE(eucJp.Err.find("is not in UTF-8"), std::string::npos) << eucJp.Err;
+    // A kanji the dictionary does not know: the text is searched as typed, and stderr says so.
+    const TFindResult asTyped = RunSearch(fmEndVowels, FWords, Sjis("彁"));
+    ASSERT_TRUE(asTyped);
+    const TRun unknown = Run({"--mode", "end", "彁", First(), Second()});
+    EXPECT_EQ(unknown.Out, Expected(*asTyped));
+    EXPECT_NE(unknown.Err.find("cannot read every kanji"), std::string::npos) << unknown.Err;
+}
+
 TEST_F(LopkinSearch, LongLinesShowReadingVowelsAndLabel) {
     EXPECT_EQ(Run({"--long", "--mode", "end", "ﾀｺ", First(), Second()}).Out,
               "---- ... 後方完全一致 ... ----\n"
