@@ -1,14 +1,29 @@
 # Thin wrapper over CMake: the real build logic lives in CMakeLists.txt.
 BUILD_DIR ?= build
+SANITIZED_DIR ?= build-sanitized
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps bench dictionary clean
+# The sanitized suite stops at the first report of either sanitizer.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: run test test-sanitized build build-sanitized deps bench dictionary clean
 
 run: build
 	$(BUILD_DIR)/lopkin samples/sample.tng
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, window tests included, under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build directory of its own (no fuzzing, no benchmarks).
+test-sanitized: build-sanitized
+	cd $(SANITIZED_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+build-sanitized: deps
+	cmake -S . -B $(SANITIZED_DIR) -G Ninja -DLOPKIN_SANITIZE=ON \
+		-DLOPKIN_BUILD_FUZZ=OFF -DLOPKIN_BUILD_BENCH=OFF
+	$(SANITIZER_ENV) cmake --build $(SANITIZED_DIR) -j $(JOBS)
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja
@@ -25,4 +40,4 @@ dictionary: build
 	$(BUILD_DIR)/lopkin-import -o $(BUILD_DIR)/ipadic.tng /usr/share/mecab/dic/ipadic/*.csv
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR)
