@@ -1,6 +1,7 @@
 #include "cli/SearchCommand.h"
 
 #include "cli/TUsageError.h"
+#include "cli/VisibleControls.h"
 #include "readings/GuessReading.h"
 #include "readings/TMecabModel.h"
 #include "search/KanaToVowels.h"
@@ -84,17 +85,25 @@ std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments, std
     return lines;
 }
 
-bool PrintLines(const std::vector<std::string>& lines, bool sjis, std::FILE* out) {
+bool PrintLines(const std::vector<std::string>& lines, bool sjis, bool visibleControls,
+                std::FILE* out) {
     // A few hundred kilobytes at a time: the longest lists run to several megabytes.
     constexpr size_t chunk = 256 * 1024;
     std::string buffer;
     buffer.reserve(chunk + 1024);
+    std::string decoded;
     for (const std::string& line : lines) {
         // Line by line: a name cut inside a character must not swallow the line break.
-        if (sjis)
+        if (visibleControls) {
+            decoded.clear();
+            if (!sjis)
+                AppendCp932ToUtf8(line, decoded);
+            AppendWithVisibleControls(sjis ? std::string_view(line) : decoded, !sjis, buffer);
+        } else if (sjis) {
             buffer += line;
-        else
+        } else {
             AppendCp932ToUtf8(line, buffer);
+        }
         buffer += '\n';
         if (buffer.size() >= chunk) {
             if (std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size())

@@ -15,5 +15,8 @@
 // `notes` says why in one line.
 std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes);
 
-// Each line followed by LF, in UTF-8 or, with `sjis`, as CP932 bytes. False when writing failed.
-bool PrintLines(const std::vector<std::string>& lines, bool sjis, std::FILE* out);
+// Each line followed by LF, in UTF-8 or, with `sjis`, as CP932 bytes. With `visibleControls`
+// (output to a terminal) control characters are written as escapes; otherwise the bytes go out
+// as they are. False when writing failed.
+bool PrintLines(const std::vector<std::string>& lines, bool sjis, bool visibleControls,
+                std::FILE* out);

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <new>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     BackHeapWithHugePages(size_t{192} << 20);
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
             std::cout << TSearchArguments::Usage();
             return 0;
         }
-        if (!PrintLines(RunSearchCommand(arguments, std::cerr), arguments.Sjis, stdout)) {
+        const bool terminal = ::isatty(::fileno(stdout)) == 1;
+        if (!PrintLines(RunSearchCommand(arguments, std::cerr), arguments.Sjis, terminal, stdout)) {
             std::perror("lopkin-search: cannot write the results");
             return 1;
         }
@@ -25,5 +28,9 @@ int main(int argc, char** argv) {
     } catch (const TUsageError& error) {
         std::cerr << "lopkin-search: " << error.what() << '\n';
         return 2;
+    } catch (const std::bad_alloc&) {
+        // Whatever was being built is gone with the stack; this line needs no memory of its own.
+        std::fputs("lopkin-search: out of memory\n", stderr);
+        return 1;
     }
 }

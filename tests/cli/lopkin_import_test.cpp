@@ -45,7 +45,7 @@ class LopkinImport : public testing::Test {
 protected:
     TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
         args.insert(args.begin(), LOPKIN_IMPORT_EXE);
-        return RunProgram(std::move(args), FDir / "", dicdir);
+        return RunProgram(std::move(args), FDir / "", {.Dicdir = dicdir});
     }
     std::string Out() const { return (FDir / "out.tng").string(); }
 

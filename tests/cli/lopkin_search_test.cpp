@@ -42,10 +42,9 @@ protected:
     std::string Second() const { return (FDir / "second.txt").string(); }
     std::string Empty() const { return (FDir / "empty.tng").string(); }
 
-    // `dicdir`, when given, is the MeCab dictionary the run is told to use.
-    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
+    TRun Run(std::vector<std::string> args, const TChildSetup& setup = {}) const {
         args.insert(args.begin(), LOPKIN_SEARCH_EXE);
-        return RunProgram(std::move(args), FDir, dicdir);
+        return RunProgram(std::move(args), FDir, setup);
     }
 
     // What the result list holds over both files, one line each, as lopkin-search prints it.
@@ -173,22 +172,23 @@ TEST_F(LopkinSearch, WithoutMecabKanjiAreSearchedAsTypedAndStderrSaysWhy) {
     const std::string missing = (FDir / "no-dictionary").string();
     const TFindResult asTyped = RunSearch(fmEndVowels, FWords, Sjis("猫"));
     ASSERT_TRUE(asTyped);
-    const TRun run = Run({"--mode", "end", "猫", First(), Second()}, missing.c_str());
+    const TRun run = Run({"--mode", "end", "猫", First(), Second()}, {.Dicdir = missing.c_str()});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, Expected(*asTyped));
     EXPECT_NE(run.Err.find("searched as typed"), std::string::npos) << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     // Nothing to read, nothing to say.
-    EXPECT_EQ(Run({"--mode", "end", "ﾈｺ", First(), Second()}, missing.c_str()).Err, "");
+    EXPECT_EQ(Run({"--mode", "end", "ﾈｺ", First(), Second()}, {.Dicdir = missing.c_str()}).Err, "");
 }
 
 TEST_F(LopkinSearch, TheDictionaryCanBeChosenAndMustBeUtf8) {
     // Debian installs the IPA dictionary compiled twice: in UTF-8 and in EUC-JP.
     const TRun utf8 =
-        Run({"--mode", "end", "猫", First(), Second()}, "/var/lib/mecab/dic/ipadic-utf8");
+        Run({"--mode", "end", "猫", First(), Second()}, {.Dicdir = "/var/lib/mecab/dic/ipadic-utf8"});
     EXPECT_EQ(utf8.Out, Run({"--mode", "end", "ﾈｺ", First(), Second()}).Out);
     EXPECT_EQ(utf8.Err, "");
-    const TRun eucJp = Run({"--mode", "end", "猫", First(), Second()}, "/var/lib/mecab/dic/ipadic");
+    const TRun eucJp =
+        Run({"--mode", "end", "猫", First(), Second()}, {.Dicdir = "/var/lib/mecab/dic/ipadic"});
     EXPECT_EQ(eucJp.Status, 0);
     EXPECT_NE(eucJp.Err.find("is not in UTF-8"), std::string::npos) << eucJp.Err;
     // A kanji the dictionary does not know: the text is searched as typed, and stderr says so.
@@ -214,4 +214,43 @@ TEST_F(LopkinSearch, LongLinesShowReadingVowelsAndLabel) {
               "---- ... 文字数のみの一致 ... ----\n-  なし\n");
     EXPECT_EQ(Run({"--long", "--mode", "verb", "--sjis", First()}).Out,
               Sjis("00002:走る\tﾊｼﾙ\taiu\t動詞") + "\n");
+}
+
+TEST_F(LopkinSearch, ControlCharactersAreVisibleOnATerminalAndUntouchedElsewhere) {
+    // A name that would turn a terminal red and ring its bell, one with a tab, a backspace and
+    // DEL, and 0x80, which decodes to the C1 control U+0080.
+    TTangoList words;
+    words.Add("\x1B[31mred\x07", Sjis("ﾈｺ"), Sjis("名詞"));
+    words.Add("a\tb\bc\x7F", Sjis("ﾈｺ"), Sjis("名詞"));
+    words.Add(Sjis("猫") + "\x80", Sjis("ﾈｺ"), Sjis("名詞"));
+    const std::string file = (FDir / "controls.tng").string();
+    words.SaveToFile(file);
+
+    const std::string visible = "00000:\\x1B[31mred\\a\n"
+                                "00001:a\\tb\\bc\\x7F\n"
+                                "00002:猫\\u0080\n";
+    EXPECT_EQ(Run({"--mode", "noun", file}, {.Terminal = true}).Out, visible);
+    EXPECT_EQ(Run({"--mode", "noun", "--sjis", file}, {.Terminal = true}).Out,
+              "00000:\\x1B[31mred\\a\n00001:a\\tb\\bc\\x7F\n00002:" + Sjis("猫") + "\x80\n");
+
+    // Into a file or a pipe the bytes go out as they are, for the next program to read.
+    EXPECT_EQ(Run({"--mode", "noun", file}).Out,
+              "00000:\x1B[31mred\x07\n00001:a\tb\bc\x7F\n00002:猫\u0080\n");
+    EXPECT_EQ(Run({"--mode", "noun", "--sjis", file}).Out,
+              "00000:\x1B[31mred\x07\n00001:a\tb\bc\x7F\n00002:" + Sjis("猫") + "\x80\n");
+}
+
+TEST_F(LopkinSearch, RunningOutOfMemorySaysSoOnOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    // A sparse file of a terabyte: reading it asks for more memory than the limit gives.
+    const fs::path huge = FDir / "huge.tng";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, uintmax_t{1} << 40);
+    const TRun run = Run({"ﾈｺ", First(), huge.string()}, {.AddressSpace = rlim_t{1} << 30});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "lopkin-search: out of memory\n");
+#endif
 }

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,6 +18,13 @@ struct TRun {
     std::string Err;
 };
 
+// Where the child's stdout goes and what it may use.
+struct TChildSetup {
+    bool Terminal = false;        // a pseudo-terminal (raw, so the bytes arrive as written)
+    rlim_t AddressSpace = 0;      // a limit on the child's memory; 0 for none
+    const char* Dicdir = nullptr; // the MeCab dictionary the run is told to use
+};
+
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -23,17 +32,37 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// `args[0]` is the program. Its output is caught in files of the folder `scratch`. `dicdir`,
-// when given, is the MeCab dictionary the run is told to use.
+// `args[0]` is the program. Its output is caught in files of the folder `scratch`, or read from
+// the terminal.
 inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::path& scratch,
-                       const char* dicdir = nullptr) {
+                       const TChildSetup& setup = {}) {
     const std::filesystem::path out = scratch / "stdout", err = scratch / "stderr";
+    int terminal = -1;
+    std::string terminalName;
+    if (setup.Terminal) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+            return {};
+        terminalName = ::ptsname(terminal);
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (dicdir)
-            ::setenv("LOPKIN_MECAB_DICDIR", dicdir, 1);
-        int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setup.Dicdir)
+            ::setenv("LOPKIN_MECAB_DICDIR", setup.Dicdir, 1);
+        int outFd = setup.Terminal ? ::open(terminalName.c_str(), O_RDWR | O_NOCTTY)
+                                   : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setup.Terminal) {
+            termios mode {};
+            ::tcgetattr(outFd, &mode);
+            ::cfmakeraw(&mode);
+            ::tcsetattr(outFd, TCSANOW, &mode);
+            ::close(terminal);
+        }
+        if (setup.AddressSpace != 0) {
+            const rlimit limit{setup.AddressSpace, setup.AddressSpace};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
         std::vector<char*> argv;
@@ -44,10 +73,19 @@ inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::pat
         ::_exit(127);
     }
     TRun run;
+    if (setup.Terminal) {
+        // Read while the child writes: a terminal holds only a few kilobytes. Once the child
+        // has gone the read fails (EIO).
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            run.Out.append(buffer, static_cast<size_t>(n));
+        ::close(terminal);
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = ReadFile(out);
+    if (!setup.Terminal)
+        run.Out = ReadFile(out);
     run.Err = ReadFile(err);
     return run;
 }
