@@ -1,0 +1,83 @@
+// Feeds arbitrary bytes to the word-file reader and the searches: a search text and a word file,
+// read through the real file path (the CP932 decoding, the line splitting), then every search
+// mode and the part-of-speech listing over the words read. Nothing may crash, hang or leak, and
+// what comes out must keep the shapes the window relies on.
+#include "search/KanaToVowels.h"
+#include "search/Searches.h"
+#include "search/TFindLines.h"
+#include "words/Cp932Codec.h"
+#include "words/TTangoList.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        __builtin_trap();
+}
+
+// Only the letters of the transcription.
+bool IsVowelString(std::string_view vowels) {
+    return vowels.find_first_not_of("aiueotn?") == std::string_view::npos;
+}
+
+// A word file of these bytes, read as the window and lopkin-search read one.
+TTangoList ReadWordFile(std::string_view bytes) {
+    static const int fd = ::memfd_create("words.tng", 0);
+    Check(fd >= 0);
+    Check(::ftruncate(fd, 0) == 0);
+    Check(::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
+    TTangoList list;
+    list.AppendFromFile("/proc/self/fd/" + std::to_string(fd));
+    return list;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string text = input.ConsumeRandomLengthString(64);
+    const std::string file = input.ConsumeRemainingBytesAsString();
+
+    // Decoding never fails: damaged bytes become U+FFFD. Every other character it gives has a
+    // CP932 form to go back to, so a name that loads can be registered again as it reads.
+    const std::string utf8 = Cp932ToUtf8(file);
+    const TCp932Encoding back = Utf8ToCp932(utf8);
+    if (utf8.find("\uFFFD") == std::string::npos) {
+        Check(back.Ok());
+        Check(Cp932ToUtf8(back.Bytes) == utf8);
+    }
+
+    const TTangoList list = ReadWordFile(file);
+    // A field is one line: no line break or NUL survives the splitting.
+    for (const auto* fields : {&list.Names(), &list.Kanas(), &list.Hinsis()})
+        for (const std::string& field : *fields)
+            Check(field.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
+
+    Check(IsVowelString(KanaToVowels(text)));
+    for (const std::string& kana : list.Kanas())
+        Check(IsVowelString(KanaToVowels(kana)));
+
+    // Every line names a word of the list or is a header or none line.
+    const auto checkLines = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            if (!line.empty() && line[0] == '-')
+                continue;
+            const std::optional<int> index = FindLineIndex(line);
+            Check(index && *index >= 0 && *index < list.Count());
+        }
+    };
+    for (int mode : {fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard})
+        if (const TFindResult lines = RunSearch(mode, list, text))
+            checkLines(*lines);
+    checkLines(ListHinsi(list, text));
+    return 0;
+}
