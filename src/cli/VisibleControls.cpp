@@ -8,7 +8,6 @@ void AppendEscape(unsigned char c, std::string& out) {
     switch (c) {
     case '\a': out += "\\a"; return;
     case '\b': out += "\\b"; return;
-    case '\t': out += "\\t"; return;
     case '\n': out += "\\n"; return;
     case '\v': out += "\\v"; return;
     case '\f': out += "\\f"; return;
@@ -25,7 +24,8 @@ void AppendEscape(unsigned char c, std::string& out) {
 void AppendWithVisibleControls(std::string_view text, bool utf8, std::string& out) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
+        // A tab only moves to the next column (and --long separates its columns with it).
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
             AppendEscape(c, out);
         } else if (utf8 && c == 0xC2 && i + 1 < text.size() &&
                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// `text` onto the end of `out`, each C0 control character and DEL as an escape (\t, \r, \x1B, …).
+// `text` onto the end of `out`, each C0 control character but the tab, and DEL, as an escape
+// (\r, \x1B, …).
 // With `utf8`, the C1 controls U+0080–U+009F (which terminals obey as well) become \u0080 … too;
 // without it the text is CP932, whose second bytes never fall on a control character.
 void AppendWithVisibleControls(std::string_view text, bool utf8, std::string& out);
