@@ -98,7 +98,7 @@ bool PrintLines(const std::vector<std::string>& lines, bool sjis, bool visibleCo
             decoded.clear();
             if (!sjis)
                 AppendCp932ToUtf8(line, decoded);
-            AppendWithVisibleControls(sjis ? std::string_view(line) : decoded, !sjis, buffer);
+            AppendWithVisibleControls(sjis ? std::string_view(line) : decoded, buffer);
         } else if (sjis) {
             buffer += line;
         } else {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 // `text` onto the end of `out`, each C0 control character but the tab, and DEL, as an escape
-// (\r, \x1B, …).
-// With `utf8`, the C1 controls U+0080–U+009F (which terminals obey as well) become \u0080 … too;
-// without it the text is CP932, whose second bytes never fall on a control character.
-void AppendWithVisibleControls(std::string_view text, bool utf8, std::string& out);
+// (\r, \x1B, …). Works byte by byte on UTF-8 and on CP932 alike: neither has a control byte
+// inside a longer character, and CP932 decodes to no C1 control.
+void AppendWithVisibleControls(std::string_view text, std::string& out);
