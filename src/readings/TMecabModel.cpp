@@ -5,12 +5,12 @@
 #include <mecab.h>
 #include <strings.h>
 
-namespace {
-
-struct TLoaded {
+struct TMecabModel::TLoaded {
     std::string Error;
     std::unique_ptr<TMecabModel> Model;
 };
+
+namespace {
 
 bool IsUtf8Charset(const char* charset) {
     return charset && (::strcasecmp(charset, "UTF-8") == 0 || ::strcasecmp(charset, "UTF8") == 0);
@@ -51,26 +51,22 @@ TMecabModel* TMecabModel::Load(std::string& error) {
     return new TMecabModel(model, tagger);
 }
 
-namespace {
-
-TLoaded& Loaded(TMecabModel* (*load)(std::string&)) {
+const TMecabModel::TLoaded& TMecabModel::Loaded() {
     // Loaded by the first caller; every later one (on any thread) waits for it and shares it.
-    static TLoaded loaded = [load] {
+    static const TLoaded loaded = [] {
         TLoaded l;
-        l.Model.reset(load(l.Error));
+        l.Model.reset(Load(l.Error));
         return l;
     }();
     return loaded;
 }
 
-} // namespace
-
 const TMecabModel* TMecabModel::Shared() {
-    return Loaded(&TMecabModel::Load).Model.get();
+    return Loaded().Model.get();
 }
 
 const std::string& TMecabModel::LoadError() {
-    return Loaded(&TMecabModel::Load).Error;
+    return Loaded().Error;
 }
 
 TMecabModel::~TMecabModel() {

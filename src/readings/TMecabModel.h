@@ -38,8 +38,10 @@ public:
     TMecabModel& operator=(const TMecabModel&) = delete;
 
 private:
+    struct TLoaded;
     TMecabModel(MeCab::Model* model, MeCab::Tagger* tagger) : FModel(model), FTagger(tagger) {}
     static TMecabModel* Load(std::string& error);
+    static const TLoaded& Loaded();
 
     MeCab::Model* FModel;
     MeCab::Tagger* FTagger;
