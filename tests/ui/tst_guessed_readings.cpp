@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -90,6 +92,20 @@ private slots:
         Name()->selectAll();
         Paste(QStringLiteral("彁"));
         QCOMPARE(Reading()->text(), QString());
+    }
+
+    void aDroppedNameGetsItsReading() {
+        QMimeData data;
+        data.setText(QStringLiteral("三日月\n二行目"));
+        const QPoint at = Name()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Name(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Name(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Name(), &drop);
+        QCOMPARE(Name()->text(), QStringLiteral("三日月"));
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾐｶﾂﾞｷ"));
     }
 
     void typingWithoutAnInputMethodFollowsTheName() {
