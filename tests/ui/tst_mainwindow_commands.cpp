@@ -18,6 +18,7 @@
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/NativePath.h"
+#include "app/TPushButton.h"
 #include "app/THelpWindow.h"
 #include "app/TImage.h"
 #include "app/UTango.h"
@@ -349,6 +350,14 @@ private slots:
         FForm->Open1->trigger();
         VerifyShown({});
         QCOMPARE(FForm->FFileName, PathOf("new.tng"));
+        // and Save creates it, without a dialog
+        FForm->Edit1->setText(QStringLiteral("n1"));
+        FForm->TorokuBtn->click();
+        FForm->Save2->trigger();
+        QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
+        TTangoList written;
+        written.LoadFromFile(QFile::encodeName(PathOf("new.tng")).toStdString());
+        QCOMPARE(Names(written), QStringList({"n1"}));
     }
 
     void openOfAnUnreadableFileShowsTheErrorAndKeepsTheState() {
