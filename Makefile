@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test test-sanitized build build-sanitized deps bench dictionary clean
+.PHONY: run test test-sanitized build build-sanitized deps bench dictionary clean install package
 
 run: build
 	$(BUILD_DIR)/lopkin samples/sample.tng
@@ -31,6 +31,19 @@ build: deps
 
 deps:
 	tools/install-deps
+
+# PREFIX=/usr/local by default; the desktop's caches are refreshed so the menu entry, the icon and
+# the word-file type show at once.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+	-command -v update-mime-database >/dev/null && update-mime-database $(PREFIX)/share/mime
+	-command -v update-desktop-database >/dev/null && update-desktop-database -q $(PREFIX)/share/applications
+	-command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t $(PREFIX)/share/icons/hicolor
+
+# build/lopkin_<version>_amd64.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	tools/run-benchmarks $(BUILD_DIR)

@@ -28,22 +28,51 @@ CLEAR = (0, 0, 0, 0)
 
 
 class Canvas:
-    def __init__(self, width, height, fill=CLEAR):
+    """A picture drawn in logical pixels and stored at `scale` device pixels per logical one.
+
+    Shapes are tested at the centre of every device pixel, so the same figure comes out crisp
+    at twice the size (the @2x pictures of a HiDPI screen) and at the icon sizes of a desktop.
+    """
+
+    def __init__(self, width, height, fill=CLEAR, scale=1):
         self.width = width
         self.height = height
-        self.pixels = [[fill] * width for _ in range(height)]
+        self.scale = scale
+        self.device_width = max(1, round(width * scale))
+        self.device_height = max(1, round(height * scale))
+        self.pixels = [[fill] * self.device_width for _ in range(self.device_height)]
+
+    def logical(self, device):
+        """The logical coordinate whose pixel centre (it + 0.5) is the device pixel's centre."""
+        return (device + 0.5) / self.scale - 0.5
+
+    def device_span(self, logical):
+        return range(math.floor(logical * self.scale + 1e-9),
+                     max(math.floor(logical * self.scale + 1e-9) + 1,
+                         math.ceil((logical + 1) * self.scale - 1e-9)))
 
     def put(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
+        """Paints the logical pixel (x, y): a block of device pixels."""
+        for dy in self.device_span(y):
+            for dx in self.device_span(x):
+                self.put_device(dx, dy, colour)
+
+    def put_device(self, x, y, colour):
+        if 0 <= x < self.device_width and 0 <= y < self.device_height:
             self.pixels[y][x] = colour
 
     def get(self, x, y):
-        return self.pixels[y][x]
+        """The colour at logical point (x, y), which may lie between pixel centres."""
+        dx = min(self.device_width - 1, max(0, math.floor((x + 0.5) * self.scale)))
+        dy = min(self.device_height - 1, max(0, math.floor((y + 0.5) * self.scale)))
+        return self.pixels[dy][dx]
 
     def paste(self, other, left, top):
-        for y in range(other.height):
-            for x in range(other.width):
-                self.put(left + x, top + y, other.get(x, y))
+        """Copies `other`, drawn at the same scale, with its corner at logical (left, top)."""
+        ox, oy = round(left * self.scale), round(top * self.scale)
+        for y in range(other.device_height):
+            for x in range(other.device_width):
+                self.put_device(ox + x, oy + y, other.pixels[y][x])
 
     def write_png(self, name):
         raw = b"".join(
@@ -53,10 +82,12 @@ class Canvas:
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.device_width, self.device_height, 8, 6, 0, 0, 0)
         png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-        with open(os.path.join(OUT, name), "wb") as f:
+        path = os.path.join(OUT, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
             f.write(png)
 
 
@@ -79,25 +110,40 @@ def in_polygon(x, y, points):
     return inside
 
 
+def in_rect(x, y, left, top, right, bottom):
+    """The pixels left..right, top..bottom (inclusive), by their centres."""
+    return left <= x + 0.5 < right + 1 and top <= y + 0.5 < bottom + 1
+
+
+def device_points(canvas):
+    for dy in range(canvas.device_height):
+        for dx in range(canvas.device_width):
+            yield dx, dy, canvas.logical(dx), canvas.logical(dy)
+
+
 def fill(canvas, test, colour):
-    for y in range(canvas.height):
-        for x in range(canvas.width):
-            if test(x, y):
-                canvas.put(x, y, colour)
+    for dx, dy, x, y in list(device_points(canvas)):
+        if test(x, y):
+            canvas.put_device(dx, dy, colour)
 
 
 def figure(canvas, shapes, colour, outline=BLACK):
-    """Fills the union of shapes and outlines its edge, so touching parts read as one body."""
-    mask = [[any(s(x, y) for s in shapes) for x in range(canvas.width)]
-            for y in range(canvas.height)]
-    for y in range(canvas.height):
-        for x in range(canvas.width):
+    """Fills the union of shapes and outlines its edge, so touching parts read as one body.
+
+    The outline is one logical pixel wide at every scale."""
+    w, h = canvas.device_width, canvas.device_height
+    mask = [[False] * w for _ in range(h)]
+    for dx, dy, x, y in device_points(canvas):
+        mask[dy][dx] = any(s(x, y) for s in shapes)
+    reach = range(1, max(1, round(canvas.scale)) + 1)
+    for y in range(h):
+        for x in range(w):
             if not mask[y][x]:
                 continue
-            edge = any(not (0 <= x + dx < canvas.width and 0 <= y + dy < canvas.height
-                            and mask[y + dy][x + dx])
-                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            canvas.put(x, y, outline if edge else colour)
+            edge = any(not (0 <= x + dx * r < w and 0 <= y + dy * r < h
+                            and mask[y + dy * r][x + dx * r])
+                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)) for r in reach)
+            canvas.put_device(x, y, outline if edge else colour)
 
 
 def ellipse(cx, cy, rx, ry, angle=0.0):
@@ -106,8 +152,8 @@ def ellipse(cx, cy, rx, ry, angle=0.0):
 
 # ---- The rabbit ----
 
-def rabbit(background, arms, struck=False):
-    c = Canvas(32, 32, background)
+def rabbit(background, arms, struck=False, scale=1):
+    c = Canvas(32, 32, background, scale)
     ears = [ellipse(12.5, 7, 2.6, 6.5, -0.15), ellipse(19.5, 7, 2.6, 6.5, 0.15)]
     body = [ellipse(16, 24.5, 7.5, 6), ellipse(16, 15, 8.5, 6.5),
             ellipse(12, 30, 3.2, 1.8), ellipse(20, 30, 3.2, 1.8)]
@@ -156,22 +202,23 @@ def rabbit(background, arms, struck=False):
 
 def disabled_of(normal):
     """Greyed and embossed, as disabled toolbar pictures are drawn."""
-    d = Canvas(normal.width, normal.height)
-    for y in range(normal.height):
-        for x in range(normal.width):
-            if normal.get(x, y)[3]:
-                d.put(x + 1, y + 1, WHITE)
-    for y in range(normal.height):
-        for x in range(normal.width):
-            if normal.get(x, y)[3]:
-                d.put(x, y, (128, 128, 128, 255))
+    d = Canvas(normal.width, normal.height, CLEAR, normal.scale)
+    shift = round(normal.scale)
+    for y in range(normal.device_height):
+        for x in range(normal.device_width):
+            if normal.pixels[y][x][3]:
+                d.put_device(x + shift, y + shift, WHITE)
+    for y in range(normal.device_height):
+        for x in range(normal.device_width):
+            if normal.pixels[y][x][3]:
+                d.put_device(x, y, (128, 128, 128, 255))
     return d
 
 
-def button_picture(draw):
-    normal = Canvas(16, 16)
+def button_picture(draw, scale=1):
+    normal = Canvas(16, 16, CLEAR, scale)
     draw(normal)
-    picture = Canvas(32, 16)
+    picture = Canvas(32, 16, CLEAR, scale)
     picture.paste(normal, 0, 0)
     picture.paste(disabled_of(normal), 16, 0)
     return picture
@@ -186,7 +233,7 @@ def triangle(c, tip_x, base_x):
 
 
 def first(c):
-    fill(c, lambda x, y: 2 <= x <= 3 and 3 <= y <= 12, ARROW)
+    fill(c, lambda x, y: in_rect(x, y, 2, 3, 3, 12), ARROW)
     triangle(c, 4, 10)
     triangle(c, 9, 15)
 
@@ -200,51 +247,60 @@ def next_(c):
 
 
 def last(c):
-    fill(c, lambda x, y: 12 <= x <= 13 and 3 <= y <= 12, ARROW)
+    fill(c, lambda x, y: in_rect(x, y, 12, 3, 13, 12), ARROW)
     triangle(c, 12, 6)
     triangle(c, 7, 1)
 
 
 def register(c):
     # A small notebook with a red pencil across it.
-    figure(c, [lambda x, y: 2 <= x <= 11 and 1 <= y <= 14], (255, 250, 225, 255))
-    fill(c, lambda x, y: x == 3 and 2 <= y <= 13, (120, 170, 230, 255))
+    figure(c, [lambda x, y: in_rect(x, y, 2, 1, 11, 14)], (255, 250, 225, 255))
+    fill(c, lambda x, y: in_rect(x, y, 3, 2, 3, 13), (120, 170, 230, 255))
     for y in (4, 7, 10):
-        fill(c, lambda x, yy, y=y: yy == y and 5 <= x <= 9, (170, 170, 190, 255))
+        fill(c, lambda x, yy, y=y: in_rect(x, yy, 5, y, 9, y), (170, 170, 190, 255))
     pencil = [(15, 3), (13, 1), (6, 10), (5, 13), (8, 12)]
     figure(c, [lambda x, y: in_polygon(x, y, pencil)], RED)
 
 
 # ---- The program icon: the rabbit's face on a rounded aqua tile ----
 
-def icon():
-    c = Canvas(32, 32)
-    tile = lambda x, y: (min(x, 31 - x) >= 4 or min(y, 31 - y) >= 4
-                         or in_ellipse(x, y, 4 if x < 16 else 28, 4 if y < 16 else 28, 4, 4))
+# The sizes a desktop's icon theme asks for.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+APP_ID = "org.example.lopkin"
+
+
+def icon(scale=1):
+    c = Canvas(32, 32, CLEAR, scale)
+    tile = lambda x, y: (min(x + 0.5, 32 - (x + 0.5)) >= 4.5 or min(y + 0.5, 32 - (y + 0.5)) >= 4.5
+                         or in_ellipse(x, y, 4 if x < 15.5 else 28, 4 if y < 15.5 else 28, 4, 4))
     figure(c, [tile], (0, 215, 215, 255), (0, 128, 128, 255))
-    head = rabbit(CLEAR, "none")
-    face = Canvas(32, 32)
-    for y in range(24):
-        for x in range(32):
-            face.put(x, y + 7, head.get(x, y))
-    for y in range(32):
-        for x in range(32):
-            if face.get(x, y)[3] and y < 29:
-                c.put(x, y, face.get(x, y))
+    # The rabbit's head, moved down 7 pixels and cut off above the tile's bottom edge.
+    head = rabbit(CLEAR, "none", scale=scale)
+    for dx, dy, x, y in list(device_points(c)):
+        if y < 28.5 and y >= 6.5:
+            colour = head.get(x, y - 7)
+            if colour[3]:
+                c.put_device(dx, dy, colour)
     return c
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    rabbit(GREY_BG, "out").write_png("Rabbit0.png")
-    rabbit(CYAN_BG, "up").write_png("Rabbit1.png")
-    rabbit(GREY_BG, "out", struck=True).write_png("Rabbit2.png")
-    button_picture(first).write_png("BtnFirst.png")
-    button_picture(previous).write_png("BtnPrevious.png")
-    button_picture(next_).write_png("BtnNext.png")
-    button_picture(last).write_png("BtnLast.png")
-    button_picture(register).write_png("BtnToroku.png")
-    icon().write_png("Lopkin.png")
+    # Each picture of the window at its own size and at twice it, for Qt to pick on a HiDPI
+    # screen (QT_SCALE_FACTOR=2).
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        rabbit(GREY_BG, "out", scale=scale).write_png(f"Rabbit0{suffix}.png")
+        rabbit(CYAN_BG, "up", scale=scale).write_png(f"Rabbit1{suffix}.png")
+        rabbit(GREY_BG, "out", struck=True, scale=scale).write_png(f"Rabbit2{suffix}.png")
+        button_picture(first, scale).write_png(f"BtnFirst{suffix}.png")
+        button_picture(previous, scale).write_png(f"BtnPrevious{suffix}.png")
+        button_picture(next_, scale).write_png(f"BtnNext{suffix}.png")
+        button_picture(last, scale).write_png(f"BtnLast{suffix}.png")
+        button_picture(register, scale).write_png(f"BtnToroku{suffix}.png")
+        icon(scale).write_png(f"Lopkin{suffix}.png")
+    # The desktop's icons, installed into the hicolor theme.
+    for size in ICON_SIZES:
+        icon(size / 32).write_png(f"icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
     return 0
 
 

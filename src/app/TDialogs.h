@@ -12,6 +12,7 @@ struct TFileDialogSpec {
     QString Title;         // empty: the system's default title
     QString Filter;        // Qt form: "Lopkin Data (*.tng);;All Files (*.*)"
     QString DefaultSuffix; // added to a typed name that has no extension
+    QString Folder;        // where the dialog opens; empty: the folder last used
 };
 
 enum class TAnswer { anYes, anNo, anCancel };

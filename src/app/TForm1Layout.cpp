@@ -3,12 +3,14 @@
 // elsewhere (BindWindow and the tabs' Bind* hooks).
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QTabBar>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/TBevel.h"
 #include "app/TImage.h"
@@ -36,12 +39,25 @@ const QColor Aqua(0, 255, 255);
 const QColor Teal(0, 128, 128);
 const QColor Yellow(255, 255, 0);
 
+// The original platform's button face, the ground of the window and its pages: the white title
+// on the Info tab shows against it.
+const QColor ButtonFace(192, 192, 192);
+
 // The layout is drawn for fonts this system may lack: IPAPGothic has the same proportional
-// Japanese glyphs; without a substitution Qt falls back to fixed-width ones.
+// Japanese glyphs; without a substitution Qt falls back to fixed-width ones. "MS Sans Serif" was
+// a narrow face: Liberation Sans Narrow keeps the title about as wide as the layout drew it.
 void RegisterFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+}
+
+// Screen readers and desktop automation find a control by this name; `description` says what
+// a control holds where its name alone does not.
+void Describe(QWidget* control, const QString& name, const QString& description = QString()) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
 }
 
 QFont PixelFont(const QString& family, int pixels) {
@@ -78,12 +94,36 @@ QAction* Separator(QMenu* menu, const char* name) {
     return action;
 }
 
-// A 32 x 16 picture holds the normal image on the left and the disabled one on the right.
+// The same picture drawn at twice the size, for a screen with two device pixels to a pixel
+// (QT_SCALE_FACTOR=2): "Rabbit0.png" -> "Rabbit0@2x.png".
+QString TwiceTheSize(const QString& resource) {
+    return resource.chopped(4) + QStringLiteral("@2x.png");
+}
+
+QImage Picture(const QString& resource) {
+    if (qApp->devicePixelRatio() > 1) {
+        QImage sharp(TwiceTheSize(resource));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return QImage(resource);
+}
+
+// A 32 x 16 picture holds the normal image on the left and the disabled one on the right. The
+// icon holds both sizes of each and shows the one that suits the screen.
 QIcon ButtonIcon(const QString& resource) {
-    const QPixmap picture(resource);
     QIcon icon;
-    icon.addPixmap(picture.copy(0, 0, 16, 16), QIcon::Normal);
-    icon.addPixmap(picture.copy(16, 0, 16, 16), QIcon::Disabled);
+    for (const QString& file : {resource, TwiceTheSize(resource)}) {
+        const QPixmap picture(file);
+        const int side = picture.height();
+        for (auto [left, mode] : {std::pair{0, QIcon::Normal}, std::pair{side, QIcon::Disabled}}) {
+            QPixmap half = picture.copy(left, 0, side, side);
+            half.setDevicePixelRatio(side / 16.0);
+            icon.addPixmap(half, mode);
+        }
+    }
     return icon;
 }
 
@@ -94,6 +134,7 @@ QToolButton* ToolButton(QWidget* page, const char* name, int left, int top,
     button->setIcon(ButtonIcon(resource));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
+    Describe(button, hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -148,6 +189,10 @@ void TForm1::BuildLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    QPalette classic = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        classic.setColor(role, ButtonFace);
+    setPalette(classic);
 
     // ---- Menu bar ----
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
@@ -215,6 +260,8 @@ void TForm1::BuildLayout() {
     ListGrid->SetDefaultRowHeight(18);
     ListGrid->SetSortOps(soBoth);
     ListGrid->SetSpacing(10);
+    Describe(ListGrid, QStringLiteral("単語の一覧"),
+             QStringLiteral("登録した単語の名前、カナ、品詞。見出しを押すと並び替え"));
 
     // ---- Input ----
     Bevel1 = Placed(new TBevel(bsBox, bsLowered, TabSheet2), "Bevel1", 0, 0, 178, 178);
@@ -250,6 +297,12 @@ void TForm1::BuildLayout() {
     TorokuBtn->setFocusPolicy(Qt::StrongFocus);
     TorokuBtn->setIcon(ButtonIcon(QStringLiteral(":/lopkin/BtnToroku.png")));
     TorokuBtn->setIconSize(QSize(16, 16));
+    // The labels name the fields beside them, for screen readers as for the eye.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(ComboBox1);
+    Describe(InputNo, QStringLiteral("単語の番号"),
+             QStringLiteral("入力タブに表示する単語の番号。単語数は新しい単語の空き"));
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, ComboBox1);
     setTabOrder(ComboBox1, TorokuBtn);
@@ -261,6 +314,7 @@ void TForm1::BuildLayout() {
     FindEdit = Placed(new QLineEdit(TabSheet3), "FindEdit", 8, 8, 121, 20);
     FindBtn = CuteButton(TabSheet3, "FindBtn", QStringLiteral("Find"), 136, 8, 29, 20, Aqua, true);
     FindList = Placed(new TFindList(TabSheet3), "FindList", 8, 64, 161, 105);
+    FindList->SetWordList(&TangoList);
     FindCombo = DropDownList(TabSheet3, "FindCombo", 8, 32, 121,
                              {QStringLiteral("母音検索"), QStringLiteral("一般検索"),
                               QStringLiteral("後方母音検索"), QStringLiteral("文字数検索"),
@@ -268,6 +322,11 @@ void TForm1::BuildLayout() {
     FLCLSBtn = CuteButton(TabSheet3, "FLCLSBtn", QStringLiteral("Clear"), 136, 32, 29, 20, Teal, true);
     for (TCuteButton* button : {FindBtn, FLCLSBtn})
         button->SetTabStop(true);
+    Describe(FindEdit, QStringLiteral("検索する読み"), QStringLiteral("半角カナで入力する検索テキスト"));
+    // A drop-down list is named by its chosen item; what it chooses is its description.
+    FindCombo->setAccessibleDescription(QStringLiteral("検索の種類"));
+    Describe(FindList, QStringLiteral("検索結果"),
+             QStringLiteral("見つかった単語の行（番号:名前）と、検索ごとの見出しの行"));
     setTabOrder(FindEdit, FindCombo);
     setTabOrder(FindCombo, FindBtn);
     setTabOrder(FindBtn, FindList);
@@ -281,6 +340,7 @@ void TForm1::BuildLayout() {
     Label4 = Placed(new QLabel(QStringLiteral("Lopkin"), TabSheet4), "Label4", 72, 144, 94, 37);
     Label4->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 32));
     Label4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label4->adjustSize(); // the label sizes itself to its text, from its place
     imgRabit = Placed(new TImage(TabSheet4), "imgRabit", 8, 144, 33, 33);
     SysInfoBtn = CuteButton(TabSheet4, "SysInfoBtn", QStringLiteral("状態"), 3, 8, 28, 25, Aqua, false);
     Memo1 = Placed(new QTextEdit(TabSheet4), "Memo1", 8, 48, 161, 89);
@@ -289,6 +349,8 @@ void TForm1::BuildLayout() {
     Memo1->setAcceptRichText(false);
     Memo1->setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 13));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Describe(Memo1, QStringLiteral("会話ログ"), QStringLiteral("うさぎの話した文と俳句の記録。編集もできる"));
+    Describe(imgRabit, QStringLiteral("うさぎ"), QStringLiteral("クリックで捕まえる"));
     SpeakBtn = CuteButton(TabSheet4, "SpeakBtn", QStringLiteral("話す"), 32, 8, 28, 25, Yellow, false);
     CuteButton1 = CuteButton(TabSheet4, "CuteButton1", QStringLiteral("一言"), 60, 8, 28, 25, Aqua, false);
     CLSBtn = CuteButton(TabSheet4, "CLSBtn", QStringLiteral("消す"), 146, 8, 28, 25, Yellow, false);
@@ -335,11 +397,11 @@ void TForm1::BuildLayout() {
     const QString logFilter = QStringLiteral("Text File (*.txt);;(*.*)");
     OpDlg = {QStringLiteral("OpDlg"),
              QStringLiteral("単語のロード。（一度に多数ファイルをロードできます。）"), wordFilter,
-             QStringLiteral("tng")};
-    SvDlg = {QStringLiteral("SvDlg"), QString(), wordFilter, QStringLiteral("tng")};
+             QStringLiteral("tng"), QString()};
+    SvDlg = {QStringLiteral("SvDlg"), QString(), wordFilter, QStringLiteral("tng"), QString()};
     sdLog = {QStringLiteral("sdLog"), QStringLiteral("ログをファイルに記憶する"), logFilter,
-             QStringLiteral("txt")};
-    odLog = {QStringLiteral("odLog"), QString(), logFilter, QStringLiteral("txt")};
+             QStringLiteral("txt"), QString()};
+    odLog = {QStringLiteral("odLog"), QString(), logFilter, QStringLiteral("txt"), QString()};
 
     // ---- Timers, pictures, composition listener ----
     Timer1 = Named(new QTimer(this), "Timer1");
@@ -347,7 +409,7 @@ void TForm1::BuildLayout() {
     Timer2 = Named(new QTimer(this), "Timer2");
     Timer2->setInterval(300);
     for (const char* frame : {":/lopkin/Rabbit0.png", ":/lopkin/Rabbit1.png", ":/lopkin/Rabbit2.png"})
-        imglst2.append(QImage(QString::fromLatin1(frame)));
+        imglst2.append(Picture(QString::fromLatin1(frame)));
     CompoString1 = Named(new TCompoString(this), "CompoString1");
     CompoString1->SetControl(Edit1);
 

@@ -1,11 +1,29 @@
 #include "app/TLopkinApplication.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 TLopkinApplication::TLopkinApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lopkin"));
     setApplicationVersion(QStringLiteral(LOPKIN_VERSION));
+    // The desktop entry's name, so a desktop matches the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("org.example.lopkin"));
+    InstallJapaneseQtTexts();
+}
+
+void TLopkinApplication::InstallJapaneseQtTexts() {
+    // The program speaks only Japanese, whatever the locale: Qt's own boxes, file dialogs and
+    // context menus then do too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 bool TLopkinApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
-// The application object. Every handler already runs inside TForm1's guard; notify() is only the
+// The application object: its name, Qt's own texts in Japanese, and the last net for errors.
+// Every handler already runs inside TForm1's guard; notify() is only the
 // last net for an exception that escaped one, so it is shown instead of ending the process.
 
 #include <QApplication>
@@ -10,4 +11,7 @@ public:
     TLopkinApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void InstallJapaneseQtTexts();
 };

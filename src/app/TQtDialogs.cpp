@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "app/TFileDialog.h"
 
@@ -21,11 +23,21 @@ TAnswer AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
+const QString LastFolderKey = QStringLiteral("FileDialogs/LastFolder");
+
+// The folder of the last file chosen in any file dialog, kept across runs as the original
+// platform's dialogs keep theirs.
+QSettings LopkinSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("Lopkin"), QStringLiteral("Lopkin"));
+}
+
 // Word files and logs are plain files; the dialog accepts any name the user types into an
 // existing folder, and a save replaces the file without a second question.
 QStringList RunFileDialog(QWidget* owner, const TFileDialogSpec& spec,
                           QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
-    TFileDialog dialog(owner, spec.Title, QString(), spec.Filter);
+    const QString folder =
+        spec.Folder.isEmpty() ? LopkinSettings().value(LastFolderKey).toString() : spec.Folder;
+    TFileDialog dialog(owner, spec.Title, folder, spec.Filter);
     dialog.setObjectName(spec.Name);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
@@ -33,7 +45,10 @@ QStringList RunFileDialog(QWidget* owner, const TFileDialogSpec& spec,
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    const QStringList files = dialog.selectedFiles();
+    if (!files.isEmpty())
+        LopkinSettings().setValue(LastFolderKey, QFileInfo(files.first()).absolutePath());
+    return files;
 }
 
 } // namespace

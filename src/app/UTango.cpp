@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/HelpFile.h"
 #include "app/HomePage.h"
 #include "app/THelpWindow.h"
 #include "app/TQtDialogs.h"
@@ -100,6 +102,15 @@ void TForm1::BindWindow() {
     connect(VerInfo, &QAction::triggered, this, Guard(&TForm1::VerInfoClick));
 }
 
+TFileDialogSpec TForm1::InWordFileFolder(TFileDialogSpec spec) const {
+    if (!FFileName.isEmpty()) {
+        const QFileInfo file(FFileName);
+        if (file.absoluteDir().exists())
+            spec.Folder = file.absolutePath();
+    }
+    return spec;
+}
+
 void TForm1::StatusText(const QString& text) {
     if (text.isEmpty())
         StatusBar1->clearMessage();
@@ -116,7 +127,7 @@ void TForm1::FormCreate() {
         std::chrono::system_clock::now().time_since_epoch().count()));
     FRabbit = TRabbitWalker();
     try {
-        FHelpFile = QString::fromStdString(AppPath()) + QStringLiteral("Lopkin.hlp");
+        FHelpFile = FindHelpFile(QString::fromStdString(AppPath()));
     } catch (const std::exception&) {
         WarnBox(HelpFileMissing);
     }
@@ -202,7 +213,7 @@ void TForm1::New1Click() {
 }
 
 void TForm1::Open1Click() {
-    const QStringList files = FDialogs->OpenFiles(OpDlg);
+    const QStringList files = FDialogs->OpenFiles(InWordFileFolder(OpDlg));
     if (!files.isEmpty()) {
         if (TangoList.Count() > 0) {
             if (FDialogs->AskYesNo(ResetCaption,
@@ -229,7 +240,7 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::SaveAs1Click() {
-    const QString file = FDialogs->SaveFile(SvDlg);
+    const QString file = FDialogs->SaveFile(InWordFileFolder(SvDlg));
     if (file.isEmpty())
         return;
     TangoList.SaveToFile(NativePath(file));

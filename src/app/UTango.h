@@ -187,6 +187,9 @@ public:
     void StatusText(const QString& text);
     QString StatusText() const;
     QString HelpFile() const { return FHelpFile; }
+    // A file dialog's settings with the folder it opens in: the current word file's, else none,
+    // and the dialog opens in the folder last used.
+    TFileDialogSpec InWordFileFolder(TFileDialogSpec spec) const;
 
     // Runs one command; an error of the program ends it and is shown in the error box.
     void RunGuarded(const std::function<void()>& command);

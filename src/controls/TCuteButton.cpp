@@ -1,7 +1,9 @@
 #include "controls/TCuteButton.h"
 
+#include "controls/TCuteButtonAccessible.h"
 #include "controls/TCuteButtonTimer.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -43,9 +45,22 @@ TCuteButton::TCuteButton(QWidget* parent)
       FColor(palette().color(QPalette::Button)),
       FBevelShadowColor(palette().color(QPalette::Dark)),
       FBevelHighlightColor(palette().color(QPalette::Light)) {
+    static const bool accessible = (QAccessible::installFactory(TCuteButtonAccessible::Factory), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(75, 25);
+}
+
+QString TCuteButton::ShownCaption() const {
+    // "&&" shows one ampersand; a single "&" marks the access letter and is not shown.
+    QString shown;
+    for (qsizetype i = 0; i < FCaption.size(); ++i) {
+        if (FCaption[i] == QLatin1Char('&') && ++i == FCaption.size())
+            break;
+        shown += FCaption[i];
+    }
+    return shown;
 }
 
 void TCuteButton::SetCaption(const QString& value) {
@@ -404,44 +419,11 @@ void TCuteButton::paintEvent(QPaintEvent*) {
     bevel(FBevelOuter);
     bevel(FBevelInner);
 
-    // The caption's place does not depend on what the outer bevel shows at the moment.
-    const int inset = FFlat ? FBevelWidth : 2 * FBevelWidth;
-    QRect t = rect().adjusted(inset, inset, -inset, -inset);
-    int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
-    switch (FAlignment) {
-    case taLeftJustify:
-        flags |= Qt::AlignLeft;
-        if (FMarginX != -1)
-            t.setLeft(t.left() + FMarginX);
-        break;
-    case taRightJustify:
-        flags |= Qt::AlignRight;
-        if (FMarginX != -1)
-            t.setRight(t.right() - FMarginX);
-        break;
-    case taCenter:
-        flags |= Qt::AlignHCenter;
-        break;
-    }
-    switch (FLayout) {
-    case tlTop:
-        flags |= Qt::AlignTop;
-        if (FMarginY != -1)
-            t.setTop(t.top() + FMarginY);
-        break;
-    case tlBottom:
-        flags |= Qt::AlignBottom;
-        if (FMarginY != -1)
-            t.setBottom(t.bottom() - FMarginY);
-        break;
-    case tlCenter:
-        flags |= Qt::AlignVCenter;
-        break;
-    }
+    QRect t = CaptionRoom();
     if (FBevelOuter == bvLowered)
         t.adjust(2, 2, 0, 0);  // the caption sinks with the button
-
-    p.setFont(font());
+    const int flags = CaptionFlags();
+    p.setFont(CaptionFont());
     if (isEnabled()) {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(t, flags, FCaption);
@@ -452,4 +434,64 @@ void TCuteButton::paintEvent(QPaintEvent*) {
         p.setPen(palette().color(QPalette::Dark));
         p.drawText(t, flags, FCaption);
     }
+}
+
+int TCuteButton::CaptionFlags() const {
+    int flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+    switch (FAlignment) {
+    case taLeftJustify:
+        flags |= Qt::AlignLeft;
+        break;
+    case taRightJustify:
+        flags |= Qt::AlignRight;
+        break;
+    case taCenter:
+        flags |= Qt::AlignHCenter;
+        break;
+    }
+    switch (FLayout) {
+    case tlTop:
+        flags |= Qt::AlignTop;
+        break;
+    case tlBottom:
+        flags |= Qt::AlignBottom;
+        break;
+    case tlCenter:
+        flags |= Qt::AlignVCenter;
+        break;
+    }
+    return flags;
+}
+
+QRect TCuteButton::CaptionRoom() const {
+    // The caption's place does not depend on what the outer bevel shows at the moment.
+    const int inset = FFlat ? FBevelWidth : 2 * FBevelWidth;
+    QRect t = rect().adjusted(inset, inset, -inset, -inset);
+    if (FAlignment == taLeftJustify && FMarginX != -1)
+        t.setLeft(t.left() + FMarginX);
+    if (FAlignment == taRightJustify && FMarginX != -1)
+        t.setRight(t.right() - FMarginX);
+    if (FLayout == tlTop && FMarginY != -1)
+        t.setTop(t.top() + FMarginY);
+    if (FLayout == tlBottom && FMarginY != -1)
+        t.setBottom(t.bottom() - FMarginY);
+    return t;
+}
+
+QFont TCuteButton::CaptionFont() const {
+    // The layout was drawn with fonts narrower than their stand-ins here: where the caption
+    // would not fit its button, it is set a size smaller until it does, rather than clipped.
+    constexpr int SmallestPixels = 7;
+    QFont fitted = font();
+    const QRect room = CaptionRoom();
+    const int flags = CaptionFlags();
+    if (fitted.pixelSize() <= 0)
+        fitted.setPixelSize(QFontInfo(fitted).pixelSize());
+    while (fitted.pixelSize() > SmallestPixels) {
+        const QRect needed = QFontMetrics(fitted).boundingRect(room, flags, FCaption);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return fitted;
 }

@@ -73,6 +73,14 @@ public:
     // Clicks the button as the mouse, Space, Enter and the access letter do.
     void Click();
 
+    // The caption as shown, without its access-letter mark.
+    QString ShownCaption() const;
+    // Where the caption is drawn while the button is up, how it is aligned there, and the font
+    // that makes it fit: the button's own, or a smaller size of it where that would not fit.
+    QRect CaptionRoom() const;
+    int CaptionFlags() const;
+    QFont CaptionFont() const;
+
     QSize sizeHint() const override { return {75, 25}; }
 
 signals:

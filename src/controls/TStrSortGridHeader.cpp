@@ -50,8 +50,9 @@ void TStrSortGridHeader::paintSection(QPainter* painter, const QRect& rect, int 
 
     if (logicalIndex == FGrid->SortCol() && FGrid->Sorted() && !FGrid->SortTitle().empty()) {
         // The sorted column shows the title it had when it was pressed, one pixel further left
-        // than ordinary titles, with the arrow after it on a plain fixed-cell ground.
-        painter->fillRect(cell.adjusted(1, 1, 0, 0), palette().button());
+        // than ordinary titles, with the arrow after it on a plain fixed-cell ground inside the
+        // cell's frame lines.
+        painter->fillRect(cell.adjusted(1, 1, -1, -1), palette().button());
         const QString title = QString::fromStdString(Cp932ToUtf8(FGrid->SortTitle()));
         const int width = fontMetrics().horizontalAdvance(title);
         painter->drawImage(QPoint(rect.left() + 1 + width + FGrid->Spacing(), rect.top() + 2),

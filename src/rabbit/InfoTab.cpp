@@ -204,7 +204,7 @@ void TForm1::SysInfoBtnClick() {
 }
 
 void TForm1::SaveLog1Click() {
-    const QString file = Dialogs().SaveFile(sdLog);
+    const QString file = Dialogs().SaveFile(InWordFileFolder(sdLog));
     if (file.isEmpty())
         return;
     const TCp932Encoding saved = SaveLogFile(NativePath(file), Memo1->toPlainText().toStdString());
@@ -214,7 +214,7 @@ void TForm1::SaveLog1Click() {
 }
 
 void TForm1::LogOpen1Click() {
-    const QString file = Dialogs().OpenFile(odLog);
+    const QString file = Dialogs().OpenFile(InWordFileFolder(odLog));
     if (file.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the log as it was.

@@ -33,6 +33,10 @@ void TFindList::Clear() {
     FModel->Clear();
 }
 
+void TFindList::SetWordList(const TTangoList* words) {
+    FModel->SetWordList(words);
+}
+
 int TFindList::ItemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
@@ -51,12 +55,16 @@ void TFindList::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool TFindList::viewportEvent(QEvent* event) {
-    // The item view would ask each row for a tip of its own; this list has one for all rows.
+    // A word line tells about its word; elsewhere the list's one hint shows, as it always has.
     if (event->type() == QEvent::ToolTip) {
-        if (toolTip().isEmpty())
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QString tip = indexAt(help->pos()).data(Qt::ToolTipRole).toString();
+        if (tip.isEmpty())
+            tip = toolTip();
+        if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), viewport());
+            QToolTip::showText(help->globalPos(), tip, viewport());
         return true;
     }
     return QListView::viewportEvent(event);

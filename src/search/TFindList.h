@@ -3,13 +3,14 @@
 // of every word twice (some 462,000 lines for a big word list) shows at once and scrolls freely.
 // The lines stay CP932 bytes; only the rows on screen are decoded. Like a classic list box it
 // has one selected line (ItemIndex, -1 for none) and one hint for the whole list, the toolTip,
-// shown wherever the pointer rests over it.
+// shown wherever the pointer rests over it, except over a word line, which tells about its word.
 
 #include <QListView>
 #include <string>
 #include <vector>
 
 class TFindListModel;
+class TTangoList;
 
 class TFindList : public QListView {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     // Replaces every line; nothing is selected afterwards.
     void SetLines(std::vector<std::string> lines);
     void Clear();
+    // The words the lines name: hovering a word line shows its name, reading, vowels and label.
+    void SetWordList(const TTangoList* words);
 
     int ItemIndex() const;
     void SetItemIndex(int row);

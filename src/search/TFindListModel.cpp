@@ -2,11 +2,14 @@
 
 #include <QSize>
 
+#include "search/WordTip.h"
 #include "words/SjisQString.h"
+#include "words/TTangoList.h"
 
 void TFindListModel::SetLines(std::vector<std::string> lines) {
     beginResetModel();
     FLines = std::move(lines);
+    FWordsVersion = FWords ? FWords->Version() : 0;
     endResetModel();
 }
 
@@ -24,7 +27,20 @@ QVariant TFindListModel::data(const QModelIndex& index, int role) const {
         // No width of its own: a row spans the list, and a long line is cut at its edge, where
         // the hint shows it whole.
         return QSize(0, FItemHeight);
+    case Qt::ToolTipRole:
+        return WordToolTip(FLines[static_cast<size_t>(index.row())]);
     default:
         return {};
     }
+}
+
+QString TFindListModel::WordToolTip(const std::string& line) const {
+    if (!FWords || FWords->Version() != FWordsVersion)
+        return {};
+    const std::optional<TWordTip> tip = WordTip(*FWords, line);
+    if (!tip)
+        return {};
+    return QStringLiteral("名前: %1\nカナ: %2\n母音: %3\n品詞: %4")
+        .arg(SjisToQString(tip->Name), SjisToQString(tip->Kana),
+             QString::fromLatin1(tip->Vowels), SjisToQString(tip->Hinsi));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class TTangoList;
+
 class TFindListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -16,6 +18,11 @@ public:
     void SetLines(std::vector<std::string> lines);
     void Clear() { SetLines({}); }
 
+    // The words the lines name, for the tool tip of a word line (its name, reading, vowels and
+    // label). Lines written before the list last changed show no tip: their index may name
+    // another word by now.
+    void SetWordList(const TTangoList* words) { FWords = words; }
+
     // Every row asks for this height; the view reads it from the first row alone.
     void SetItemHeight(int pixels) { FItemHeight = pixels; }
 
@@ -23,6 +30,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    QString WordToolTip(const std::string& line) const;
+
     std::vector<std::string> FLines;
     int FItemHeight = 12;
+    const TTangoList* FWords = nullptr;
+    unsigned long long FWordsVersion = 0; // the list's version when the lines were written
 };

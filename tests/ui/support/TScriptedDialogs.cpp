@@ -28,11 +28,13 @@ void TScriptedDialogs::AboutBox(const QString& caption, const QString& text) {
 
 QStringList TScriptedDialogs::OpenFiles(const TFileDialogSpec& spec) {
     Asked.append({QStringLiteral("OpenFiles"), spec.Name, spec.Title});
+    FileDialogFolders.append(spec.Folder);
     return OpenResults.isEmpty() ? QStringList() : OpenResults.takeFirst();
 }
 
 QString TScriptedDialogs::OpenFile(const TFileDialogSpec& spec) {
     Asked.append({QStringLiteral("OpenFile"), spec.Name, spec.Title});
+    FileDialogFolders.append(spec.Folder);
     if (OpenResults.isEmpty() || OpenResults.first().isEmpty()) {
         if (!OpenResults.isEmpty())
             OpenResults.removeFirst();
@@ -43,6 +45,7 @@ QString TScriptedDialogs::OpenFile(const TFileDialogSpec& spec) {
 
 QString TScriptedDialogs::SaveFile(const TFileDialogSpec& spec) {
     Asked.append({QStringLiteral("SaveFile"), spec.Name, spec.Title});
+    FileDialogFolders.append(spec.Folder);
     return SaveResults.isEmpty() ? QString() : SaveResults.takeFirst();
 }
 

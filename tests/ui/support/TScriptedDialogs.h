@@ -22,6 +22,7 @@ public:
     QList<QStringList> OpenResults; // OpenFiles and OpenFile take from here
     QStringList SaveResults;
     QList<TAsked> Asked;
+    QStringList FileDialogFolders; // the folder each file dialog was asked to open in
     int Beeps = 0;
 
     void MessageBox(const QString& text) override;

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Checks an installation of Lopkin in a prefix (LOPKIN_PREFIX) as a desktop and a user see it:
+the tree, the desktop entry, the AppStream data, the word-file type, and the installed programs
+running from the prefix."""
+
+import configparser
+import gzip
+import os
+import pathlib
+import shutil
+import struct
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+PREFIX = pathlib.Path(os.environ["LOPKIN_PREFIX"])
+SOURCE = pathlib.Path(os.environ["LOPKIN_SOURCE_DIR"])
+SCRATCH = pathlib.Path(os.environ["LOPKIN_SCRATCH_DIR"])
+WITH_WINDOW = os.environ.get("LOPKIN_UI", "1") == "1"
+
+APP_ID = "org.example.lopkin"
+MIME_TYPE = "application/x-lopkin-words"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SHARE = PREFIX / "share"
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def run(*command, **kwargs):
+    return subprocess.run([str(c) for c in command], capture_output=True, text=True,
+                          timeout=60, **kwargs)
+
+
+def png_size(path):
+    data = path.read_bytes()[:24]
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    return struct.unpack(">II", data[16:24])
+
+
+def installed_programs():
+    return sorted(p.name for p in (PREFIX / "bin").iterdir())
+
+
+class InstallTree(unittest.TestCase):
+    def test_programs_are_executables_in_bin(self):
+        expected = {"lopkin-search"} | ({"lopkin"} if WITH_WINDOW else set())
+        programs = set(installed_programs())
+        self.assertLessEqual(expected, programs)
+        for name in programs:
+            self.assertTrue(os.access(PREFIX / "bin" / name, os.X_OK), name)
+
+    def test_every_program_has_a_manual_page(self):
+        for name in installed_programs():
+            page = SHARE / "man" / "man1" / f"{name}.1.gz"
+            self.assertTrue(page.is_file(), f"no manual page for {name}")
+            text = gzip.decompress(page.read_bytes()).decode("utf-8")
+            self.assertIn(f".TH {name.upper()} 1", text)
+            self.assertRegex(text, rf"\.SH NAME\n{name} \\- ")
+
+    def test_help_file_in_the_data_folder(self):
+        installed = SHARE / "lopkin" / "Lopkin.hlp"
+        self.assertEqual(installed.read_bytes(), (SOURCE / "resources" / "Lopkin.hlp").read_bytes())
+
+    def test_icons_at_every_usual_size(self):
+        for size in ICON_SIZES:
+            icon = SHARE / "icons" / "hicolor" / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
+            self.assertTrue(icon.is_file(), icon)
+            self.assertEqual(png_size(icon), (size, size), icon)
+
+    def test_desktop_files_in_place(self):
+        for path in (SHARE / "applications" / f"{APP_ID}.desktop",
+                     SHARE / "metainfo" / f"{APP_ID}.metainfo.xml",
+                     SHARE / "mime" / "packages" / "lopkin.xml",
+                     SHARE / "doc" / "lopkin" / "copyright"):
+            self.assertTrue(path.is_file(), path)
+
+
+class DesktopEntry(unittest.TestCase):
+    path = SHARE / "applications" / f"{APP_ID}.desktop"
+
+    def entry(self):
+        parser = configparser.RawConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(self.path, encoding="utf-8")
+        return parser["Desktop Entry"]
+
+    def test_validates(self):
+        result = run("desktop-file-validate", self.path)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout.strip(), "", "validator hints: " + result.stdout)
+
+    def test_starts_lopkin_on_word_files(self):
+        entry = self.entry()
+        self.assertEqual(entry["Name"], "Lopkin")
+        self.assertEqual(entry["Exec"], "lopkin %F")
+        self.assertEqual(entry["Type"], "Application")
+        self.assertIn(MIME_TYPE, entry["MimeType"].split(";"))
+        self.assertTrue(entry["Comment"])
+        self.assertRegex(entry["Comment[ja]"], r"[\u3040-\u30ff\u4e00-\u9fff]")
+        self.assertIn("Office", entry["Categories"].split(";"))
+
+    def test_icon_names_an_installed_icon(self):
+        icon = self.entry()["Icon"]
+        self.assertTrue((SHARE / "icons" / "hicolor" / "48x48" / "apps" / f"{icon}.png").is_file())
+
+
+class AppStreamData(unittest.TestCase):
+    path = SHARE / "metainfo" / f"{APP_ID}.metainfo.xml"
+
+    def test_validates(self):
+        result = run("appstreamcli", "validate", "--no-net", "--pedantic", self.path)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_names_the_desktop_entry_programs_and_type(self):
+        root = ET.parse(self.path).getroot()
+        self.assertEqual(root.findtext("id"), APP_ID)
+        launchable = root.find("launchable")
+        self.assertTrue((SHARE / "applications" / launchable.text).is_file())
+        self.assertEqual(sorted(b.text for b in root.iter("binary")), installed_programs())
+        self.assertEqual([m.text for m in root.iter("mediatype")], [MIME_TYPE])
+
+    def test_screenshot_and_description_in_japanese_and_english(self):
+        root = ET.parse(self.path).getroot()
+        images = [i.text for i in root.iter("image")]
+        self.assertTrue(images and all(i.startswith("https://") for i in images), images)
+        paragraphs = root.find("description").findall("p")
+        languages = {p.get(XML_LANG, "en") for p in paragraphs}
+        self.assertEqual(languages, {"en", "ja"})
+        self.assertTrue(any(s.get(XML_LANG) == "ja" for s in root.findall("summary")))
+
+
+class WordFileType(unittest.TestCase):
+    path = SHARE / "mime" / "packages" / "lopkin.xml"
+    namespace = "{http://www.freedesktop.org/standards/shared-mime-info}"
+
+    def test_well_formed_with_a_japanese_comment(self):
+        root = ET.parse(self.path).getroot()
+        types = root.findall(f"{self.namespace}mime-type")
+        self.assertEqual([t.get("type") for t in types], [MIME_TYPE])
+        comments = {c.get(XML_LANG, "en"): c.text for c in types[0].findall(f"{self.namespace}comment")}
+        self.assertIn("ja", comments)
+        self.assertIn("en", comments)
+
+    def test_tng_files_map_to_the_type(self):
+        # The database a desktop builds from the installed file, in a copy of the prefix's.
+        database = SCRATCH / "mime"
+        shutil.rmtree(database, ignore_errors=True)
+        (database / "packages").mkdir(parents=True)
+        shutil.copy(self.path, database / "packages")
+        result = run("update-mime-database", "-V", database)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertNotIn("warning", (result.stdout + result.stderr).lower())
+        globs = (database / "globs2").read_text(encoding="utf-8").splitlines()
+        self.assertIn(f"50:{MIME_TYPE}:*.tng", globs)
+        self.assertIn(MIME_TYPE, (database / "types").read_text(encoding="utf-8").split())
+
+
+class InstalledPrograms(unittest.TestCase):
+    def test_lopkin_search_runs_from_the_prefix(self):
+        result = run(PREFIX / "bin" / "lopkin-search", "--mode", "end", "ねこ",
+                     SOURCE / "samples" / "sample.tng", cwd=SCRATCH.parent)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "---- ... 後方完全一致 ... ----")
+        self.assertIn("00000:猫", lines)
+
+    @unittest.skipUnless(WITH_WINDOW, "built without the window")
+    def test_lopkin_starts_finds_its_help_file_and_exits(self):
+        # No help file beside the installed program: it must find the one in share/lopkin.
+        self.assertFalse((PREFIX / "bin" / "Lopkin.hlp").exists())
+        environment = dict(os.environ, LOPKIN_CLOSE_WHEN_SHOWN="1",
+                           XDG_CONFIG_HOME=str(SCRATCH / "config"))
+        result = run(PREFIX / "bin" / "lopkin", SOURCE / "samples" / "sample.tng",
+                     env=environment, cwd=SCRATCH.parent)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        found = pathlib.Path(result.stdout.strip().removeprefix("help file: "))
+        self.assertEqual(found.resolve(), (SHARE / "lopkin" / "Lopkin.hlp").resolve())
+
+
+if __name__ == "__main__":
+    SCRATCH.mkdir(parents=True, exist_ok=True)
+    unittest.main()

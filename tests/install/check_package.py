@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Builds the Debian package with CPack, as `make package` does, into a folder of its own, and
+checks it as a package archive sees it: its name, its control data and dependencies, its files,
+and lintian's verdict. Lintian's warnings are printed, not failed on."""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import unittest
+
+BUILD = pathlib.Path(os.environ["LOPKIN_BUILD_DIR"])
+SCRATCH = pathlib.Path(os.environ["LOPKIN_SCRATCH_DIR"]) / "package"
+VERSION = os.environ["LOPKIN_VERSION"]
+WITH_WINDOW = os.environ.get("LOPKIN_UI", "1") == "1"
+
+
+def run(*command):
+    return subprocess.run([str(c) for c in command], capture_output=True, text=True, timeout=300)
+
+
+class DebianPackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(SCRATCH, ignore_errors=True)
+        SCRATCH.mkdir(parents=True)
+        result = run("cpack", "-G", "DEB", "--config", BUILD / "CPackConfig.cmake", "-B", SCRATCH)
+        if result.returncode != 0:
+            raise AssertionError("cpack failed:\n" + result.stdout + result.stderr)
+        cls.deb = SCRATCH / f"lopkin_{VERSION}_amd64.deb"
+
+    def field(self, name):
+        result = run("dpkg-deb", "--field", self.deb, name)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.strip()
+
+    def depends(self):
+        return {d.strip().split(" ")[0] for d in self.field("Depends").split(",")}
+
+    def test_named_for_its_version_and_architecture(self):
+        self.assertTrue(self.deb.is_file(), sorted(p.name for p in SCRATCH.iterdir()))
+        self.assertEqual(self.field("Package"), "lopkin")
+        self.assertEqual(self.field("Version"), VERSION)
+        self.assertEqual(self.field("Architecture"), "amd64")
+
+    def test_depends_on_its_libraries_and_run_time_data(self):
+        depends = self.depends()
+        # From dpkg-shlibdeps: the libraries the programs link.
+        for library in ("libc6", "libstdc++6"):
+            self.assertIn(library, depends)
+        if WITH_WINDOW:
+            for library in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
+                self.assertIn(library, depends)
+            # What the window needs at run time that no library names.
+            for package in ("fonts-ipafont-gothic", "fonts-liberation", "qt6-translations-l10n",
+                            "qt6-qpa-plugins"):
+                self.assertIn(package, depends)
+
+    def test_holds_the_installation_under_usr(self):
+        result = run("dpkg-deb", "--contents", self.deb)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        paths = {line.split()[-1] for line in result.stdout.splitlines()}
+        expected = ["./usr/bin/lopkin-search", "./usr/share/man/man1/lopkin-search.1.gz",
+                    "./usr/share/doc/lopkin/copyright", "./usr/share/doc/lopkin/changelog.gz"]
+        if WITH_WINDOW:
+            expected += ["./usr/bin/lopkin", "./usr/share/lopkin/Lopkin.hlp",
+                         "./usr/share/applications/org.example.lopkin.desktop",
+                         "./usr/share/mime/packages/lopkin.xml"]
+        for path in expected:
+            self.assertIn(path, paths)
+        self.assertFalse([p for p in paths if p.startswith("./usr/local")])
+
+    def test_lintian_finds_no_error(self):
+        result = run("lintian", "--tag-display-limit", "0", self.deb)
+        tags = result.stdout.splitlines()
+        for line in tags:
+            print("lintian:", line)
+        self.assertEqual([t for t in tags if t.startswith("E:")], [])
+        self.assertNotIn("error", result.stderr.lower(), result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

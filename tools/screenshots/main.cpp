@@ -1,0 +1,107 @@
+// Takes the pictures of Lopkin in docs/: every tab of the real window over the sample word file,
+// the search tab with a word line's tool tip, and Qt's own question box and file dialog as the
+// program shows them, in Japanese. Run by tools/take-screenshots at scale 1 and 2.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <cstdio>
+#include <functional>
+
+#include "app/TLopkinApplication.h"
+#include "app/UTango.h"
+#include "search/TFindList.h"
+#include "views/TSpinEdit.h"
+
+namespace {
+
+void Save(const QImage& picture, const QDir& out, const QString& name) {
+    const QString path = out.filePath(name);
+    if (!picture.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// The window with the tool tip that stands over it, which is a window of its own.
+QImage WithToolTip(TForm1& form) {
+    QImage picture = form.grab().toImage();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            QPainter painter(&picture);
+            const QPoint at = form.mapFromGlobal(top->mapToGlobal(QPoint(0, 0)));
+            painter.drawPixmap(at, top->grab());
+        }
+    }
+    return picture;
+}
+
+// Grabs the box or dialog a command opens, once it is up, and closes it.
+QImage Modal(const std::function<void()>& open) {
+    QImage picture;
+    QTimer::singleShot(200, [&picture] {
+        if (QWidget* shown = QApplication::activeModalWidget()) {
+            picture = shown->grab().toImage();
+            shown->close();
+        }
+    });
+    open();
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TLopkinApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: lopkin-screenshots WORDFILE OUTDIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? QStringLiteral("@%1x").arg(qEnvironmentVariable("QT_SCALE_FACTOR"))
+                              : QStringLiteral("@1x");
+    TForm1 form({QString::fromLocal8Bit(argv[1])});
+    form.show();
+    form.RandomGenerator().Seed(3);
+    QApplication::processEvents();
+
+    form.PC->setCurrentWidget(form.TabSheet1);
+    form.Timer1Timer();
+    Save(form.grab().toImage(), out, QStringLiteral("lopkin-list%1.png").arg(scale));
+
+    form.PC->setCurrentWidget(form.TabSheet2);
+    form.InputNo->SetValue(3);
+    Save(form.grab().toImage(), out, QStringLiteral("lopkin-input%1.png").arg(scale));
+
+    form.PC->setCurrentWidget(form.TabSheet3);
+    form.FindEdit->setText(QStringLiteral("ﾈｺ"));
+    form.FindCombo->setCurrentIndex(2);
+    form.FindBtnClick();
+    const QModelIndex line = form.FindList->model()->index(2, 0);
+    const QPoint at = form.FindList->visualRect(line).center();
+    QHelpEvent hover(QEvent::ToolTip, at, form.FindList->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(form.FindList->viewport(), &hover);
+    QApplication::processEvents();
+    Save(WithToolTip(form), out, QStringLiteral("lopkin-serch%1.png").arg(scale));
+    QToolTip::hideText();
+
+    form.PC->setCurrentWidget(form.TabSheet4);
+    form.SpeakBtnClick();
+    form.HaikuBtnClick();
+    form.Timer2Timer();
+    Save(form.grab().toImage(), out, QStringLiteral("lopkin-info%1.png").arg(scale));
+
+    Save(Modal([&] {
+             form.Dialogs().AskYesNoCancel(QStringLiteral("Lopkinの終了確認"),
+                                           QStringLiteral("データ内容が変更されています。保存しますか？"));
+         }),
+         out, QStringLiteral("lopkin-question%1.png").arg(scale));
+    Save(Modal([&] { form.Dialogs().OpenFiles(form.InWordFileFolder(form.OpDlg)); }), out,
+         QStringLiteral("lopkin-open-dialog%1.png").arg(scale));
+    return 0;
+}
