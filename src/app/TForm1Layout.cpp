@@ -45,7 +45,7 @@ const QColor ButtonFace(192, 192, 192);
 
 // The layout is drawn for fonts this system may lack: IPAPGothic has the same proportional
 // Japanese glyphs; without a substitution Qt falls back to fixed-width ones. "MS Sans Serif" was
-// a narrow face: Liberation Sans Narrow keeps the title about as wide as the layout drew it.
+// a narrow face; a wide one would push the Info tab's title past the page's edge.
 void RegisterFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

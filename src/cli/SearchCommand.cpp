@@ -4,9 +4,9 @@
 #include "cli/VisibleControls.h"
 #include "readings/GuessReading.h"
 #include "readings/TMecabModel.h"
-#include "search/KanaToVowels.h"
 #include "search/SoundSearchText.h"
 #include "search/TFindLines.h"
+#include "search/WordTip.h"
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
 #include "words/TTangoList.h"
@@ -53,16 +53,15 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
 // script can see why a word was found. Headers and none lines stay as they are.
 void AddLongColumns(const TTangoList& list, std::vector<std::string>& lines) {
     for (std::string& line : lines) {
-        const std::optional<int> index = FindLineIndex(line);
-        if (!index || *index >= list.Count())
+        const std::optional<TWordTip> tip = WordTip(list, line);
+        if (!tip)
             continue;
-        const std::string& kana = list.Kanas()[*index];
         line += '\t';
-        line += kana;
+        line += tip->Kana;
         line += '\t';
-        line += KanaToVowels(kana);
+        line += tip->Vowels;
         line += '\t';
-        line += list.Hinsis()[*index];
+        line += tip->Hinsi;
     }
 }
 

@@ -43,7 +43,7 @@ def installed_programs():
 
 class InstallTree(unittest.TestCase):
     def test_programs_are_executables_in_bin(self):
-        expected = {"lopkin-search"} | ({"lopkin"} if WITH_WINDOW else set())
+        expected = {"lopkin-search", "lopkin-import"} | ({"lopkin"} if WITH_WINDOW else set())
         programs = set(installed_programs())
         self.assertLessEqual(expected, programs)
         for name in programs:

@@ -46,14 +46,14 @@ class DebianPackage(unittest.TestCase):
     def test_depends_on_its_libraries_and_run_time_data(self):
         depends = self.depends()
         # From dpkg-shlibdeps: the libraries the programs link.
-        for library in ("libc6", "libstdc++6"):
+        for library in ("libc6", "libstdc++6", "libmecab2"):
             self.assertIn(library, depends)
         if WITH_WINDOW:
             for library in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
                 self.assertIn(library, depends)
             # What the window needs at run time that no library names.
             for package in ("fonts-ipafont-gothic", "fonts-liberation", "qt6-translations-l10n",
-                            "qt6-qpa-plugins"):
+                            "qt6-qpa-plugins", "mecab-ipadic-utf8"):
                 self.assertIn(package, depends)
 
     def test_holds_the_installation_under_usr(self):
@@ -61,6 +61,7 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         paths = {line.split()[-1] for line in result.stdout.splitlines()}
         expected = ["./usr/bin/lopkin-search", "./usr/share/man/man1/lopkin-search.1.gz",
+                    "./usr/bin/lopkin-import", "./usr/share/man/man1/lopkin-import.1.gz",
                     "./usr/share/doc/lopkin/copyright", "./usr/share/doc/lopkin/changelog.gz"]
         if WITH_WINDOW:
             expected += ["./usr/bin/lopkin", "./usr/share/lopkin/Lopkin.hlp",

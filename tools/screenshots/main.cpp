@@ -70,13 +70,16 @@ int main(int argc, char* argv[]) {
     form.RandomGenerator().Seed(3);
     QApplication::processEvents();
 
+    QList<QImage> tabs;
     form.PC->setCurrentWidget(form.TabSheet1);
     form.Timer1Timer();
-    Save(form.grab().toImage(), out, QStringLiteral("lopkin-list%1.png").arg(scale));
+    tabs << form.grab().toImage();
+    Save(tabs.last(), out, QStringLiteral("lopkin-list%1.png").arg(scale));
 
     form.PC->setCurrentWidget(form.TabSheet2);
     form.InputNo->SetValue(3);
-    Save(form.grab().toImage(), out, QStringLiteral("lopkin-input%1.png").arg(scale));
+    tabs << form.grab().toImage();
+    Save(tabs.last(), out, QStringLiteral("lopkin-input%1.png").arg(scale));
 
     form.PC->setCurrentWidget(form.TabSheet3);
     form.FindEdit->setText(QStringLiteral("ﾈｺ"));
@@ -87,14 +90,29 @@ int main(int argc, char* argv[]) {
     QHelpEvent hover(QEvent::ToolTip, at, form.FindList->viewport()->mapToGlobal(at));
     QApplication::sendEvent(form.FindList->viewport(), &hover);
     QApplication::processEvents();
-    Save(WithToolTip(form), out, QStringLiteral("lopkin-serch%1.png").arg(scale));
+    tabs << WithToolTip(form);
+    Save(tabs.last(), out, QStringLiteral("lopkin-serch%1.png").arg(scale));
     QToolTip::hideText();
 
     form.PC->setCurrentWidget(form.TabSheet4);
     form.SpeakBtnClick();
     form.HaikuBtnClick();
     form.Timer2Timer();
-    Save(form.grab().toImage(), out, QStringLiteral("lopkin-info%1.png").arg(scale));
+    tabs << form.grab().toImage();
+    Save(tabs.last(), out, QStringLiteral("lopkin-info%1.png").arg(scale));
+
+    // The four tabs side by side, for the README.
+    if (scale == QStringLiteral("@1x")) {
+        constexpr int Gap = 8;
+        const QSize one = tabs.first().size();
+        QImage row(4 * one.width() + 3 * Gap, one.height(), QImage::Format_ARGB32);
+        row.fill(Qt::transparent);
+        QPainter painter(&row);
+        for (int i = 0; i < tabs.size(); ++i)
+            painter.drawImage(i * (one.width() + Gap), 0, tabs[i]);
+        painter.end();
+        Save(row, out, QStringLiteral("lopkin-window.png"));
+    }
 
     Save(Modal([&] {
              form.Dialogs().AskYesNoCancel(QStringLiteral("Lopkinの終了確認"),
