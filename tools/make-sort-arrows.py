@@ -3,6 +3,7 @@
 
 Each picture is 8 x 9 pixels: an engraved triangle (left and top edges dark grey, right and
 bottom edges white) on silver, with a silver row at the top and at the bottom.
+Each is also written at twice the size (@2x) for a HiDPI screen.
 Run it again after changing a picture here; the PNGs are committed.
 """
 import pathlib
@@ -60,6 +61,9 @@ def main():
     for name, rows in PICTURES.items():
         assert len(rows) == 9 and all(len(r) == 8 for r in rows), name
         (folder / f"{name}.png").write_bytes(png(rows))
+        # Twice the size for a HiDPI screen: each pixel a 2 x 2 block, as sharp as the original.
+        doubled = [row.replace(".", "..").replace("d", "dd").replace("w", "ww") for row in rows for _ in (0, 1)]
+        (folder / f"{name}@2x.png").write_bytes(png(doubled))
 
 
 if __name__ == "__main__":

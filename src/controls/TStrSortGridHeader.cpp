@@ -3,6 +3,7 @@
 #include "controls/TStrSortGrid.h"
 #include "words/Cp932Codec.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -13,11 +14,21 @@ static void InitControlsResources() { Q_INIT_RESOURCE(controls); }
 
 namespace {
 
+// On a screen with two device pixels to a pixel, the picture drawn at twice the size.
+QImage Arrow(const QString& name) {
+    if (qApp->devicePixelRatio() > 1) {
+        QImage sharp(QStringLiteral(":/controls/%1@2x.png").arg(name));
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }
+    return QImage(QStringLiteral(":/controls/%1.png").arg(name));
+}
+
 // Loaded on first use and shared by every grid for the rest of the run.
 const QImage& SortArrow(bool ascending) {
     static const QImage arrows[2] = {
-        (InitControlsResources(), QImage(QStringLiteral(":/controls/BBDOWN.png"))),
-        QImage(QStringLiteral(":/controls/BBUP.png")),
+        (InitControlsResources(), Arrow(QStringLiteral("BBDOWN"))),
+        Arrow(QStringLiteral("BBUP")),
     };
     return arrows[ascending ? 1 : 0];
 }

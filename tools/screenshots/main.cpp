@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 
 #include "app/TLopkinApplication.h"
 #include "app/UTango.h"
+#include "controls/TStrSortGrid.h"
 #include "search/TFindList.h"
 #include "views/TSpinEdit.h"
 
@@ -72,6 +75,13 @@ int main(int argc, char* argv[]) {
 
     QList<QImage> tabs;
     form.PC->setCurrentWidget(form.TabSheet1);
+    // Sorted by reading, as a click on its header does: the arrow in its framed cell.
+    QWidget* header = form.ListGrid->horizontalHeader()->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(100, 5), header->mapToGlobal(QPointF(100, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header, &click);
+    }
     form.Timer1Timer();
     tabs << form.grab().toImage();
     Save(tabs.last(), out, QStringLiteral("lopkin-list%1.png").arg(scale));
