@@ -1,6 +1,7 @@
 // The rabbit's slowest moments: a haiku when no word fits (the window does not respond while
 // it draws), and reading and saving a long conversation log.
 
+#include "BenchLogs.h"
 #include "rabbit/HaikuMaker.h"
 #include "rabbit/LogFile.h"
 #include "rabbit/TRtfReader.h"
@@ -24,17 +25,6 @@ void BM_HaikuNothingFits(benchmark::State& state) {
         benchmark::DoNotOptimize(MakeHaiku(list, random));
 }
 BENCHMARK(BM_HaikuNothingFits)->Unit(benchmark::kMillisecond);
-
-// A log of `lines` lines as a word processor writes it: each line a coloured run of Japanese
-// as \uN with fallbacks, and a run of Shift-JIS bytes.
-std::string LongRtfLog(int lines) {
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 Gothic;}}"
-                      "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\n";
-    for (int i = 0; i < lines; ++i)
-        rtf += "\\pard\\plain\\ql{\\cf1\\dbch\\afs24\\dbch \\u20581\\'3f\\u24247\\'3f\\u29366\\'3f"
-               "\\u24907\\'3f}{\\cf2\\fs18 \\'82\\'a2\\'82\\'bd\\'82\\'c1-----------------}\\par\n";
-    return rtf + "}";
-}
 
 void BM_ReadRtfLog(benchmark::State& state) {
     const std::string rtf = LongRtfLog(static_cast<int>(state.range(0)));

@@ -136,20 +136,64 @@ void TForm1::CLSBtnClick() {
 }
 
 void TForm1::MemoShowRichText(const TRichText& text) {
+    QTextDocument* document = Memo1->document();
     Memo1->clear();
-    QTextCursor cursor(Memo1->document());
+    // The memo's own caret would ride along at the end of every insert, and setting it back
+    // afterwards would make the memo lay out the whole log to find where it was.
+    Memo1->setTextCursor(QTextCursor());
+    // An opened log replaces the memo's content as a whole: there is nothing to undo run by run.
+    document->setUndoRedoEnabled(false);
+    // One edit that starts from an empty document: the memo then lays the text out once, when
+    // it is all there, and lazily, a screenful first and the rest while the window is idle.
+    // One insert after the other, each laid out at once, took minutes for a paragraph of
+    // thousands of colour changes.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    document->clear();
+    cursor = QTextCursor(document);
+    // Text goes in as long stretches as possible: paragraphs of the same alignment and runs of
+    // the same format are one insert, whose line breaks start paragraphs of the same format.
+    std::string pending; // UTF-8, turned into one QString per insert
+    TRichFormat pendingFormat;
+    const auto flush = [&] {
+        if (!pending.empty())
+            cursor.insertText(QString::fromStdString(pending), CharFormatOf(pendingFormat));
+        pending.clear();
+    };
+    const std::string paragraphBreak = QString(QChar::ParagraphSeparator).toStdString();
+    const auto setAlignment = [&](TRichAlignment alignment) {
+        QTextBlockFormat blockFormat = cursor.blockFormat();
+        blockFormat.setAlignment(AlignmentOf(alignment));
+        cursor.setBlockFormat(blockFormat);
+    };
+    TRichAlignment alignment = raLeft;
     bool first = true;
     for (const TRichParagraph& paragraph : text.Paragraphs) {
-        if (!first)
-            cursor.insertBlock();
+        if (first) {
+            setAlignment(paragraph.Alignment);
+        } else if (paragraph.Alignment == alignment) {
+            pending += paragraphBreak;
+        } else {
+            // The break takes the format of the text before it, as a typed one would.
+            pending += paragraphBreak;
+            flush();
+            setAlignment(paragraph.Alignment);
+        }
         first = false;
-        QTextBlockFormat blockFormat = cursor.blockFormat();
-        blockFormat.setAlignment(AlignmentOf(paragraph.Alignment));
-        cursor.setBlockFormat(blockFormat);
-        for (const TRichRun& run : paragraph.Runs)
-            cursor.insertText(QString::fromStdString(run.Text), CharFormatOf(run.Format));
+        alignment = paragraph.Alignment;
+        for (const TRichRun& run : paragraph.Runs) {
+            if (!(run.Format == pendingFormat)) {
+                flush();
+                pendingFormat = run.Format;
+            }
+            pending += run.Text;
+        }
     }
-    Memo1->setTextCursor(cursor);
+    flush();
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    // The top of the log on screen, as any opened file shows.
+    Memo1->setTextCursor(QTextCursor(document));
 }
 
 void TForm1::SpeakBtnClick() {

@@ -4,6 +4,8 @@
 #include "words/LopkinErrors.h"
 #include "words/WordFile.h"
 
+#include <algorithm>
+
 TCp932Encoding EncodeLogText(std::string_view plainUtf8) {
     std::string text;
     text.reserve(plainUtf8.size() + plainUtf8.size() / 16);
@@ -30,19 +32,15 @@ TRichText ReadLogBytes(std::string_view bytes) {
     // Plain text ends at a NUL, as a word file does; CR LF, CR and LF each end a line.
     const std::string text = Cp932ToUtf8(bytes.substr(0, bytes.find('\0')));
     TRichText result;
-    result.Paragraphs.emplace_back();
-    for (size_t pos = 0; pos < text.size(); ++pos) {
-        const char c = text[pos];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
-                ++pos;
-            result.Paragraphs.emplace_back();
-            continue;
-        }
-        std::vector<TRichRun>& runs = result.Paragraphs.back().Runs;
-        if (runs.empty())
-            runs.emplace_back();
-        runs.back().Text += c;
+    result.Paragraphs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    for (size_t start = 0;;) {
+        const size_t end = text.find_first_of("\r\n", start);
+        TRichParagraph& paragraph = result.Paragraphs.emplace_back();
+        if (end != start)
+            paragraph.Runs.push_back({text.substr(start, end - start), {}});
+        if (end == std::string::npos)
+            break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return result;
 }

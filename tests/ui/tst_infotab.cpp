@@ -19,6 +19,7 @@
 #include "app/TImage.h"
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
+#include "rabbit/LogFile.h"
 #include "words/SjisQString.h"
 
 namespace {
@@ -30,6 +31,50 @@ QByteArray FileBytes(const QString& path) {
 
 // A seed under which the rabbit starts no hop in its first 24 steps on the ground.
 constexpr int SeedWithoutHops = 12;
+
+// Text and format of each stretch of one format, as "text|colour|size|bold|italic|underline".
+QString Stretch(const std::string& text, const TRichFormat& f) {
+    return QStringLiteral("%1|%2|%3|%4%5%6")
+        .arg(QString::fromStdString(text))
+        .arg(f.Colour, 0, 16)
+        .arg(f.SizeHalfPoints)
+        .arg(f.Bold)
+        .arg(f.Italic)
+        .arg(f.Underline);
+}
+
+// The stretches of one format in a list of runs: neighbours of one format are one stretch.
+QStringList Stretches(const std::vector<TRichRun>& runs) {
+    std::vector<TRichRun> merged;
+    for (const TRichRun& run : runs) {
+        if (!merged.empty() && merged.back().Format == run.Format)
+            merged.back().Text += run.Text;
+        else if (!run.Text.empty())
+            merged.push_back(run);
+    }
+    QStringList stretches;
+    for (const TRichRun& run : merged)
+        stretches << Stretch(run.Text, run.Format);
+    return stretches;
+}
+
+// A memo paragraph's runs, each format read back the way a log file states it.
+std::vector<TRichRun> RunsOf(const QTextBlock& block) {
+    std::vector<TRichRun> runs;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        TRichFormat format;
+        if (f.hasProperty(QTextFormat::ForegroundBrush))
+            format.Colour = static_cast<int>(f.foreground().color().rgb() & 0xFFFFFF);
+        if (f.hasProperty(QTextFormat::FontPointSize))
+            format.SizeHalfPoints = qRound(f.fontPointSize() * 2);
+        format.Bold = f.fontWeight() == QFont::Bold;
+        format.Italic = f.fontItalic();
+        format.Underline = f.fontUnderline();
+        runs.push_back({it.fragment().text().toStdString(), format});
+    }
+    return runs;
+}
 
 } // namespace
 
@@ -357,6 +402,45 @@ private slots:
         QVERIFY2(warnings.first().Text.contains(QStringLiteral("😀")), qPrintable(warnings.first().Text));
         QCOMPARE(FileBytes(path), QByteArray("old log\r\n"));
         QVERIFY(!QFile::exists(PathOf("new.txt")));
+    }
+
+    // A log of many runs (a paragraph whose colour changes hundreds of times, alignments that
+    // change and stay, empty paragraphs) shows every run in its format and every paragraph
+    // aligned as the file says, however the memo gathers the text in.
+    void aLogOfManyRunsShowsEveryFormat() {
+        Start();
+        std::string rtf = "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\n"
+                          "\\pard\\qc ";
+        for (int i = 0; i < 300; ++i)
+            rtf += i % 3 == 0 ? "\\cf1 r" : i % 3 == 1 ? "\\cf2\\b b\\b0 " : "\\cf0 p";
+        rtf += "\\par\n\\cf1 still centred\\par\n\\pard\\par\n\\pard\\par\n"
+               "\\pard\\qr\\cf0{\\i it}{\\ul ul}{\\fs40 big}\\par\n\\pard plain\\par\n\\pard\\qc end}";
+        const QString path = PathOf("runs.rtf");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(rtf.data(), static_cast<qint64>(rtf.size()));
+        }
+        FDialogs->OpenResults << QStringList{path};
+        FForm->LogOpen1->trigger();
+
+        const TRichText expected = ReadLogBytes(rtf);
+        QCOMPARE(Memo()->document()->blockCount(), static_cast<int>(expected.Paragraphs.size()));
+        QVERIFY(expected.Paragraphs.size() >= 7);
+        for (int i = 0; i < Memo()->document()->blockCount(); ++i) {
+            const TRichParagraph& paragraph = expected.Paragraphs[static_cast<size_t>(i)];
+            const Qt::Alignment alignment = paragraph.Alignment == raCenter  ? Qt::AlignHCenter
+                                            : paragraph.Alignment == raRight ? Qt::AlignRight
+                                                                             : Qt::AlignLeft;
+            QCOMPARE(AlignmentOf(Block(i)), alignment);
+            QCOMPARE(Stretches(RunsOf(Block(i))), Stretches(paragraph.Runs));
+        }
+        QCOMPARE(Stretches(RunsOf(Block(0))).size(), 300);
+        // The top of the log shows, as in any file just opened.
+        QCOMPARE(Memo()->textCursor().position(), 0);
+        // And writing goes on at its end.
+        FForm->SysInfoBtn->Click();
+        QVERIFY(Memo()->toPlainText().endsWith(QStringLiteral("現在の単語数 = 0\n")));
     }
 
     void aLogThatCannotBeOpenedLeavesTheMemoAlone() {
