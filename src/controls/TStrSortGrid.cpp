@@ -4,6 +4,7 @@
 #include "controls/TStrSortGridHeader.h"
 #include "controls/TStrSortGridModel.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -24,6 +25,7 @@ TStrSortGrid::TStrSortGrid(QWidget* parent)
     setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell edge, as in any string grid
     setCornerButtonEnabled(false);
     verticalScrollBar()->setTracking(true);
+    connect(FHeader, &QHeaderView::sectionResized, this, &TStrSortGrid::UpdateShownChars);
     SetDefaultColWidth(64);
     SetDefaultRowHeight(24);
     SetColCount(5);
@@ -41,6 +43,7 @@ int TStrSortGrid::ColCount() const { return FModel->ColCount(); }
 
 void TStrSortGrid::SetColCount(int n) {
     FModel->SetColCount(n);
+    UpdateShownChars();
     PlaceCursorIfNone();
 }
 
@@ -98,7 +101,17 @@ int TStrSortGrid::SelectionBottom() const {
 
 void TStrSortGrid::SetColWidth(int ACol, int width) { FHeader->resizeSection(ACol, width); }
 
-void TStrSortGrid::SetDefaultColWidth(int width) { FHeader->setDefaultSectionSize(width); }
+void TStrSortGrid::SetDefaultColWidth(int width) {
+    FHeader->setDefaultSectionSize(width);
+    UpdateShownChars();
+}
+
+void TStrSortGrid::UpdateShownChars() {
+    int widest = FHeader->defaultSectionSize();
+    for (int c = 0; c < FHeader->count(); ++c)
+        widest = std::max(widest, FHeader->sectionSize(c));
+    FModel->SetShownChars(widest);
+}
 
 void TStrSortGrid::SetDefaultRowHeight(int height) {
     verticalHeader()->setMinimumSectionSize(1);

@@ -75,6 +75,9 @@ private:
     // the press must not reach the header's ordinary handling.
     bool HeaderMouseDown(const QPoint& headerPos);
     void PlaceCursorIfNone();
+    // No character is narrower than a pixel, so a cell shows at most as many characters as its
+    // column is wide; the widest column sets what the model hands out.
+    void UpdateShownChars();
 
     TStrSortGridModel* FModel;
     TStrSortGridHeader* FHeader;

@@ -1,6 +1,7 @@
 #include "controls/TStrSortGridModel.h"
 
 #include "words/Cp932Codec.h"
+#include "words/SjisText.h"
 
 #include <algorithm>
 
@@ -153,11 +154,12 @@ int TStrSortGridModel::columnCount(const QModelIndex& parent) const {
 QVariant TStrSortGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return QString::fromStdString(Cp932ToUtf8(Cells(index.column(), index.row() + 1)));
+    return QString::fromStdString(
+        Cp932ToUtf8(SjisPrefix(Cells(index.column(), index.row() + 1), FShownChars)));
 }
 
 QVariant TStrSortGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromStdString(Cp932ToUtf8(Cells(section, 0)));
+    return QString::fromStdString(Cp932ToUtf8(SjisPrefix(Cells(section, 0), FShownChars)));
 }

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ public:
     // Rows a..b (grid numbers) take the order given: row a + i receives what row a + order[i] held.
     void PermuteRows(int a, const std::vector<size_t>& order);
 
+    // How many characters of a cell the view can show at most. A cell holds a whole name,
+    // megabytes if a word file says so, but only its beginning fits in the cell: decoding and
+    // drawing the rest took seconds at every repaint.
+    void SetShownChars(int chars) { FShownChars = static_cast<size_t>(std::max(chars, 1)); }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -49,4 +56,5 @@ private:
     std::vector<std::string> FCells;
     // Most grids never attach objects; the vector is sized only when the first one arrives.
     std::vector<void*> FObjects;
+    size_t FShownChars = 256;
 };

@@ -54,6 +54,13 @@ void TFindList::mouseDoubleClickEvent(QMouseEvent* event) {
     emit DblClick();
 }
 
+void TFindList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    // No character is narrower than a pixel, and a line is never scrolled sideways: a line
+    // shows at most as many characters as the list is wide.
+    FModel->SetShownChars(viewport()->width());
+}
+
 bool TFindList::viewportEvent(QEvent* event) {
     // A word line tells about its word; elsewhere the list's one hint shows, as it always has.
     if (event->type() == QEvent::ToolTip) {

@@ -4,6 +4,7 @@
 
 #include "search/WordTip.h"
 #include "words/SjisQString.h"
+#include "words/SjisText.h"
 #include "words/TTangoList.h"
 
 void TFindListModel::SetLines(std::vector<std::string> lines) {
@@ -22,7 +23,7 @@ QVariant TFindListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return SjisToQString(FLines[static_cast<size_t>(index.row())]);
+        return SjisToQString(SjisPrefix(FLines[static_cast<size_t>(index.row())], FShownChars));
     case Qt::SizeHintRole:
         // No width of its own: a row spans the list, and a long line is cut at its edge, where
         // the hint shows it whole.

@@ -4,6 +4,7 @@
 // of lines, and turning them all into QStrings up front would cost more than the search itself.
 
 #include <QAbstractListModel>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
 
     // Every row asks for this height; the view reads it from the first row alone.
     void SetItemHeight(int pixels) { FItemHeight = pixels; }
+    // How many characters of a line the list can show at most: a name of megabytes is decoded
+    // and drawn only as far as it can be seen.
+    void SetShownChars(int chars) { FShownChars = static_cast<size_t>(std::max(chars, 1)); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -36,4 +40,5 @@ private:
     int FItemHeight = 12;
     const TTangoList* FWords = nullptr;
     unsigned long long FWordsVersion = 0; // the list's version when the lines were written
+    size_t FShownChars = 256;
 };

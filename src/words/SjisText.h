@@ -18,6 +18,15 @@ inline size_t SjisCharLength(std::string_view s, size_t pos) {
     return IsSjisLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() ? 2 : 1;
 }
 
+// The first `maxChars` characters of `s`, or all of it when it has no more. A view that can show
+// no more than that many characters decodes and draws this much of a text of any length.
+inline std::string_view SjisPrefix(std::string_view s, size_t maxChars) {
+    size_t end = 0;
+    for (size_t chars = 0; chars < maxChars && end < s.size(); ++chars)
+        end += SjisCharLength(s, end);
+    return s.substr(0, end);
+}
+
 
 // The half-width spelling of the two-byte character `lead trail`, when it is a full-width kana,
 // the long-vowel mark, a voicing mark or the full-width blank; empty otherwise.

@@ -97,6 +97,23 @@ TEST(SjisText, InputKanaWithoutCp932FormReadAsTheirKatakana) {
     EXPECT_EQ(KanaToCp932("ゔ😀").Unencodable, "😀");
 }
 
+TEST(SjisText, PrefixCountsCharactersNotBytes) {
+    struct {
+        std::string text;
+        size_t chars;
+        std::string prefix;
+    } cases[] = {
+        {Sjis("猫ｶa箱"), 3, Sjis("猫ｶa")}, // two-byte, one-byte, ASCII
+        {Sjis("猫ｶa箱"), 0, ""},
+        {Sjis("猫ｶa箱"), 99, Sjis("猫ｶa箱")},
+        {"", 5, ""},
+        {"a\x82", 2, "a\x82"}, // a lead byte cut off at the end is a character of its own
+        {Sjis("ソ表"), 1, Sjis("ソ")}, // the second byte of ソ is 0x5C, no character of its own
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SjisPrefix(c.text, c.chars), c.prefix) << c.text << " " << c.chars;
+}
+
 TEST(SjisText, CaseFoldingFollowsTheJapaneseLocale) {
     struct {
         const char* a;

@@ -307,6 +307,21 @@ private slots:
         QCOMPARE(List()->toolTip(), QStringLiteral("00002:寝言"));
     }
 
+    // A result line of a megabyte-long name hands the view no more characters than the list is
+    // wide in pixels; the line itself stays whole for opening and copying.
+    void aLongLineShowsOnlyWhatTheListCanHold() {
+        std::string name;
+        for (int i = 0; i < 500000; ++i)
+            name += Sjis("猫a");
+        List()->SetLines({"00000:" + name});
+        const QString shown = Shown().first();
+        QCOMPARE(shown.size(), List()->viewport()->width());
+        QVERIFY(shown.startsWith(QStringLiteral("00000:猫a猫a")));
+        QCOMPARE(List()->Lines().front().size(), name.size() + 6);
+        List()->resize(List()->width() + 100, List()->height());
+        QCOMPARE(Shown().first().size(), List()->viewport()->width());
+    }
+
     // Ctrl+C copies the name only while the list has the focus; in the search field it is the
     // field's own copy.
     void ctrlCCopiesFromTheListOnly() {

@@ -92,6 +92,7 @@ private slots:
     void IgnoresEveryPressWithSoNon();
     void DragAndShiftSelectRanges();
     void ResizingKeepsWhatFits();
+    void ACellShowsOnlyWhatItsColumnCanHold();
 };
 
 void TStrSortGridTest::HeaderPress_data() {
@@ -287,6 +288,26 @@ void TStrSortGridTest::ResizingKeepsWhatFits() {
     f.Grid.SetRowCount(0);  // the header row stays
     QCOMPARE(f.Grid.RowCount(), 1);
     QCOMPARE(f.Grid.Cells(0, 0), Sjis("名前"));
+}
+
+// A name of a megabyte hands the view only as many characters as the widest column has pixels:
+// decoding and drawing all of it took seconds at every repaint.
+void TStrSortGridTest::ACellShowsOnlyWhatItsColumnCanHold() {
+    TGridFixture f{{"a", "1"}};
+    std::string name;
+    for (int i = 0; i < 500000; ++i)
+        name += Sjis("猫a");
+    f.Grid.SetCells(0, 1, name);
+    const QModelIndex cell = f.Grid.model()->index(0, 0);
+    const QString shown = cell.data().toString();
+    QCOMPARE(shown.size(), 80); // the widest column is 80 pixels
+    QVERIFY(QString::fromStdString(Cp932ToUtf8(name)).startsWith(shown));
+    f.Grid.SetColWidth(1, 500);
+    QCOMPARE(cell.data().toString().size(), 500);
+    QCOMPARE(f.Grid.Cells(0, 1), name); // the cell itself keeps every byte
+    // Short texts show whole, and the repaint of the long one is at once.
+    QCOMPARE(f.Grid.model()->index(0, 1).data().toString(), QStringLiteral("1"));
+    f.Grid.viewport()->repaint();
 }
 
 QTEST_MAIN(TStrSortGridTest)

@@ -1,0 +1,75 @@
+// A word whose name is 10 MB, as a word file may hold: repainting the List tab's grid and the
+// search tab's result list with that word on screen (offscreen, the real window). Each draws
+// only the beginning of the name that fits; drawing all of it took 11 s and 17 s a repaint.
+
+#include "app/UTango.h"
+#include "controls/TStrSortGrid.h"
+#include "search/TFindList.h"
+#include "search/TFindLines.h"
+#include "words/Cp932Codec.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_ui_long_names";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// "猫" and "a" in turn, 10 MB of them.
+std::string TenMegabyteName() {
+    const std::string piece = Utf8ToCp932("猫a").Bytes;
+    std::string name;
+    name.reserve(10 << 20);
+    while (name.size() + piece.size() <= (10u << 20))
+        name += piece;
+    return name;
+}
+
+// The window on `page`, its list holding a few ordinary words and the long one.
+std::unique_ptr<TForm1> FormWithLongName(QWidget* TForm1::*page) {
+    App();
+    auto form = std::make_unique<TForm1>(QStringList());
+    form->Timer1->stop();
+    form->Timer2->stop();
+    form->TangoList.Add(Utf8ToCp932("犬").Bytes, Utf8ToCp932("ｲﾇ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->TangoList.Add(TenMegabyteName(), Utf8ToCp932("ﾈｺ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->TangoList.Add(Utf8ToCp932("猿").Bytes, Utf8ToCp932("ｻﾙ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->RefreshListGrid();
+    form->PC->setCurrentWidget((*form).*page);
+    form->show();
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_RepaintListGridWithLongName(benchmark::State& state) {
+    auto form = FormWithLongName(&TForm1::TabSheet1);
+    for (auto _ : state)
+        form->ListGrid->viewport()->repaint();
+}
+BENCHMARK(BM_RepaintListGridWithLongName)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RepaintFindListWithLongName(benchmark::State& state) {
+    auto form = FormWithLongName(&TForm1::TabSheet3);
+    std::vector<std::string> lines;
+    for (int i = 0; i < form->TangoList.Count(); ++i)
+        lines.push_back(FindLine(i, form->TangoList.Names()[static_cast<size_t>(i)]));
+    form->FindList->SetLines(std::move(lines));
+    QApplication::processEvents();
+    for (auto _ : state)
+        form->FindList->viewport()->repaint();
+}
+BENCHMARK(BM_RepaintFindListWithLongName)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
