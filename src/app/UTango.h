@@ -47,6 +47,7 @@ class TCuteButton;
 class TFindList;
 class THelpWindow;
 class TImage;
+class TLongTextField;
 class TPushButton;
 class TShape;
 class TSpinEdit;
@@ -311,4 +312,7 @@ private:
     THelpWindow* FHelpWindow = nullptr;
     QWidget* FClientArea = nullptr;
     bool FShown = false;
+    // The Input tab's name and reading, which keep a loaded text too long to show whole.
+    TLongTextField* FNameField = nullptr;
+    TLongTextField* FKanaField = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "controls/TCompoString.h"
 #include "controls/TStrSortGrid.h"
 #include "views/TImeModeFilter.h"
+#include "views/TLongTextField.h"
 #include "views/TNameReadingGuesser.h"
 #include "views/TSingleLineFilter.h"
 #include "views/TSpinEdit.h"
@@ -43,6 +44,8 @@ void TForm1::BindInputTab() {
     new TSingleLineFilter(Edit2);
     // A name pasted or typed without the input method gets a guessed reading.
     new TNameReadingGuesser(Edit1, Edit2);
+    FNameField = new TLongTextField(Edit1);
+    FKanaField = new TLongTextField(Edit2);
 }
 
 void TForm1::InputNoChange() {
@@ -59,8 +62,14 @@ void TForm1::InputNoChange() {
 void TForm1::ShowRecord(int N) {
     std::string name, kana, hinsi;
     TangoList.Get(N, name, kana, hinsi);
-    Edit1->setText(SjisToQString(name));
-    Edit2->setText(SjisToQString(kana));
+    const bool nameCut = FNameField->Show(name);
+    const bool kanaCut = FKanaField->Show(kana);
+    if (nameCut || kanaCut)
+        StatusText(QStringLiteral("%1が長いので、最初の%2文字だけを表示しています。書き換えずに登録すれば全体が残ります。")
+                       .arg(nameCut && kanaCut ? QStringLiteral("名前と読み")
+                            : nameCut          ? QStringLiteral("名前")
+                                               : QStringLiteral("読み"))
+                       .arg(TLongTextField::ShownChars));
     int item = -1;
     for (int i = 0; i < ComboBox1->count() && item < 0; ++i)
         if (SameTextIgnoringCase(QStringToSjis(ComboBox1->itemText(i)).Bytes, hinsi))
@@ -95,8 +104,18 @@ void TForm1::LastDataBtnClick() {
 
 void TForm1::TorokuBtnClick() {
     const int N = InputNo->Value();
-    const TCp932Encoding nameText = QStringToSjis(Edit1->text());
-    const TCp932Encoding kanaText = QStringToSjis(Edit2->text());
+    // A name or reading shown only in part cannot be registered changed: the rest of it would
+    // be lost without the user having seen it.
+    for (const TLongTextField* field : {FNameField, FKanaField}) {
+        if (field->CutTextChanged()) {
+            WarnBox(QStringLiteral("%1が長すぎて一部しか表示できないため、書き換えて登録することはできません。"
+                                   "欄を空にしてから入力し直してください。")
+                        .arg(field == FNameField ? QStringLiteral("名前") : QStringLiteral("読み")));
+            return;
+        }
+    }
+    const TCp932Encoding nameText = FNameField->Text();
+    const TCp932Encoding kanaText = FKanaField->Text();
     const std::string Hinsi = QStringToSjis(ComboBox1->currentText()).Bytes;
     // A character a word file cannot hold is refused before anything happens: nothing is
     // stored, so nothing is thanked for and the list is not marked as changed.

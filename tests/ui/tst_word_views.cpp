@@ -85,6 +85,7 @@ private slots:
     void kanaCommittedIntoTheReadingBecomeFullWidthKatakana();
     void deleteButtonRemovesTheShownWord();
     void partOfSpeechButtonsAndHoverHints();
+    void aNameTooLongToShowIsRegisteredWhole();
 
     // List tab
     void refreshFillsEveryWordAndTheEmptyRow();
@@ -153,6 +154,49 @@ void TestWordViews::SelectRows(int top, int bottom) {
 
 // ---------------------------------------------------------------------------------------------
 // Input tab
+
+// A word file may hold a name longer than the field shows: only the reading corrected, the
+// whole name is registered again; a changed beginning would lose the rest and is refused.
+void TestWordViews::aNameTooLongToShowIsRegisteredWhole() {
+    std::string longName;
+    for (int i = 0; i < 20000; ++i)
+        longName += Sjis("猫a");
+    FForm->TangoList.Add(longName, Sjis("ﾈｺ"), Sjis("名詞"));
+    FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+    FForm->RefreshListGrid();
+    FForm->InputNo->SetValue(0);
+    QCOMPARE(FForm->Edit1->text().size(), 32767);
+    QVERIFY(FForm->StatusText().startsWith(QStringLiteral("名前が長い")));
+    const auto wordAt = [&](int index) {
+        std::string name, kana, hinsi;
+        FForm->TangoList.Get(index, name, kana, hinsi);
+        return std::make_pair(name, kana);
+    };
+
+    FForm->InputNo->SetValue(0);
+    FForm->Edit2->setText(QStringLiteral("ﾈｺﾈｺ"));
+    FForm->TorokuBtn->click();
+    QVERIFY(wordAt(0) == std::make_pair(longName, Sjis("ﾈｺﾈｺ")));
+    QCOMPARE(FForm->ListGrid->Cells(0, 1), longName);
+
+    FForm->InputNo->SetValue(0);
+    FForm->Edit1->setText(FForm->Edit1->text() + QStringLiteral("x"));
+    FForm->TorokuBtn->click();
+    QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+    QVERIFY(FDialogs->AskedOf("WarnBox").first().Text.startsWith(QStringLiteral("名前が長すぎて")));
+    QVERIFY(wordAt(0) == std::make_pair(longName, Sjis("ﾈｺﾈｺ")));
+
+    // Emptied, the field takes a new name; and a typed or pasted text of any length is kept.
+    FForm->Edit1->clear();
+    const QString typed(40000, QLatin1Char('t'));
+    FForm->Edit1->setText(typed);
+    FForm->TorokuBtn->click();
+    QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+    QVERIFY(wordAt(0) == std::make_pair(Sjis(typed), Sjis("ﾈｺﾈｺ")));
+    // The next word, short, shows whole and as an ordinary field.
+    QCOMPARE(FForm->InputNo->Value(), 1);
+    QCOMPARE(FForm->Edit1->text(), QStringLiteral("犬"));
+}
 
 void TestWordViews::numberBoxClampsOnlyBetweenDifferentLimits_data() {
     QTest::addColumn<int>("min");
