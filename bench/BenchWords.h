@@ -74,3 +74,26 @@ inline const TTangoList& BenchWords() {
     }();
     return words;
 }
+
+// Many small word files, `count` of them with 100 words each taken in turn from the big list, as
+// a user opens a folder of word files at once. Written once per count into a temporary folder.
+inline std::vector<std::filesystem::path> BenchSmallWordFiles(int count) {
+    constexpr int WordsPerFile = 100;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "lopkin-bench-small-files";
+    std::filesystem::create_directories(folder);
+    const TTangoList& words = BenchWords();
+    std::vector<std::filesystem::path> files;
+    for (int f = 0; f < count; ++f) {
+        files.push_back(folder / ("words" + std::to_string(f) + ".tng"));
+        if (std::filesystem::exists(files.back()))
+            continue;
+        TTangoList part;
+        for (int k = 0; k < WordsPerFile; ++k) {
+            const int i = (f * WordsPerFile + k) % words.Count();
+            part.Add(words.Names()[i], words.Kanas()[i], words.Hinsis()[i]);
+        }
+        part.SaveToFile(files.back());
+    }
+    return files;
+}

@@ -56,6 +56,21 @@ void BM_LoadWordFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWordFile)->Unit(benchmark::kMillisecond);
 
+// Many small files appended one after another, as lopkin-search and the window load them: the
+// cost must follow the total size, not the number of files times the words already loaded.
+void BM_AppendManyFiles(benchmark::State& state) {
+    const std::vector<fs::path> files = BenchSmallWordFiles(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TTangoList words;
+        for (const fs::path& file : files)
+            words.AppendFromFile(file);
+        benchmark::DoNotOptimize(words.Count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AppendManyFiles)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 void RunMode(benchmark::State& state, int mode, const char* utf8Text) {
     const TTangoList& words = Words(static_cast<int>(state.range(0)));
     const std::string text = Utf8ToCp932(utf8Text).Bytes;

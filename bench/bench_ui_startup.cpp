@@ -45,12 +45,19 @@ QApplication& App() {
     return *app;
 }
 
-QStringList Arguments(bool withWords) {
-    return withWords ? QStringList{QFile::decodeName(BenchWordFile().c_str())} : QStringList{};
+// words: 0 no file, 1 the big word file, 2 two thousand small word files.
+QStringList Arguments(int64_t words) {
+    QStringList arguments;
+    if (words == 1)
+        arguments.append(QFile::decodeName(BenchWordFile().c_str()));
+    if (words == 2)
+        for (const std::filesystem::path& file : BenchSmallWordFiles(2000))
+            arguments.append(QFile::decodeName(file.c_str()));
+    return arguments;
 }
 
 void BM_WindowStartUp(benchmark::State& state) {
-    const QStringList arguments = Arguments(state.range(0) != 0);
+    const QStringList arguments = Arguments(state.range(0));
     App();
     for (auto _ : state) {
         TForm1 form(arguments);
@@ -58,7 +65,7 @@ void BM_WindowStartUp(benchmark::State& state) {
         benchmark::DoNotOptimize(form.TangoList.Count());
     }
 }
-BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_WholeProcess(benchmark::State& state) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

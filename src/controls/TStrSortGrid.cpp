@@ -55,7 +55,7 @@ void TStrSortGrid::PlaceCursorIfNone() {
 
 const std::string& TStrSortGrid::Cells(int ACol, int ARow) const { return FModel->Cells(ACol, ARow); }
 
-void TStrSortGrid::SetCells(int ACol, int ARow, const std::string& value) {
+void TStrSortGrid::SetCells(int ACol, int ARow, std::string_view value) {
     FModel->SetCells(ACol, ARow, value);
 }
 

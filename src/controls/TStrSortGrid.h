@@ -25,7 +25,7 @@ public:
 
     // Cell texts are CP932 bytes; the grid shows them decoded.
     const std::string& Cells(int ACol, int ARow) const;
-    void SetCells(int ACol, int ARow, const std::string& value);
+    void SetCells(int ACol, int ARow, std::string_view value);
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);
 

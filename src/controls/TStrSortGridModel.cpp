@@ -75,7 +75,7 @@ const std::string& TStrSortGridModel::Cells(int ACol, int ARow) const {
     return Contains(ACol, ARow) ? FCells[At(ACol, ARow)] : EmptyCell;
 }
 
-void TStrSortGridModel::SetCells(int ACol, int ARow, const std::string& value) {
+void TStrSortGridModel::SetCells(int ACol, int ARow, std::string_view value) {
     if (!Contains(ACol, ARow))
         return;
     std::string& cell = FCells[At(ACol, ARow)];

@@ -22,7 +22,7 @@ public:
 
     // Cells outside the grid read as empty and ignore writes, as a string grid's cells do.
     const std::string& Cells(int ACol, int ARow) const;
-    void SetCells(int ACol, int ARow, const std::string& value);
+    void SetCells(int ACol, int ARow, std::string_view value);
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);
 

@@ -21,7 +21,7 @@ std::string MakeHaikuPhrase(const TTangoList& List, int n, TRandom& random) {
         const int morae = static_cast<int>(KanaToVowels(List.Kanas()[i]).size());
         if (n - 3 <= morae && morae <= n) {
             const int d = n - morae;
-            return List.Names()[i] + HaikuEndings[2 * d + random.Random(2)];
+            return std::string(List.Names()[i]) + HaikuEndings[2 * d + random.Random(2)];
         }
     }
     return MakeRandomKana(n, random);

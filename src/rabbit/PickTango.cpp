@@ -49,7 +49,7 @@ std::string PickTango(const TTangoList& List, std::string_view Hinsi, TRandom& r
     std::string suffix;
     for (;;) {
         letEventsRun();
-        const std::vector<std::string>& hinsis = List.Hinsis();
+        const TTangoList::TColumn hinsis = List.Hinsis();
         if (std::find(hinsis.begin(), hinsis.end(), Hinsi) == hinsis.end())
             return MakeRandomKana(random.Random(4) + 1, random);
         if (Hinsi == HinsiDousi && random.Random(10) == 0) {
@@ -63,6 +63,6 @@ std::string PickTango(const TTangoList& List, std::string_view Hinsi, TRandom& r
         do
             i = random.Random(static_cast<int>(hinsis.size()));
         while (hinsis[i] != Hinsi);
-        return List.Names()[i] + suffix;
+        return std::string(List.Names()[i]) + suffix;
     }
 }

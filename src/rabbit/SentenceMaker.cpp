@@ -79,7 +79,7 @@ std::string MakeOneWordRemark(const TTangoList& List, TRandom& random,
     if (random.Random(9) != 0) {
         if (List.Count() <= 0)
             return Cp932("単語がありません。");
-        return "\"" + List.Names()[random.Random(List.Count())] + "\"" + Cp932("って素敵！");
+        return "\"" + std::string(List.Names()[random.Random(List.Count())]) + "\"" + Cp932("って素敵！");
     }
     // No word is ever given this label by the Input tab, so this makes up a word.
     const std::string word = PickTango(List, "zzz", random, letEventsRun);

@@ -139,8 +139,8 @@ TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
     std::vector<int> found;
     for (int i = 0; i < list.Count(); ++i)
         // A word is listed once for every field the text is found in, always by its name.
-        for (const std::string* field : {&list.Names()[i], &list.Kanas()[i], &list.Hinsis()[i]})
-            if (OccursAtCharBoundary(*field, searchText))
+        for (std::string_view field : {list.Names()[i], list.Kanas()[i], list.Hinsis()[i]})
+            if (OccursAtCharBoundary(field, searchText))
                 found.push_back(i);
     TFindLines lines(list);
     lines.Reserve(found.size() + 2);
@@ -203,7 +203,7 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
     lines.AddGroup(texts.CountExact, exact, texts.None);
     lines.Add(texts.CountFuzzy);
     for (const auto& [agreement, i] : fuzzy)
-        lines.AddFindItemText(i, list.Names()[i] + CountSuffix(agreement));
+        lines.AddFindItemText(i, std::string(list.Names()[i]) + CountSuffix(agreement));
     if (fuzzy.empty())
         lines.Add(texts.None);
     lines.AddGroup(texts.CountOnly, countOnly, texts.None);

@@ -29,9 +29,9 @@ void TForm1::BindListTab() {
 
 void TForm1::RefreshListGrid() {
     const int count = TangoList.Count();
-    const std::vector<std::string>& names = TangoList.Names();
-    const std::vector<std::string>& kanas = TangoList.Kanas();
-    const std::vector<std::string>& hinsis = TangoList.Hinsis();
+    const TTangoList::TColumn names = TangoList.Names();
+    const TTangoList::TColumn kanas = TangoList.Kanas();
+    const TTangoList::TColumn hinsis = TangoList.Hinsis();
     ListGrid->BeginUpdate();
     ListGrid->SetRowCount(count + 2);
     for (int i = 0; i < count; ++i) {

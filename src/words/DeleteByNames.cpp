@@ -13,7 +13,7 @@ void DeleteByNames(TTangoList& list, const std::vector<std::string>& names) {
     std::unordered_map<std::string, std::deque<int>> wordsOf;
     for (const std::string& name : names)
         wordsOf.try_emplace(FoldCase(name));
-    const std::vector<std::string>& listed = list.Names();
+    const TTangoList::TColumn listed = list.Names();
     for (int i = 0; i < list.Count(); ++i) {
         auto found = wordsOf.find(FoldCase(listed[i]));
         if (found != wordsOf.end())

@@ -32,7 +32,7 @@ bool TSeiriPass::TakeNext() {
 }
 
 void TSeiriPass::Plan() {
-    const std::vector<std::string>& names = FList.Names();
+    const TTangoList::TColumn names = FList.Names();
     const int count = FList.Count();
     FPlanStart = FTaken;
     FPlanVersion = FList.Version();

@@ -5,88 +5,169 @@
 #include "words/WordFile.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
-TTangoList::TTangoList(const TTangoList& other)
-    : FNameList(other.Names()), FKanaList(other.Kanas()), FHinsiList(other.Hinsis()) {}
+namespace {
+
+// Every list state gets a value no other list state ever had, so a value names one state of
+// one list.
+unsigned long long NewVersion() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
+// Added words share blocks of this size, so registering a word costs no allocation of its own.
+constexpr size_t EditBlockSize = 64 * 1024;
+
+// Removed words leave their bytes behind; past this much (and more than the words still there
+// hold) the list copies what it still needs into one block and lets the rest go.
+constexpr size_t CompactAfterBytes = 16 * 1024 * 1024;
+
+constexpr size_t MaxFieldSize = std::numeric_limits<uint32_t>::max();
+
+} // namespace
+
+TTangoList::TTangoList() : FVersion(NewVersion()) {}
+
+TTangoList::TTangoList(const TTangoList& other) : FVersion(NewVersion()) {
+    other.SettlePending();
+    CopyFrom(other.FWords);
+}
 
 TTangoList& TTangoList::operator=(const TTangoList& other) {
     if (this != &other) {
         SettlePending();
-        FNameList = other.Names();
-        FKanaList = other.Kanas();
-        FHinsiList = other.Hinsis();
-        ++FVersion;
+        other.SettlePending();
+        FBlocks.clear();
+        CopyFrom(other.FWords);
+        Changed();
     }
     return *this;
 }
 
-void TTangoList::Add(const std::string& Name, const std::string& Kana, const std::string& Hinsi) {
-    SettlePending();
-    FNameList.push_back(Name);
-    FKanaList.push_back(Kana);
-    FHinsiList.push_back(Hinsi);
-    ++FVersion;
+void TTangoList::CopyFrom(const std::vector<TWordRecord>& words) {
+    size_t bytes = 0;
+    for (const TWordRecord& word : words)
+        bytes += word.Bytes();
+    std::string& block = FBlocks.emplace_back();
+    block.reserve(bytes);
+    FWords.clear();
+    FWords.reserve(words.size());
+    for (const TWordRecord& word : words) {
+        TWordRecord copy{block.data() + block.size(), word.NameSize, word.KanaSize, word.HinsiSize,
+                         0, 0};
+        block += word.Name();
+        block += word.Kana();
+        block += word.Hinsi();
+        FWords.push_back(copy);
+    }
+    FHeldBytes = FLiveBytes = bytes;
 }
 
-void TTangoList::Put(int Index, const std::string& Name, const std::string& Kana,
-                     const std::string& Hinsi) {
+void TTangoList::Changed() {
+    FVersion = NewVersion();
+}
+
+TTangoList::TWordRecord TTangoList::Copied(std::string_view Name, std::string_view Kana,
+                                           std::string_view Hinsi) {
+    if (Name.size() > MaxFieldSize || Kana.size() > MaxFieldSize || Hinsi.size() > MaxFieldSize)
+        throw std::length_error("a word's field is longer than a word list can hold");
+    const size_t need = Name.size() + Kana.size() + Hinsi.size();
+    // The last block has room or a new one is opened; a block never grows past its room.
+    std::string* block = FBlocks.empty() ? nullptr : &FBlocks.back();
+    if (!block || block->capacity() - block->size() < need) {
+        block = &FBlocks.emplace_back();
+        block->reserve(std::max(need, EditBlockSize));
+        FHeldBytes += block->capacity();
+    }
+    TWordRecord word{block->data() + block->size(), static_cast<uint32_t>(Name.size()),
+                     static_cast<uint32_t>(Kana.size()), static_cast<uint32_t>(Hinsi.size()), 0,
+                     0};
+    block->append(Name).append(Kana).append(Hinsi); // within its room: nothing moves
+    FLiveBytes += need;
+    return word;
+}
+
+void TTangoList::Forgotten(size_t bytes) {
+    FLiveBytes -= bytes;
+    if (FHeldBytes - FLiveBytes > std::max(FLiveBytes, CompactAfterBytes)) {
+        std::deque<std::string> blocks = std::move(FBlocks);
+        FBlocks.clear();
+        std::vector<TWordRecord> words = std::move(FWords);
+        CopyFrom(words);
+    }
+}
+
+void TTangoList::Add(std::string_view Name, std::string_view Kana, std::string_view Hinsi) {
+    SettlePending();
+    FWords.push_back(Copied(Name, Kana, Hinsi));
+    Changed();
+}
+
+void TTangoList::Put(int Index, std::string_view Name, std::string_view Kana,
+                     std::string_view Hinsi) {
     SettlePending();
     CheckIndex(Index);
-    FNameList[Index] = Name;
-    FKanaList[Index] = Kana;
-    FHinsiList[Index] = Hinsi;
-    ++FVersion;
+    const size_t old = FWords[Index].Bytes();
+    FWords[Index] = Copied(Name, Kana, Hinsi);
+    Forgotten(old);
+    Changed();
 }
 
 void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const {
     SettlePending();
     CheckIndex(Index);
-    Name = FNameList[Index];
-    Kana = FKanaList[Index];
-    Hinsi = FHinsiList[Index];
+    const TWordRecord& word = FWords[Index];
+    Name = word.Name();
+    Kana = word.Kana();
+    Hinsi = word.Hinsi();
 }
 
 void TTangoList::Delete(int Index) {
     SettlePending();
     CheckIndex(Index);
-    FNameList.erase(FNameList.begin() + Index);
-    FKanaList.erase(FKanaList.begin() + Index);
-    FHinsiList.erase(FHinsiList.begin() + Index);
-    ++FVersion;
+    const size_t old = FWords[Index].Bytes();
+    FWords.erase(FWords.begin() + Index);
+    Forgotten(old);
+    Changed();
 }
 
 void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
     SettlePending();
     if (ascending.empty())
         return;
-    for (std::vector<std::string>* list : {&FNameList, &FKanaList, &FHinsiList}) {
-        size_t write = static_cast<size_t>(ascending.front());
-        size_t next = 0;
-        for (size_t read = write; read < list->size(); ++read) {
-            if (next < ascending.size() && static_cast<size_t>(ascending[next]) == read) {
-                ++next;
-                continue;
-            }
-            (*list)[write++] = std::move((*list)[read]);
+    size_t write = static_cast<size_t>(ascending.front());
+    size_t next = 0;
+    size_t removedBytes = 0;
+    for (size_t read = write; read < FWords.size(); ++read) {
+        if (next < ascending.size() && static_cast<size_t>(ascending[next]) == read) {
+            ++next;
+            removedBytes += FWords[read].Bytes();
+            continue;
         }
-        list->resize(write);
+        FWords[write++] = FWords[read];
     }
-    ++FVersion;
+    FWords.resize(write);
+    Forgotten(removedBytes);
+    Changed();
 }
 
 void TTangoList::Clear() {
     SettlePending();
-    FNameList.clear();
-    FKanaList.clear();
-    FHinsiList.clear();
-    ++FVersion;
+    FWords.clear();
+    FWords.shrink_to_fit();
+    FBlocks.clear();
+    FHeldBytes = FLiveBytes = 0;
+    Changed();
 }
 
-int TTangoList::IndexOf(const std::string& Name) const {
+int TTangoList::IndexOf(std::string_view Name) const {
     SettlePending();
-    for (int i = 0; i < Count(); ++i)
-        if (SameTextIgnoringCase(FNameList[i], Name))
-            return i;
+    for (size_t i = 0; i < FWords.size(); ++i)
+        if (SameTextIgnoringCase(FWords[i].Name(), Name))
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -94,12 +175,12 @@ void TTangoList::SaveToFile(const std::filesystem::path& path) const {
     SettlePending();
     std::string text;
     size_t size = 0;
-    for (int i = 0; i < Count(); ++i)
-        size += FNameList[i].size() + FKanaList[i].size() + FHinsiList[i].size() + 6;
+    for (const TWordRecord& word : FWords)
+        size += word.Bytes() + 6;
     text.reserve(size);
-    for (int i = 0; i < Count(); ++i)
-        for (const std::string* field : {&FNameList[i], &FKanaList[i], &FHinsiList[i]}) {
-            text += *field;
+    for (const TWordRecord& word : FWords)
+        for (std::string_view field : {word.Name(), word.Kana(), word.Hinsi()}) {
+            text += field;
             text += "\r\n";
         }
     // Each field adds exactly one CR LF; any other CR, LF or NUL would split or cut a line.
@@ -113,11 +194,11 @@ void TTangoList::SaveToFile(const std::filesystem::path& path) const {
 }
 
 void TTangoList::CheckStorable() const {
-    for (int i = 0; i < Count(); ++i) {
-        const std::string* fields[] = {&FNameList[i], &FKanaList[i], &FHinsiList[i]};
+    for (size_t i = 0; i < FWords.size(); ++i) {
+        const std::string_view fields[] = {FWords[i].Name(), FWords[i].Kana(), FWords[i].Hinsi()};
         for (int field = 0; field < 3; ++field)
-            if (fields[field]->find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-                throw TUnstorableWordError(i, field);
+            if (fields[field].find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+                throw TUnstorableWordError(static_cast<int>(i), field);
     }
 }
 
@@ -133,19 +214,31 @@ void TTangoList::AppendFromFile(const std::filesystem::path& path) {
     SettlePending();
     if (!IsExistingFile(path))
         return;
-    std::vector<std::string_view> lines;
-    const std::string text = ReadWholeFile(path);
-    SplitLines(text, lines);
-    const size_t words = lines.size() / 3;
-    FNameList.reserve(FNameList.size() + words);
-    FKanaList.reserve(FKanaList.size() + words);
-    FHinsiList.reserve(FHinsiList.size() + words);
-    for (size_t k = 0; k < words; ++k) {
-        FNameList.emplace_back(lines[3 * k]);
-        FKanaList.emplace_back(lines[3 * k + 1]);
-        FHinsiList.emplace_back(lines[3 * k + 2]);
+    // The file's bytes stay as read; the words point into them.
+    std::string& text = FBlocks.emplace_back(ReadWholeFile(path));
+    FHeldBytes += text.size();
+    std::string_view bytes = text;
+    bytes = bytes.substr(0, bytes.find('\0'));
+    // Room for every word at once (LF and CR LF files have one LF a line), but never for this
+    // file alone: appending many small files must keep the list's geometric growth, or each
+    // file would copy every word loaded before it.
+    const size_t words = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / 3;
+    if (FWords.capacity() < FWords.size() + words)
+        FWords.reserve(std::max(FWords.size() + words, 2 * FWords.capacity()));
+    TLineCursor cursor(bytes);
+    std::string_view name, kana, hinsi;
+    while (cursor.Next(name) && cursor.Next(kana) && cursor.Next(hinsi)) {
+        if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize)
+            throw TFileOpenError(path);
+        const char* nameEnd = name.data() + name.size();
+        const char* kanaEnd = kana.data() + kana.size();
+        FWords.push_back({name.data(), static_cast<uint32_t>(name.size()),
+                          static_cast<uint32_t>(kana.size()), static_cast<uint32_t>(hinsi.size()),
+                          static_cast<uint8_t>(kana.data() - nameEnd),
+                          static_cast<uint8_t>(hinsi.data() - kanaEnd)});
+        FLiveBytes += FWords.back().Bytes();
     }
-    ++FVersion;
+    Changed();
 }
 
 void TTangoList::CheckIndex(int Index) const {

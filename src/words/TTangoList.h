@@ -1,32 +1,103 @@
 #pragma once
 // The one store of words: name, reading and part-of-speech label, in three parallel lists.
 // Strings are CP932 bytes, stored exactly as given.
+//
+// A word list can hold whole dictionaries (two million words), so the words are not three heap
+// strings each: a word file's bytes are kept as read, and each word is one small record of where
+// its three fields lie in them. Words added or changed later have their bytes copied into blocks
+// of the list's own. Bytes of removed or overwritten words stay until the list compacts itself.
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TTangoList {
+    struct TWordRecord {
+        const char* Text; // the name starts here; the reading and the label follow
+        uint32_t NameSize;
+        uint32_t KanaSize;
+        uint32_t HinsiSize;
+        uint8_t KanaGap;  // bytes between the end of the name and the reading (a line break)
+        uint8_t HinsiGap; // bytes between the end of the reading and the label
+
+        std::string_view Name() const { return {Text, NameSize}; }
+        std::string_view Kana() const { return {Text + NameSize + KanaGap, KanaSize}; }
+        std::string_view Hinsi() const {
+            return {Text + NameSize + KanaGap + KanaSize + HinsiGap, HinsiSize};
+        }
+        size_t Bytes() const { return size_t{NameSize} + KanaSize + HinsiSize; }
+    };
+
 public:
-    TTangoList() = default;
-    // A copy holds the words only; removals pending on the original stay the original's business.
+    // One of the three lists, read by index: what the searches and the rabbit walk.
+    class TColumn {
+    public:
+        using Field = std::string_view (TWordRecord::*)() const;
+        TColumn(const std::vector<TWordRecord>& words, Field field)
+            : FWords(&words), FField(field) {}
+
+        std::string_view operator[](size_t index) const { return ((*FWords)[index].*FField)(); }
+        size_t size() const { return FWords->size(); }
+
+        class iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = std::string_view;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = std::string_view;
+            iterator() = default;
+            iterator(const TColumn* column, size_t index) : FColumn(column), FIndex(index) {}
+            std::string_view operator*() const { return (*FColumn)[FIndex]; }
+            iterator& operator++() {
+                ++FIndex;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator before = *this;
+                ++FIndex;
+                return before;
+            }
+            bool operator==(const iterator& other) const { return FIndex == other.FIndex; }
+
+        private:
+            const TColumn* FColumn = nullptr;
+            size_t FIndex = 0;
+        };
+        iterator begin() const { return {this, 0}; }
+        iterator end() const { return {this, size()}; }
+
+        // The column as strings of its own, for whoever keeps them past the next change.
+        std::vector<std::string> ToStrings() const { return {begin(), end()}; }
+
+    private:
+        const std::vector<TWordRecord>* FWords;
+        Field FField;
+    };
+
+    TTangoList();
+    // A copy holds the words only (compacted into one block); removals pending on the original
+    // stay the original's business.
     TTangoList(const TTangoList& other);
     TTangoList& operator=(const TTangoList& other);
 
-    void Add(const std::string& Name, const std::string& Kana, const std::string& Hinsi);
-    void Put(int Index, const std::string& Name, const std::string& Kana,
-             const std::string& Hinsi);
+    void Add(std::string_view Name, std::string_view Kana, std::string_view Hinsi);
+    void Put(int Index, std::string_view Name, std::string_view Kana, std::string_view Hinsi);
     void Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const;
     void Delete(int Index);
     void Clear();
     int Count() const {
         SettlePending();
-        return static_cast<int>(FNameList.size());
+        return static_cast<int>(FWords.size());
     }
 
     // The first word whose name equals `Name` ignoring letter case, or -1.
-    int IndexOf(const std::string& Name) const;
+    int IndexOf(std::string_view Name) const;
 
     // Throws TFileCreateError; an existing file is replaced only once the new one is written.
     // A field holding CR, LF or NUL is refused with TUnstorableWordError before anything is
@@ -39,8 +110,9 @@ public:
     // Removes the words at the given indexes (ascending, each valid) in one pass.
     void DeleteIndexes(const std::vector<int>& ascending);
 
-    // Grows with every change, so a long-running command can tell that others changed the list
-    // while it let window events run.
+    // Changes with every change of the list, and no two lists ever share a value: a
+    // long-running command can tell that others changed the list while it let window events
+    // run, and whatever is worked out from a list's words can be kept until the value changes.
     unsigned long long Version() const { return FVersion; }
 
     // A command that has decided removals without carrying them out yet (the organise pass does
@@ -48,18 +120,19 @@ public:
     // changes it, so no other command ever sees them undone. An empty function withdraws it.
     void SetPendingRemovals(std::function<void()> settle) { FSettle = std::move(settle); }
 
-    // Read-only views for the searches and the rabbit, which walk the lists by index.
-    const std::vector<std::string>& Names() const {
+    // Read-only views for the searches and the rabbit, which walk the lists by index. A field
+    // read from them stays valid until the list next changes.
+    TColumn Names() const {
         SettlePending();
-        return FNameList;
+        return {FWords, &TWordRecord::Name};
     }
-    const std::vector<std::string>& Kanas() const {
+    TColumn Kanas() const {
         SettlePending();
-        return FKanaList;
+        return {FWords, &TWordRecord::Kana};
     }
-    const std::vector<std::string>& Hinsis() const {
+    TColumn Hinsis() const {
         SettlePending();
-        return FHinsiList;
+        return {FWords, &TWordRecord::Hinsi};
     }
 
 private:
@@ -73,10 +146,19 @@ private:
             settle();
         }
     }
+    void Changed();
+    // The record of a word whose fields are copied into the list's own blocks.
+    TWordRecord Copied(std::string_view Name, std::string_view Kana, std::string_view Hinsi);
+    void Forgotten(size_t bytes);
+    void CopyFrom(const std::vector<TWordRecord>& words);
 
-    std::vector<std::string> FNameList;
-    std::vector<std::string> FKanaList;
-    std::vector<std::string> FHinsiList;
+    std::vector<TWordRecord> FWords;
+    // Blocks of bytes the records point into: whole word files as read, and blocks filled by
+    // Add and Put. A deque never moves its strings, and a block is never grown past the room it
+    // was made with, so the bytes never move while the list holds them.
+    std::deque<std::string> FBlocks;
+    size_t FLiveBytes = 0; // field bytes of the words in the list
+    size_t FHeldBytes = 0; // bytes of every block
     unsigned long long FVersion = 0;
     mutable std::function<void()> FSettle;
 };

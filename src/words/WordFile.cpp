@@ -25,21 +25,24 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
         ::close(fd);
         throw TFileOpenError(path);
     }
-    std::string text;
-    if (info.st_size > 0)
-        text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
+    // Straight into the string, one size past the file's so that the end is seen in the same
+    // pass; a file that grows meanwhile is read on to its end.
+    std::string text(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, '\0');
+    size_t filled = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == text.size())
+            text.resize(text.size() + text.size() / 2 + 65536);
+        ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
         if (n < 0) {
             ::close(fd);
             throw TFileOpenError(path);
         }
         if (n == 0)
             break;
-        text.append(buffer, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
     ::close(fd);
+    text.resize(filled);
     return text;
 }
 
@@ -48,24 +51,34 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 }
 
 void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
-    text = text.substr(0, text.find('\0'));
     // Word files run to several megabytes: size the list once (LF or CR LF files have one LF
-    // a line) and find the breaks with memchr, remembering the next CR and the next LF so that
-    // a file without one of them is not searched through again for every line.
+    // a line).
+    text = text.substr(0, text.find('\0'));
     lines.reserve(lines.size() + std::count(text.begin(), text.end(), '\n') + 1);
-    size_t nextCr = text.find('\r'), nextLf = text.find('\n');
-    size_t start = 0;
-    while (start < text.size()) {
-        if (nextCr < start)
-            nextCr = text.find('\r', start);
-        if (nextLf < start)
-            nextLf = text.find('\n', start);
-        const size_t end = std::min(nextCr, nextLf);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
+    TLineCursor cursor(text);
+    for (std::string_view line; cursor.Next(line);)
+        lines.push_back(line);
+}
+
+// The breaks are found with memchr, remembering the next CR and the next LF so that a file
+// without one of them is not searched through again for every line.
+TLineCursor::TLineCursor(std::string_view text)
+    : FText(text.substr(0, text.find('\0'))), FNextCr(FText.find('\r')), FNextLf(FText.find('\n')) {}
+
+bool TLineCursor::Next(std::string_view& line) {
+    if (FStart >= FText.size())
+        return false;
+    if (FNextCr < FStart)
+        FNextCr = FText.find('\r', FStart);
+    if (FNextLf < FStart)
+        FNextLf = FText.find('\n', FStart);
+    const size_t end = std::min(FNextCr, FNextLf);
+    if (end == std::string_view::npos) {
+        line = FText.substr(FStart);
+        FStart = FText.size();
+        return true;
     }
+    line = FText.substr(FStart, end - FStart);
+    FStart = end + (end == FNextCr && FNextLf == end + 1 ? 2 : 1);
+    return true;
 }

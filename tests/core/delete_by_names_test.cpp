@@ -23,7 +23,7 @@ TTangoList ListOf(const std::vector<const char*>& names) {
 std::vector<std::string> Left(const TTangoList& list) {
     std::vector<std::string> left;
     for (int i = 0; i < list.Count(); ++i)
-        left.push_back(Cp932ToUtf8(list.Names()[i]) + "/" + list.Kanas()[i]);
+        left.push_back(Cp932ToUtf8(list.Names()[i]) + "/" + std::string(list.Kanas()[i]));
     return left;
 }
 

@@ -118,8 +118,10 @@ TEST(FindLine, IndexBeyondFiveDigitsNamesItsWordInAResultList) {
 
 TEST(TVowelStrings, EachReadingIsTranscribedOnItsOwn) {
     // A long mark or small kana at the start of a reading must not reach into the word before.
-    const std::vector<std::string> readings = {Sjis("ﾈｺ"), Sjis("ｰｧ"), "", Sjis("ｰ"), Sjis("ねこ")};
-    const TVowelStrings vowels(readings);
+    TTangoList list;
+    for (const char* reading : {"ﾈｺ", "ｰｧ", "", "ｰ", "ねこ"})
+        list.Add("", Sjis(reading), "");
+    const TVowelStrings vowels(list.Kanas());
     ASSERT_EQ(vowels.Count(), 5u);
     const char* const expected[] = {"eo", "a", "", "", "eo"};
     for (size_t i = 0; i < vowels.Count(); ++i)

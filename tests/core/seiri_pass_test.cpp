@@ -33,13 +33,13 @@ TPassOutcome RunPass(TTangoList list, const TBetweenSteps& between = {}) {
         TSeiriPass pass(list);
         while (pass.Step()) {
             outcome.Progress.push_back(pass.Remaining());
-            outcome.Seen.push_back(list.Names()); // what another command would see
+            outcome.Seen.push_back(list.Names().ToStrings()); // what another command would see
             if (between)
                 between(list);
         }
     }
-    outcome.Names = list.Names();
-    outcome.Kanas = list.Kanas();
+    outcome.Names = list.Names().ToStrings();
+    outcome.Kanas = list.Kanas().ToStrings();
     return outcome;
 }
 
@@ -49,7 +49,7 @@ TPassOutcome RunQuadraticPass(TTangoList list, const TBetweenSteps& between = {}
     const int total = list.Count();
     int removed = 0;
     for (int i = 0; i < list.Count();) {
-        const std::string a = list.Names()[i];
+        const std::string a(list.Names()[i]);
         for (int j = i + 1; j < list.Count();) {
             if (list.Names()[j] == a) {
                 list.Delete(j);
@@ -60,12 +60,12 @@ TPassOutcome RunQuadraticPass(TTangoList list, const TBetweenSteps& between = {}
         }
         ++i;
         outcome.Progress.push_back(total - i - removed);
-        outcome.Seen.push_back(list.Names());
+        outcome.Seen.push_back(list.Names().ToStrings());
         if (between)
             between(list);
     }
-    outcome.Names = list.Names();
-    outcome.Kanas = list.Kanas();
+    outcome.Names = list.Names().ToStrings();
+    outcome.Kanas = list.Kanas().ToStrings();
     return outcome;
 }
 
@@ -134,7 +134,7 @@ TEST(SeiriPass, CancelKeepsTheRemovalsDecidedSoFar) {
     TSeiriPass pass(list);
     ASSERT_TRUE(pass.Step()); // takes A: the second A goes
     pass.Settle();
-    EXPECT_EQ(list.Names(), (std::vector<std::string>{"A", "B", "C", "B"}));
+    EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"A", "B", "C", "B"}));
 }
 
 TEST(SeiriPass, OthersSeeTheListAsThePlainPassLeavesItWhileItWaits) {
@@ -166,5 +166,5 @@ TEST(SeiriPass, RemovalsStayUndoneUntilSomeoneLooks) {
     EXPECT_NE(list.Version(), before);
     EXPECT_TRUE(pass.Step());
     EXPECT_FALSE(pass.Step());
-    EXPECT_EQ(list.Names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"A", "B", "C"}));
 }

@@ -3,12 +3,14 @@
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
 #include "words/SjisText.h"
+#include "words/TRandom.h"
 #include "words/TTangoList.h"
 #include "words/U_vb.h"
 #include "words/WordFile.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <cstring>
@@ -180,6 +182,88 @@ TEST(TTangoList, OperationsAndIndexErrors) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+// The words live in blocks shared by many words (whole files as read, blocks filled by Add and
+// Put) and are compacted once removed words leave enough bytes behind. Whatever the mix of
+// operations, every word must read back as a plain list of strings would hold it.
+TEST(TTangoList, WordsReadBackThroughEditsFilesCopiesAndCompaction) {
+    using TWord = std::array<std::string, 3>;
+    TempDir dir;
+    WriteBytes(dir / "crlf.tng", "f1\r\nk1\r\nh1\r\nf2\r\n\r\nh2\r\n");
+    WriteBytes(dir / "mixed.tng", "m1\rk\nh\r\nm2\n\rx");
+    const std::vector<TWord> crlf = {{"f1", "k1", "h1"}, {"f2", "", "h2"}};
+    const std::vector<TWord> mixed = {{"m1", "k", "h"}, {"m2", "", "x"}};
+    const std::string huge(17 * 1024 * 1024, 'z'); // past the bytes left behind before compacting
+
+    TTangoList list;
+    std::vector<TWord> model;
+    TRandom random(7);
+    auto check = [&](const TTangoList& l, int step) {
+        ASSERT_EQ(l.Count(), static_cast<int>(model.size())) << step;
+        for (size_t i = 0; i < model.size(); ++i)
+            ASSERT_TRUE(l.Names()[i] == model[i][0] && l.Kanas()[i] == model[i][1] &&
+                        l.Hinsis()[i] == model[i][2])
+                << "step " << step << " word " << i;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int count = static_cast<int>(model.size());
+        const std::string tag = std::to_string(step);
+        switch (random.Random(8)) {
+        case 0:
+        case 1:
+            list.Add("n" + tag, "k" + tag, tag);
+            model.push_back({"n" + tag, "k" + tag, tag});
+            break;
+        case 2:
+            if (count > 0) {
+                const int i = random.Random(count);
+                // Now and then a huge name, overwritten again later: its bytes go to waste.
+                const std::string name = random.Random(12) == 0 ? huge : "p" + tag;
+                list.Put(i, name, "", "h" + tag);
+                model[i] = {name, "", "h" + tag};
+            }
+            break;
+        case 3:
+            if (count > 0) {
+                const int i = random.Random(count);
+                list.Delete(i);
+                model.erase(model.begin() + i);
+            }
+            break;
+        case 4: {
+            std::vector<int> doomed;
+            for (int i = 0; i < count; ++i)
+                if (random.Random(4) == 0)
+                    doomed.push_back(i);
+            list.DeleteIndexes(doomed);
+            for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+                model.erase(model.begin() + *it);
+            break;
+        }
+        case 5: {
+            const bool first = random.Random(2) == 0;
+            list.AppendFromFile(dir / (first ? "crlf.tng" : "mixed.tng"));
+            const std::vector<TWord>& added = first ? crlf : mixed;
+            model.insert(model.end(), added.begin(), added.end());
+            break;
+        }
+        case 6: {
+            TTangoList copy = list;
+            list.Add("after", "", ""); // the copy keeps its own words
+            check(copy, step);
+            list = copy;
+            break;
+        }
+        case 7:
+            if (random.Random(10) == 0) {
+                list.Clear();
+                model.clear();
+            }
+            break;
+        }
+        check(list, step);
+    }
+}
+
 TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {
     TempDir dir;
     TTangoList list;
@@ -192,9 +276,9 @@ TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {
 
     TTangoList back;
     back.LoadFromFile(dir / "a.tng");
-    EXPECT_EQ(back.Names(), list.Names());
-    EXPECT_EQ(back.Kanas(), list.Kanas());
-    EXPECT_EQ(back.Hinsis(), list.Hinsis());
+    EXPECT_EQ(back.Names().ToStrings(), list.Names().ToStrings());
+    EXPECT_EQ(back.Kanas().ToStrings(), list.Kanas().ToStrings());
+    EXPECT_EQ(back.Hinsis().ToStrings(), list.Hinsis().ToStrings());
 
     TTangoList empty;
     empty.SaveToFile(dir / "empty.tng");
@@ -259,8 +343,8 @@ TEST(WordFile, LineBreaksAndLeftoverLines) {
         WriteBytes(dir / "f.tng", c.bytes);
         TTangoList list;
         list.AppendFromFile(dir / "f.tng");
-        EXPECT_EQ(list.Names(), c.names) << c.bytes;
-        EXPECT_EQ(list.Kanas(), c.kanas) << c.bytes;
+        EXPECT_EQ(list.Names().ToStrings(), c.names) << c.bytes;
+        EXPECT_EQ(list.Kanas().ToStrings(), c.kanas) << c.bytes;
     }
 }
 
@@ -272,7 +356,7 @@ TEST(WordFile, MissingFilesAndFoldersChangeNothing) {
     list.LoadFromFile(dir / "missing.tng");
     list.AppendFromFile(dir / "missing.tng");
     list.LoadFromFile(dir / "folder.tng");
-    EXPECT_EQ(list.Names(), std::vector<std::string>{"keep"});
+    EXPECT_EQ(list.Names().ToStrings(), std::vector<std::string>{"keep"});
 }
 
 TEST(WordFile, UnreadableFileThrowsNamingIt) {

@@ -32,7 +32,7 @@ namespace {
 
 QStringList Names(const TTangoList& list) {
     QStringList names;
-    for (const std::string& name : list.Names())
+    for (std::string_view name : list.Names())
         names << SjisToQString(name);
     return names;
 }
