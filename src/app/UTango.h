@@ -19,6 +19,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -176,6 +177,10 @@ public:
     // ---- Working state ----
     TRabbitWalker FRabbit; // the rabbit's walk: FFrame, FHopX, FHopStep, FHopHeight, FStunTicks
     bool FSeiriRunning = false;
+    // How long the organise pass works between two looks at the window's events: short enough
+    // that the window answers at once, long enough that looking costs nothing next to working.
+    // Tests set zero to have the pass yield after every word.
+    std::chrono::steady_clock::duration FSeiriSlice = std::chrono::milliseconds(8);
     QString FFileName; // path of the current word file (see NativePath.h); empty: none
     bool FModified = false;
     TTangoList TangoList;

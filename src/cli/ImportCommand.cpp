@@ -36,7 +36,8 @@ void ImportWordFile(TImportSource& source, const fs::path& path) {
     TTangoList words;
     words.AppendFromFile(path);
     for (int i = 0; i < words.Count(); ++i)
-        source.Words.Add(words.Names()[i], words.Kanas()[i], words.Hinsis()[i], source.Counts);
+        source.Words.Add(std::string(words.Names()[i]), std::string(words.Kanas()[i]),
+                         words.Hinsis()[i], source.Counts);
     source.Progress.Advance(source.Bytes.size());
 }
 

@@ -111,7 +111,7 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     const std::string keyLetters = KanaToVowels(searchText);
     const std::string_view key = keyLetters;
     const int threshold = SimilarThreshold(static_cast<int>(key.size()));
-    const TVowelStrings vowels(list.Kanas());
+    const TVowelStrings& vowels = TVowelStrings::Of(list);
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
     std::vector<int> exact, prefix, similar;
     for (int i = 0; i < list.Count(); ++i) {
@@ -155,7 +155,7 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
     const std::string keyLetters = KanaToVowels(searchText);
     const std::string_view key = keyLetters;
     const int threshold = EndRhymeThreshold(static_cast<int>(key.size()));
-    const TVowelStrings vowels(list.Kanas());
+    const TVowelStrings& vowels = TVowelStrings::Of(list);
     std::vector<int> exact, fuzzy;
     for (int i = 0; i < list.Count(); ++i) {
         // Compare the two strings aligned at their ends, over the shorter one's length.
@@ -180,7 +180,7 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
         return std::nullopt;
     const TSearchTexts& texts = Texts();
     const std::string key = KanaToVowels(searchText);
-    const TVowelStrings vowels(list.Kanas());
+    const TVowelStrings& vowels = TVowelStrings::Of(list);
     std::vector<int> exact, countOnly;
     std::vector<std::pair<int, int>> fuzzy; // agreement count, word index
     for (int i = 0; i < list.Count(); ++i) {

@@ -79,7 +79,7 @@ void TForm1::SeiriClick() {
     TSeiriPass pass(TangoList);
     TPaintThrottle progressPaint(StatusBar1);
     FSeiriRunning = true;
-    while (pass.Step()) {
+    while (pass.StepFor(FSeiriSlice)) {
         StatusText(QStringLiteral("あと ") + QString::number(pass.Remaining()) + QStringLiteral("つ"));
         progressPaint.BeforeYield();
         QCoreApplication::processEvents();

@@ -11,10 +11,18 @@ void DeleteByNames(TTangoList& list, const std::vector<std::string>& names) {
     // Every word of each folded name asked for, in list order: the front is the first one
     // still there.
     std::unordered_map<std::string, std::deque<int>> wordsOf;
-    for (const std::string& name : names)
+    // Folding keeps byte lengths, so only names of a length asked for are folded and looked up:
+    // deleting one row of a two-million-word list should not fold two million names.
+    std::vector<size_t> lengths;
+    for (const std::string& name : names) {
         wordsOf.try_emplace(FoldCase(name));
+        lengths.push_back(name.size());
+    }
+    std::sort(lengths.begin(), lengths.end());
     const TTangoList::TColumn listed = list.Names();
     for (int i = 0; i < list.Count(); ++i) {
+        if (!std::binary_search(lengths.begin(), lengths.end(), listed[i].size()))
+            continue;
         auto found = wordsOf.find(FoldCase(listed[i]));
         if (found != wordsOf.end())
             found->second.push_back(i);

@@ -17,6 +17,21 @@ bool TSeiriPass::Step() {
     return taken;
 }
 
+bool TSeiriPass::StepFor(std::chrono::steady_clock::duration slice) {
+    if (!Step())
+        return false;
+    using TClock = std::chrono::steady_clock;
+    const TClock::time_point end = TClock::now() + slice;
+    // The clock is read once every so many words, not for each.
+    constexpr int WordsBetweenLooks = 256;
+    for (int taken = 1;; ++taken) {
+        if (taken % WordsBetweenLooks == 0 && TClock::now() >= end)
+            return true;
+        if (slice <= TClock::duration::zero() || !Step())
+            return true;
+    }
+}
+
 bool TSeiriPass::TakeNext() {
     if (FPlanned && FList.Version() != FPlanVersion)
         FPlanned = false; // another command changed the list: the planned positions are stale

@@ -1,7 +1,8 @@
 #pragma once
 // The organise pass: for every name, the word with the lowest index stays and every later word
-// with exactly the same name bytes goes. The window runs it one word at a time, showing the
-// progress and letting events run between words.
+// with exactly the same name bytes goes. The window runs it a slice of time at a time, showing
+// the progress and letting events run between slices: a word takes about a microsecond, and
+// letting events run after each of two million words would cost seconds by itself.
 //
 // Removing words one by one from a list of 200,000 would cost a full shift per repeat, so the
 // removals decided are carried out together by Settle(). Should another command read or change
@@ -11,6 +12,7 @@
 
 #include "words/TTangoList.h"
 
+#include <chrono>
 #include <vector>
 
 class TSeiriPass {
@@ -22,7 +24,13 @@ public:
 
     // Takes the next word; its later repeats are to go. False once every word has been taken.
     bool Step();
+    // Takes words, at least one, until `slice` has passed or every word has been taken: the
+    // list, the progress and the removals are then exactly those of as many Steps. False, with
+    // nothing taken, once every word had been taken before.
+    bool StepFor(std::chrono::steady_clock::duration slice);
 
+    // Words taken so far.
+    int Taken() const { return FTaken; }
     // Words not yet taken, less the repeats found so far; 0 after the last word.
     int Remaining() const { return FTotal - FTaken - FRemoved; }
 

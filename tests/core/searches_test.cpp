@@ -362,3 +362,25 @@ TEST(ListHinsi, ListsLabelsByteForByteWithoutHeader) {
     EXPECT_EQ(Utf8(ListHinsi(list, HinsiDousi)), TLines{"00001:走る"});
     EXPECT_EQ(ListHinsi(ListOf({{"a", "", "なし"}}), HinsiMeisi), TLines{});
 }
+
+// The vowel strings are kept from one search to the next while the list stays as it was; every
+// kind of change, and another list, must be seen by the next search.
+TEST(TVowelStrings, SearchesSeeEveryChangeOfTheList) {
+    TTangoList list = ListOf({{"猫", "ﾈｺ", "名詞"}, {"箱", "ﾊｺ", "名詞"}});
+    TTangoList other = ListOf({{"手", "ﾃ", "名詞"}});
+    EXPECT_EQ(EndVowels(list, "ﾀｺ")[1], "00001:箱");
+    EXPECT_EQ(EndVowels(other, "ﾃ")[1], "00000:手");
+
+    list.Put(0, Sjis("蛸"), Sjis("ﾀｺ"), "");
+    EXPECT_EQ(EndVowels(list, "ﾀｺ"), (TLines{"---- ... 後方完全一致 ... ----", "00000:蛸",
+                                             "00001:箱", "---- ... 曖昧後方検索 ... ----",
+                                             "-  なし"}));
+    list.Delete(0);
+    EXPECT_EQ(EndVowels(list, "ﾀｺ")[1], "00000:箱");
+    list.Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), "");
+    EXPECT_EQ(VowelCount(list, "ﾈｺﾄ")[1], "00001:寝言");
+    list.DeleteIndexes({0});
+    EXPECT_EQ(VowelCount(list, "ﾈｺﾄ")[1], "00000:寝言");
+    list.Clear();
+    EXPECT_EQ(Vowels(list, "ﾈｺ"), TLines{});
+}

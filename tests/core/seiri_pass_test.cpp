@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include <string>
@@ -24,16 +27,55 @@ struct TPassOutcome {
     std::vector<std::vector<std::string>> Seen; // the names after each word taken
 };
 
+// What another command sees of the names: all of them, or for a big list its size and a few.
+std::vector<std::string> Look(const TTangoList& list) {
+    const int count = list.Count();
+    if (count <= 5000)
+        return list.Names().ToStrings();
+    return {std::to_string(count), std::string(list.Names()[0]),
+            std::string(list.Names()[count / 2]), std::string(list.Names()[count - 1])};
+}
+
 // What another command does while the pass waits between two words.
 using TBetweenSteps = std::function<void(TTangoList&)>;
 
-TPassOutcome RunPass(TTangoList list, const TBetweenSteps& between = {}) {
+// The words taken when the pass let others in; null: after every word.
+using TYieldPoints = const std::vector<int>*;
+
+bool YieldsAfter(TYieldPoints points, int taken) {
+    return !points || std::binary_search(points->begin(), points->end(), taken);
+}
+
+TPassOutcome RunPass(TTangoList list, const TBetweenSteps& between = {},
+                     TYieldPoints points = nullptr) {
     TPassOutcome outcome;
     {
         TSeiriPass pass(list);
         while (pass.Step()) {
+            if (!YieldsAfter(points, pass.Taken()))
+                continue;
             outcome.Progress.push_back(pass.Remaining());
-            outcome.Seen.push_back(list.Names().ToStrings()); // what another command would see
+            outcome.Seen.push_back(Look(list)); // what another command would see
+            if (between)
+                between(list);
+        }
+    }
+    outcome.Names = list.Names().ToStrings();
+    outcome.Kanas = list.Kanas().ToStrings();
+    return outcome;
+}
+
+// The pass as the window runs it: a slice of time at a time, others let in after each slice.
+// `points` receives the words taken at each of those moments.
+TPassOutcome RunSlicedPass(TTangoList list, std::chrono::steady_clock::duration slice,
+                           std::vector<int>& points, const TBetweenSteps& between = {}) {
+    TPassOutcome outcome;
+    {
+        TSeiriPass pass(list);
+        while (pass.StepFor(slice)) {
+            points.push_back(pass.Taken());
+            outcome.Progress.push_back(pass.Remaining());
+            outcome.Seen.push_back(Look(list));
             if (between)
                 between(list);
         }
@@ -44,7 +86,8 @@ TPassOutcome RunPass(TTangoList list, const TBetweenSteps& between = {}) {
 }
 
 // The pass as it reads when written plainly: compare every later word with the one taken.
-TPassOutcome RunQuadraticPass(TTangoList list, const TBetweenSteps& between = {}) {
+TPassOutcome RunQuadraticPass(TTangoList list, const TBetweenSteps& between = {},
+                              TYieldPoints points = nullptr) {
     TPassOutcome outcome;
     const int total = list.Count();
     int removed = 0;
@@ -59,8 +102,10 @@ TPassOutcome RunQuadraticPass(TTangoList list, const TBetweenSteps& between = {}
             }
         }
         ++i;
+        if (!YieldsAfter(points, i))
+            continue;
         outcome.Progress.push_back(total - i - removed);
-        outcome.Seen.push_back(list.Names().ToStrings());
+        outcome.Seen.push_back(Look(list));
         if (between)
             between(list);
     }
@@ -167,4 +212,65 @@ TEST(SeiriPass, RemovalsStayUndoneUntilSomeoneLooks) {
     EXPECT_TRUE(pass.Step());
     EXPECT_FALSE(pass.Step());
     EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// The window lets events run only every few milliseconds. Whatever others do at those moments,
+// they must see what the plain pass shows at the same word, and the pass must end the same.
+TEST(SeiriPass, SlicedPassAgreesWithThePlainPassAtEveryYield) {
+    for (int round = 0; round < 12; ++round) {
+        TRandom fill(round);
+        std::vector<std::string> names(300 + fill.Random(1500));
+        for (std::string& name : names)
+            name = "w" + std::to_string(fill.Random(400));
+        // A microsecond: the pass looks at the clock every 256 words, so it yields there.
+        std::vector<int> points;
+        TRandom slicedRandom(round), plainRandom(round);
+        TPassOutcome sliced = RunSlicedPass(ListOf(names), std::chrono::microseconds(1), points,
+                                            [&](TTangoList& list) { Interfere(list, slicedRandom); });
+        ASSERT_FALSE(points.empty());
+        TPassOutcome plain = RunQuadraticPass(
+            ListOf(names), [&](TTangoList& list) { Interfere(list, plainRandom); }, &points);
+        ASSERT_EQ(sliced.Seen, plain.Seen) << "round " << round;
+        ASSERT_EQ(sliced.Progress, plain.Progress) << "round " << round;
+        ASSERT_EQ(sliced.Names, plain.Names) << "round " << round;
+        ASSERT_EQ(sliced.Kanas, plain.Kanas) << "round " << round;
+    }
+}
+
+// The same at the size of the biggest dictionaries, against the pass that yields after every
+// word (itself held to the plain pass above). Two million words take a few seconds, so CI runs
+// fifty thousand unless LOPKIN_BIG_TESTS is set.
+TEST(SeiriPass, SlicedPassAgreesWithTheWordByWordPassOnABigList) {
+    const int count = std::getenv("LOPKIN_BIG_TESTS") ? 2'000'000 : 50'000;
+    TRandom fill(1);
+    TTangoList words;
+    for (int i = 0; i < count; ++i)
+        words.Add("w" + std::to_string(fill.Random(count - count / 10)), std::to_string(i), "");
+    // Others register, overwrite and delete words while the pass waits.
+    auto interfere = [](TRandom& random) {
+        return [&random](TTangoList& list) {
+            const std::string name = "w" + std::to_string(random.Random(1000));
+            switch (random.Random(3)) {
+            case 0:
+                list.Add(name, "new", "");
+                break;
+            case 1:
+                list.Put(random.Random(list.Count()), name, "put", "");
+                break;
+            default:
+                list.Delete(random.Random(list.Count()));
+                break;
+            }
+        };
+    };
+    std::vector<int> points;
+    TRandom slicedRandom(2), stepRandom(2);
+    TPassOutcome sliced = RunSlicedPass(words, std::chrono::milliseconds(2), points,
+                                        interfere(slicedRandom));
+    TPassOutcome stepped = RunPass(words, interfere(stepRandom), &points);
+    EXPECT_EQ(sliced.Progress, stepped.Progress);
+    EXPECT_EQ(sliced.Seen, stepped.Seen);
+    EXPECT_EQ(sliced.Names, stepped.Names);
+    EXPECT_EQ(sliced.Kanas, stepped.Kanas);
+    EXPECT_EQ(sliced.Progress.back(), 0);
 }

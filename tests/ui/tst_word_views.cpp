@@ -93,6 +93,7 @@ private slots:
     void openingARowFindsItsWordByName();
     void openingAWordAfterLoadingIntoAnEmptiedList();
     void organisingKeepsTheFirstOfEachName();
+    void aPassInSlicesShowsWhatTheWordByWordPassShows();
     void aSecondStartCancelsThePass();
     void deletingRowsThatShareAName();
     void aSelectionStartingAtTheEmptyRowDeletesNothing();
@@ -113,6 +114,8 @@ void TestWordViews::init() {
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     FForm->Timer1->stop(); // no idle remark may overwrite a status text under test
+    // The organise pass lets events run after every word, so each of its moments can be seen.
+    FForm->FSeiriSlice = {};
 }
 
 void TestWordViews::cleanup() {
@@ -729,6 +732,43 @@ void TestWordViews::organisingKeepsTheFirstOfEachName() {
     FForm->N1->trigger();
     QCOMPARE(progress, (QStringList{"あと 2つ", "あと 1つ", "あと 0つ"}));
     QCOMPARE(GridNames(), (QStringList{"A", "B", "C", ""}));
+}
+
+void TestWordViews::aPassInSlicesShowsWhatTheWordByWordPassShows() {
+    // Enough words that the pass lets events run several times on its way.
+    QList<TWord> words;
+    for (int i = 0; i < 30000; ++i)
+        words.append({QStringLiteral("w%1").arg(i % 20000), QString::number(i), ""});
+    SetWords(words);
+    QStringList progress;
+    connect(FForm->StatusBar1, &QStatusBar::messageChanged,
+            [&](const QString& text) { progress << text; });
+    FForm->FSeiriSlice = std::chrono::microseconds(1);
+    FForm->Seiri->trigger();
+    // One text per slice, each the count the word-by-word pass shows at that word.
+    QVERIFY(progress.size() > 1);
+    QVERIFY(progress.size() < 30000);
+    int last = 30000;
+    for (const QString& text : progress) {
+        QVERIFY(text.startsWith(QStringLiteral("あと ")) && text.endsWith(QStringLiteral("つ")));
+        const int left = text.mid(3, text.size() - 4).toInt();
+        QVERIFY(left < last);
+        last = left;
+    }
+    QCOMPARE(progress.last(), QStringLiteral("あと 0つ"));
+    QCOMPARE(FForm->TangoList.Count(), 20000);
+    QCOMPARE(FForm->ListGrid->RowCount(), 20002);
+    QVERIFY(FForm->Timer1->isActive());
+    QVERIFY(!FForm->FSeiriRunning);
+
+    // A second start at the first moment the pass lets events run still cancels it.
+    SetWords(words);
+    QMetaObject::invokeMethod(FForm.get(), [&] { FForm->Seiri->trigger(); }, Qt::QueuedConnection);
+    FForm->N1->trigger();
+    QVERIFY(!FForm->FSeiriRunning);
+    QCOMPARE(FDialogs->AskedOf("MessageBox").size(), 1);
+    QVERIFY(FForm->TangoList.Count() > 20000); // cut short before the repeats at the end
+    QCOMPARE(FForm->ListGrid->RowCount(), 30002);
 }
 
 void TestWordViews::aSecondStartCancelsThePass() {
