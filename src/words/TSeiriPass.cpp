@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 
 TSeiriPass::TSeiriPass(TTangoList& list) : FList(list), FTotal(list.Count()) {}
 
@@ -55,16 +55,25 @@ void TSeiriPass::Plan() {
     FRepeatCounts.clear();
     FRepeatOf.assign(static_cast<size_t>(std::max(0, count - FPlanStart)), -1);
     FNextFirst = 0;
-    std::unordered_map<std::string_view, int> firstOf;
-    firstOf.reserve(FRepeatOf.size());
+    // An open-addressing table of first words, at most half full: a node per name, as a
+    // standard map would make, costs two million allocations on a dictionary-sized list.
+    size_t slots = 16;
+    while (slots < 2 * FRepeatOf.size())
+        slots *= 2;
+    std::vector<int> firstOf(slots, -1); // index into FFirsts, or -1 for an empty slot
+    const std::hash<std::string_view> hash;
     for (int q = FPlanStart; q < count; ++q) {
-        auto [it, isFirst] = firstOf.try_emplace(names[q], static_cast<int>(FFirsts.size()));
-        if (isFirst) {
+        const std::string_view name = names[q];
+        size_t slot = hash(name) & (slots - 1);
+        while (firstOf[slot] >= 0 && names[FFirsts[firstOf[slot]]] != name)
+            slot = (slot + 1) & (slots - 1);
+        if (firstOf[slot] < 0) {
+            firstOf[slot] = static_cast<int>(FFirsts.size());
             FFirsts.push_back(q);
             FRepeatCounts.push_back(0);
         } else {
-            ++FRepeatCounts[it->second];
-            FRepeatOf[q - FPlanStart] = it->second;
+            ++FRepeatCounts[firstOf[slot]];
+            FRepeatOf[q - FPlanStart] = firstOf[slot];
         }
     }
     FPlanned = true;

@@ -265,12 +265,13 @@ TEST(SeiriPass, SlicedPassAgreesWithTheWordByWordPassOnABigList) {
     };
     std::vector<int> points;
     TRandom slicedRandom(2), stepRandom(2);
-    TPassOutcome sliced = RunSlicedPass(words, std::chrono::milliseconds(2), points,
+    // Slices short enough for several yields at either size, few enough to keep the test quick.
+    TPassOutcome sliced = RunSlicedPass(words, std::chrono::microseconds(count / 1000), points,
                                         interfere(slicedRandom));
     TPassOutcome stepped = RunPass(words, interfere(stepRandom), &points);
     EXPECT_EQ(sliced.Progress, stepped.Progress);
     EXPECT_EQ(sliced.Seen, stepped.Seen);
     EXPECT_EQ(sliced.Names, stepped.Names);
     EXPECT_EQ(sliced.Kanas, stepped.Kanas);
-    EXPECT_EQ(sliced.Progress.back(), 0);
+    EXPECT_GT(sliced.Progress.size(), 1u); // the pass let others in on its way
 }
