@@ -58,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TTangoList list = ReadWordFile(file);
     // A field is one line: no line break or NUL survives the splitting.
-    for (const auto* fields : {&list.Names(), &list.Kanas(), &list.Hinsis()})
-        for (const std::string& field : *fields)
+    for (const TTangoList::TColumn& fields : {list.Names(), list.Kanas(), list.Hinsis()})
+        for (std::string_view field : fields)
             Check(field.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
 
     Check(IsVowelString(KanaToVowels(text)));
-    for (const std::string& kana : list.Kanas())
+    for (std::string_view kana : list.Kanas())
         Check(IsVowelString(KanaToVowels(kana)));
 
     // Every line names a word of the list or is a header or none line.
