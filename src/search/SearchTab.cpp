@@ -17,6 +17,7 @@
 #include "search/SoundSearchText.h"
 #include "search/TFindLines.h"
 #include "search/TFindList.h"
+#include "search/TFindListModel.h"
 #include "search/THalfWidthKanaFilter.h"
 #include "views/TSingleLineFilter.h"
 #include "views/TSpinEdit.h"
@@ -93,7 +94,7 @@ void TForm1::FLCLSBtnClick() {
 void TForm1::FindListClick() {
     const int row = FindList->ItemIndex();
     if (row >= 0)
-        FindList->setToolTip(SjisToQString(FindList->Lines()[static_cast<size_t>(row)]));
+        FindList->setToolTip(TFindListModel::HoverText(FindList->Lines()[static_cast<size_t>(row)]));
 }
 
 void TForm1::FindListDblClick() {

@@ -35,13 +35,22 @@ QVariant TFindListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QString TFindListModel::HoverText(std::string_view cp932) {
+    constexpr size_t longestShown = 1000;
+    const std::string_view shown = SjisPrefix(cp932, longestShown);
+    if (shown.size() == cp932.size())
+        return SjisToQString(shown);
+    return SjisToQString(shown) + QStringLiteral("…");
+}
+
 QString TFindListModel::WordToolTip(const std::string& line) const {
     if (!FWords || FWords->Version() != FWordsVersion)
         return {};
     const std::optional<TWordTip> tip = WordTip(*FWords, line);
     if (!tip)
         return {};
+    const std::string_view vowels = SjisPrefix(tip->Vowels, 1000);
     return QStringLiteral("名前: %1\nカナ: %2\n母音: %3\n品詞: %4")
-        .arg(SjisToQString(tip->Name), SjisToQString(tip->Kana),
-             QString::fromLatin1(tip->Vowels), SjisToQString(tip->Hinsi));
+        .arg(HoverText(tip->Name), HoverText(tip->Kana),
+             QString::fromLatin1(vowels.data(), static_cast<qsizetype>(vowels.size())), HoverText(tip->Hinsi));
 }

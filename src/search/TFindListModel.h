@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TTangoList;
@@ -29,6 +30,11 @@ public:
     // How many characters of a line the list can show at most: a name of megabytes is decoded
     // and drawn only as far as it can be seen.
     void SetShownChars(int chars) { FShownChars = static_cast<size_t>(std::max(chars, 1)); }
+
+    // A text shown on hover (the list's hint, a tool tip) in full, unless it is longer than any
+    // screen could show: then its first characters and an ellipsis. A name of megabytes would
+    // otherwise freeze the window while Qt lays out the tip.
+    static QString HoverText(std::string_view cp932);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -322,6 +322,29 @@ private slots:
         QCOMPARE(Shown().first().size(), List()->viewport()->width());
     }
 
+    // A megabyte-long name reaches the hint and the tool tip only as its first thousand
+    // characters and an ellipsis: laying out the whole name would freeze the window.
+    void aLongNameIsCutOnHover() {
+        std::string name;
+        for (int i = 0; i < 500000; ++i)
+            name += Sjis("猫a");
+        FForm->TangoList.Clear();
+        FForm->TangoList.Add(name, Sjis("ﾈｺ"), Sjis("名詞"));
+        List()->SetLines({"00000:" + name});
+        QString expectedLine = QStringLiteral("00000:");
+        while (expectedLine.size() < 1000)
+            expectedLine += QStringLiteral("猫a");
+        expectedLine += QStringLiteral("…");
+
+        const QRect rect = List()->visualRect(List()->model()->index(0, 0));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(List()->toolTip(), expectedLine);
+
+        const QString tip = List()->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+        QCOMPARE(tip, QStringLiteral("名前: ") + QStringLiteral("猫a").repeated(500) +
+                          QStringLiteral("…\nカナ: ﾈｺ\n母音: eo\n品詞: 名詞"));
+    }
+
     // Ctrl+C copies the name only while the list has the focus; in the search field it is the
     // field's own copy.
     void ctrlCCopiesFromTheListOnly() {
