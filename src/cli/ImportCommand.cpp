@@ -9,10 +9,8 @@
 #include "words/WordFile.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -50,27 +48,6 @@ void PrintCounts(std::ostream& messages, const fs::path& path, const TImportCoun
     if (counts.Damaged)
         messages << ", " << counts.Damaged << " damaged lines";
     messages << '\n';
-}
-
-// The word file exactly as it is saved, to stdout: saved to a private folder and copied out.
-bool WriteToStdout(const TTangoList& words) {
-    std::string pattern = (fs::temp_directory_path() / "lopkin-import-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return false;
-    const fs::path folder = pattern;
-    bool written = false;
-    try {
-        const fs::path file = folder / "words.tng";
-        words.SaveToFile(file);
-        const std::string bytes = ReadWholeFile(file);
-        written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-                  std::fflush(stdout) == 0;
-    } catch (const std::exception&) {
-        written = false;
-    }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    return written;
 }
 
 } // namespace
@@ -123,7 +100,9 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
     const std::string target = arguments.Output.empty() ? "stdout" : arguments.Output.string();
     try {
         if (arguments.Output.empty()) {
-            if (!WriteToStdout(words.Words()))
+            const std::string text = words.Words().FileText();
+            if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+                std::fflush(stdout) != 0)
                 throw std::runtime_error("cannot write to stdout");
         } else {
             words.Words().SaveToFile(arguments.Output);

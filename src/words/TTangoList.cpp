@@ -172,6 +172,10 @@ int TTangoList::IndexOf(std::string_view Name) const {
 }
 
 void TTangoList::SaveToFile(const std::filesystem::path& path) const {
+    WriteFileReplacing(path, FileText());
+}
+
+std::string TTangoList::FileText() const {
     SettlePending();
     std::string text;
     size_t size = 0;
@@ -190,7 +194,7 @@ void TTangoList::SaveToFile(const std::filesystem::path& path) const {
         std::count(text.begin(), text.end(), '\n') != static_cast<std::ptrdiff_t>(breaks) ||
         text.find('\0') != std::string::npos)
         CheckStorable();
-    WriteFileReplacing(path, text);
+    return text;
 }
 
 void TTangoList::CheckStorable() const {

@@ -103,6 +103,8 @@ public:
     // A field holding CR, LF or NUL is refused with TUnstorableWordError before anything is
     // written.
     void SaveToFile(const std::filesystem::path& path) const;
+    // The bytes SaveToFile writes, with the same refusal.
+    std::string FileText() const;
     // Missing files (and folders) are ignored; unreadable ones throw TFileOpenError.
     void LoadFromFile(const std::filesystem::path& path);
     void AppendFromFile(const std::filesystem::path& path);
