@@ -29,10 +29,10 @@ std::string ReadHead(const fs::path& path) {
     return head;
 }
 
-void ImportWordFile(TImportSource& source, const fs::path& path) {
+void ImportWordFile(TImportSource& source) {
     // Merged as they are, labels included; only a name seen before is left out.
     TTangoList words;
-    words.AppendFromFile(path);
+    words.AppendFileText(std::string(source.Bytes), source.Path);
     for (int i = 0; i < words.Count(); ++i)
         source.Words.Add(std::string(words.Names()[i]), std::string(words.Kanas()[i]),
                          words.Hinsis()[i], source.Counts);
@@ -87,7 +87,7 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
                 ImportIpaCsv(source);
                 break;
             case skWordFile:
-                ImportWordFile(source, path);
+                ImportWordFile(source);
                 break;
             case skText:
                 ImportText(source);

@@ -218,8 +218,13 @@ void TTangoList::AppendFromFile(const std::filesystem::path& path) {
     SettlePending();
     if (!IsExistingFile(path))
         return;
+    AppendFileText(ReadWholeFile(path), path);
+}
+
+void TTangoList::AppendFileText(std::string fileText, const std::filesystem::path& path) {
+    SettlePending();
     // The file's bytes stay as read; the words point into them.
-    std::string& text = FBlocks.emplace_back(ReadWholeFile(path));
+    std::string& text = FBlocks.emplace_back(std::move(fileText));
     FHeldBytes += text.size();
     std::string_view bytes = text;
     bytes = bytes.substr(0, bytes.find('\0'));

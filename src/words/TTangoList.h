@@ -108,6 +108,8 @@ public:
     // Missing files (and folders) are ignored; unreadable ones throw TFileOpenError.
     void LoadFromFile(const std::filesystem::path& path);
     void AppendFromFile(const std::filesystem::path& path);
+    // The words of a word file already read; `path` names it in the error of a damaged file.
+    void AppendFileText(std::string fileText, const std::filesystem::path& path);
 
     // Removes the words at the given indexes (ascending, each valid) in one pass.
     void DeleteIndexes(const std::vector<int>& ascending);
