@@ -57,7 +57,7 @@ void OpenLog(benchmark::State& state, const std::string& bytes) {
         QApplication::processEvents();
         form.Memo1->viewport()->repaint();
     }
-    state.counters["paragraphs"] = form.Memo1->document()->blockCount();
+    state.counters["blocks"] = form.Memo1->document()->blockCount();
     state.counters["characters"] = form.Memo1->document()->characterCount();
 }
 

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include "app/HomePage.h"
+#include "app/TContinuedBlock.h"
 #include "app/TImage.h"
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
+#include "rabbit/DisplayBlocks.h"
 #include "rabbit/HaikuMaker.h"
 #include "rabbit/LogFile.h"
 #include "rabbit/RabbitLines.h"
@@ -136,6 +138,8 @@ void TForm1::CLSBtnClick() {
 }
 
 void TForm1::MemoShowRichText(const TRichText& text) {
+    // Blocks of a few kilobytes rather than the log's paragraphs: see DisplayBlocks.h.
+    const std::vector<TDisplayBlock> blocks = DisplayBlocksOf(text);
     QTextDocument* document = Memo1->document();
     Memo1->clear();
     // The memo's own caret would ride along at the end of every insert, and setting it back
@@ -151,13 +155,25 @@ void TForm1::MemoShowRichText(const TRichText& text) {
     cursor.beginEditBlock();
     document->clear();
     cursor = QTextCursor(document);
-    // Text goes in as long stretches as possible: paragraphs of the same alignment and runs of
-    // the same format are one insert, whose line breaks start paragraphs of the same format.
+    // Text goes in as long stretches as possible: blocks of the same alignment and runs of the
+    // same format are one insert, whose breaks start blocks of the same format.
     std::string pending; // UTF-8, turned into one QString per insert
     TRichFormat pendingFormat;
+    // A log uses few formats over and over, often two in turn: each is built once and handed
+    // over as the same object every time, which the editor then finds in its table at once.
+    std::vector<std::pair<TRichFormat, QTextCharFormat>> charFormats;
+    const auto charFormatOf = [&](const TRichFormat& format) -> const QTextCharFormat& {
+        for (const auto& [rich, charFormat] : charFormats) {
+            if (rich == format)
+                return charFormat;
+        }
+        if (charFormats.size() == 16)
+            charFormats.erase(charFormats.begin());
+        return charFormats.emplace_back(format, CharFormatOf(format)).second;
+    };
     const auto flush = [&] {
         if (!pending.empty())
-            cursor.insertText(QString::fromStdString(pending), CharFormatOf(pendingFormat));
+            cursor.insertText(QString::fromStdString(pending), charFormatOf(pendingFormat));
         pending.clear();
     };
     const std::string paragraphBreak = QString(QChar::ParagraphSeparator).toStdString();
@@ -168,20 +184,22 @@ void TForm1::MemoShowRichText(const TRichText& text) {
     };
     TRichAlignment alignment = raLeft;
     bool first = true;
-    for (const TRichParagraph& paragraph : text.Paragraphs) {
+    for (const TDisplayBlock& block : blocks) {
         if (first) {
-            setAlignment(paragraph.Alignment);
-        } else if (paragraph.Alignment == alignment) {
+            setAlignment(block.Alignment);
+        } else if (block.Alignment == alignment && !block.ContinuesParagraph) {
             pending += paragraphBreak;
         } else {
             // The break takes the format of the text before it, as a typed one would.
             pending += paragraphBreak;
             flush();
-            setAlignment(paragraph.Alignment);
+            setAlignment(block.Alignment);
+            if (block.ContinuesParagraph)
+                TContinuedBlock::Mark(cursor.block());
         }
         first = false;
-        alignment = paragraph.Alignment;
-        for (const TRichRun& run : paragraph.Runs) {
+        alignment = block.Alignment;
+        for (const TRichRun& run : block.Runs) {
             if (!(run.Format == pendingFormat)) {
                 flush();
                 pendingFormat = run.Format;
@@ -251,7 +269,7 @@ void TForm1::SaveLog1Click() {
     const QString file = Dialogs().SaveFile(InWordFileFolder(sdLog));
     if (file.isEmpty())
         return;
-    const TCp932Encoding saved = SaveLogFile(NativePath(file), Memo1->toPlainText().toStdString());
+    const TCp932Encoding saved = SaveLogFile(NativePath(file), TContinuedBlock::PlainText(*Memo1->document()).toStdString());
     if (!saved.Ok())
         WarnBox(QStringLiteral("「%1」はShift-JISで保存できない文字です。ログは保存されませんでした。")
                     .arg(QString::fromStdString(saved.Unencodable)));

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -19,10 +20,39 @@
 #include "app/TImage.h"
 #include "app/UTango.h"
 #include "controls/TCuteButton.h"
+#include "rabbit/DisplayBlocks.h"
 #include "rabbit/LogFile.h"
 #include "words/SjisQString.h"
 
 namespace {
+
+void WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// A log of `lines` lines in four alignments, two sizes, two colours and with empty lines, most
+// of them long enough to wrap.
+std::string VariedRtfLog(size_t lines) {
+    std::string rtf = "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\n";
+    for (size_t i = 0; i < lines; ++i) {
+        rtf += i % 40 < 16 ? "\\pard " : i % 40 < 24 ? "\\pard\\qc " : i % 40 < 32 ? "\\pard\\qr " : "\\pard\\qj ";
+        if (i % 6 != 0)
+            rtf += (i % 4 == 1 ? "{\\fs40 big " : "{\\cf1 red ") + std::to_string(i) + " words to wrap, words to wrap}";
+        rtf += i % 9 == 0 ? "{\\fs40\\par}\n" : "\\par\n";
+    }
+    return rtf + "}";
+}
+
+// A line of about `bytes` bytes of Shift-JIS made of numbered pieces, so that any stretch of
+// 40 characters occurs in it once.
+QString LongLine(size_t bytes) {
+    QString line;
+    for (int i = 0; static_cast<size_t>(line.size()) * 2 < bytes; ++i)
+        line += QStringLiteral("[%1]健康状態チェック！ abc ").arg(i, 5, 10, QLatin1Char('0'));
+    return line;
+}
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
@@ -99,6 +129,28 @@ private:
     }
 
     QStringList Lines() const { return Memo()->toPlainText().split(QLatin1Char('\n')); }
+
+    void OpenLog(const QString& path) {
+        FDialogs->OpenResults << QStringList{path};
+        FForm->LogOpen1->trigger();
+    }
+
+    QByteArray SavedLog() {
+        const QString path = PathOf("saved.txt");
+        QFile::remove(path);
+        FDialogs->SaveResults << path;
+        FForm->SaveLog1->trigger();
+        return FileBytes(path);
+    }
+
+    // The top of the log as the memo draws it.
+    QImage TopOfLog() const {
+        QImage image(Memo()->viewport()->width(), 1500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Memo()->document()->drawContents(&painter, QRectF(image.rect()));
+        return image;
+    }
 
     QTextBlock Block(int number) const { return Memo()->document()->findBlockByNumber(number); }
 
@@ -441,6 +493,101 @@ private slots:
         // And writing goes on at its end.
         FForm->SysInfoBtn->Click();
         QVERIFY(Memo()->toPlainText().endsWith(QStringLiteral("現在の単語数 = 0\n")));
+    }
+
+    // A long log's short lines share the memo's blocks, which must not show: the top of the log
+    // looks the same whether the memo holds a block per line or not, and the log saves as the
+    // file it came from, with new lines at its end.
+    void aLongLogLooksAndSavesAsWithAParagraphPerLine() {
+        Start();
+        const QString kept = PathOf("kept.rtf");
+        WriteFile(kept, VariedRtfLog(ParagraphsKeptApart - 1));
+        OpenLog(kept);
+        QCOMPARE(static_cast<size_t>(Memo()->document()->blockCount()), ParagraphsKeptApart);
+        const QImage apart = TopOfLog();
+
+        const QString joined = PathOf("joined.rtf");
+        WriteFile(joined, VariedRtfLog(ParagraphsKeptApart * 3));
+        OpenLog(joined);
+        QVERIFY(static_cast<size_t>(Memo()->document()->blockCount()) < ParagraphsKeptApart);
+        QCOMPARE(TopOfLog(), apart);
+        QCOMPARE(Memo()->textCursor().position(), 0);
+
+        std::string plainLog;
+        for (size_t i = 0; i < ParagraphsKeptApart * 3; ++i)
+            plainLog += i % 7 == 0 ? "\r\n" : Sjis("いたっ" + std::to_string(i) + "\r\n");
+        const QString plain = PathOf("plain.txt");
+        WriteFile(plain, plainLog);
+        OpenLog(plain);
+        QVERIFY(static_cast<size_t>(Memo()->document()->blockCount()) < ParagraphsKeptApart / 10);
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog));
+        FForm->SysInfoBtn->Click();
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog + Sjis("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n")));
+    }
+
+    // A line too long for the memo to lay out at once shows as several blocks, and saves as the
+    // one line it is however the user edits it: a break the user makes is a line break, and
+    // joining the pieces changes nothing.
+    void aVeryLongLineSavesAsOneLineAfterEdits_data() {
+        QTest::addColumn<int>("piece"); // the block number in the memo; block 0 is the line before
+        QTest::addColumn<QString>("where"); // in the piece: "start", "middle" or "end"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("breaks"); // whether the saved line breaks where the key was pressed
+        QTest::newRow("Enter in the middle") << 2 << "middle" << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter at a piece's start") << 3 << "start" << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter at a piece's end") << 2 << "end" << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter at the line's start") << 1 << "start" << int(Qt::Key_Return) << true;
+        QTest::newRow("Backspace joining two pieces") << 3 << "start" << int(Qt::Key_Backspace) << false;
+        QTest::newRow("Delete joining two pieces") << 2 << "end" << int(Qt::Key_Delete) << false;
+    }
+    void aVeryLongLineSavesAsOneLineAfterEdits() {
+        QFETCH(int, piece);
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(bool, breaks);
+        Start();
+        const QString line = LongLine(DisplayBlockBytes * 6);
+        const QString text = QStringLiteral("前\r\n") + line + QStringLiteral("\r\n後\r\n");
+        const QString path = PathOf("long.txt");
+        WriteFile(path, Sjis(text));
+        OpenLog(path);
+        QVERIFY(Memo()->document()->blockCount() > 6);
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(text)));
+
+        const QTextBlock block = Block(piece);
+        const int offset = where == "start" ? 0 : where == "end" ? block.length() - 1 : block.length() / 2;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + offset);
+        Memo()->setTextCursor(cursor);
+        // Where that is in the file: the piece's text is found in it once.
+        const QString pieceText = block.text();
+        const qsizetype inFile = where == "end" ? text.indexOf(pieceText.right(40)) + 40
+                                                : text.indexOf(pieceText.mid(offset, 40));
+        QVERIFY(inFile > 0);
+        QTest::keyClick(Memo(), Qt::Key(key));
+        QString expected = text;
+        if (breaks)
+            expected.insert(inFile, QStringLiteral("\r\n"));
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
+    }
+
+    // Text typed over a selection across a cut replaces just what was selected.
+    void typingOverASelectionAcrossACutReplacesIt() {
+        Start();
+        const QString line = LongLine(DisplayBlockBytes * 3);
+        const QString path = PathOf("long.txt");
+        WriteFile(path, Sjis(line + QStringLiteral("\r\n")));
+        OpenLog(path);
+        const QTextBlock second = Block(1);
+        QTextCursor cursor(second);
+        cursor.setPosition(second.position() - 10);
+        cursor.setPosition(second.position() + 10, QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+        const QString selected = second.previous().text().right(9) + second.text().left(10);
+        QTest::keyClick(Memo(), Qt::Key_X);
+        QString expected = line;
+        expected.replace(line.indexOf(selected), selected.size(), QStringLiteral("x"));
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected + QStringLiteral("\r\n"))));
     }
 
     void aLogThatCannotBeOpenedLeavesTheMemoAlone() {
