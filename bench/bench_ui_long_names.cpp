@@ -62,9 +62,9 @@ BENCHMARK(BM_RepaintListGridWithLongName)->Unit(benchmark::kMillisecond)->UseRea
 
 void BM_RepaintFindListWithLongName(benchmark::State& state) {
     auto form = FormWithLongName(&TForm1::TabSheet3);
-    std::vector<std::string> lines;
+    TFindLines lines;
     for (int i = 0; i < form->TangoList.Count(); ++i)
-        lines.push_back(FindLine(i, form->TangoList.Names()[static_cast<size_t>(i)]));
+        lines.AddWord(i, form->TangoList.Names()[static_cast<size_t>(i)]);
     form->FindList->SetLines(std::move(lines));
     QApplication::processEvents();
     for (auto _ : state)

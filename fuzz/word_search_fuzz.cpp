@@ -66,12 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view kana : list.Kanas())
         Check(IsVowelString(KanaToVowels(kana)));
 
-    // Every line names a word of the list or is a header or none line.
-    const auto checkLines = [&](const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
+    // Every line names a word of the list or is a header or none line, and the word a line
+    // names is the one its text names.
+    const auto checkLines = [&](const TFindLines& lines) {
+        for (size_t row = 0; row < lines.size(); ++row) {
+            const std::string line = lines.Line(row);
+            const std::optional<int> index = FindLineIndex(line);
+            Check(lines.Index(row) == index);
             if (!line.empty() && line[0] == '-')
                 continue;
-            const std::optional<int> index = FindLineIndex(line);
             Check(index && *index >= 0 && *index < list.Count());
         }
     };

@@ -5,7 +5,6 @@
 #include "readings/GuessReading.h"
 #include "readings/TMecabModel.h"
 #include "search/SoundSearchText.h"
-#include "search/TFindLines.h"
 #include "search/WordTip.h"
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
@@ -51,27 +50,32 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
 
 // Each word's line followed by a tab, its reading, a tab, its vowels, a tab and its label, so a
 // script can see why a word was found. Headers and none lines stay as they are.
-void AddLongColumns(const TTangoList& list, std::vector<std::string>& lines) {
-    for (std::string& line : lines) {
-        const std::optional<TWordTip> tip = WordTip(list, line);
-        if (!tip)
-            continue;
-        line += '\t';
-        line += tip->Kana;
-        line += '\t';
-        line += tip->Vowels;
-        line += '\t';
-        line += tip->Hinsi;
+TFindLines WithLongColumns(const TTangoList& list, const TFindLines& lines) {
+    TFindLines withColumns;
+    std::string line;
+    for (size_t row = 0; row < lines.size(); ++row) {
+        line.clear();
+        lines.AppendLine(row, line);
+        if (const std::optional<TWordTip> tip = WordTip(list, lines.Index(row))) {
+            line += '\t';
+            line += tip->Kana;
+            line += '\t';
+            line += tip->Vowels;
+            line += '\t';
+            line += tip->Hinsi;
+        }
+        withColumns.Add(line);
     }
+    return withColumns;
 }
 
 } // namespace
 
-std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes) {
+TFindLines RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes) {
     const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
     TTangoList list;
     LoadFiles(arguments.Files, list);
-    std::vector<std::string> lines;
+    TFindLines lines;
     if (!arguments.Hinsi.empty()) {
         lines = ListHinsi(list, arguments.Hinsi);
     } else if (TFindResult result =
@@ -80,18 +84,19 @@ std::vector<std::string> RunSearchCommand(const TSearchArguments& arguments, std
     }
     // A list left untouched and a list emptied both show nothing new.
     if (arguments.Long)
-        AddLongColumns(list, lines);
+        return WithLongColumns(list, lines);
     return lines;
 }
 
-bool PrintLines(const std::vector<std::string>& lines, bool sjis, bool visibleControls,
-                std::FILE* out) {
+bool PrintLines(const TFindLines& lines, bool sjis, bool visibleControls, std::FILE* out) {
     // A few hundred kilobytes at a time: the longest lists run to several megabytes.
     constexpr size_t chunk = 256 * 1024;
     std::string buffer;
     buffer.reserve(chunk + 1024);
-    std::string decoded;
-    for (const std::string& line : lines) {
+    std::string line, decoded;
+    for (size_t row = 0; row < lines.size(); ++row) {
+        line.clear();
+        lines.AppendLine(row, line);
         // Line by line: a name cut inside a character must not swallow the line break.
         if (visibleControls) {
             decoded.clear();

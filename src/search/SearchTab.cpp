@@ -17,7 +17,6 @@
 #include "search/SoundSearchText.h"
 #include "search/TFindLines.h"
 #include "search/TFindList.h"
-#include "search/TFindListModel.h"
 #include "search/THalfWidthKanaFilter.h"
 #include "views/TSingleLineFilter.h"
 #include "views/TSpinEdit.h"
@@ -29,9 +28,9 @@ namespace {
 // The line open and copy act on: the selected one, but never the first. The first line is the
 // header of every search, and the commands have always left it alone, even after a listing by
 // part of speech, where it names a word.
-const std::string* ChosenLine(const TFindList* list) {
+std::optional<size_t> ChosenLine(const TFindList* list) {
     const int row = list->ItemIndex();
-    return row > 0 ? &list->Lines()[static_cast<size_t>(row)] : nullptr;
+    return row > 0 ? std::optional<size_t>(static_cast<size_t>(row)) : std::nullopt;
 }
 
 void ListByHinsi(TForm1& form, std::string_view hinsi) {
@@ -94,7 +93,7 @@ void TForm1::FLCLSBtnClick() {
 void TForm1::FindListClick() {
     const int row = FindList->ItemIndex();
     if (row >= 0)
-        FindList->setToolTip(TFindListModel::HoverText(FindList->Lines()[static_cast<size_t>(row)]));
+        FindList->setToolTip(FindList->HoverLine(row));
 }
 
 void TForm1::FindListDblClick() {
@@ -103,10 +102,10 @@ void TForm1::FindListDblClick() {
 }
 
 void TForm1::EditData2Click() {
-    const std::string* line = ChosenLine(FindList);
-    if (!line)
+    const std::optional<size_t> row = ChosenLine(FindList);
+    if (!row)
         return;
-    const std::optional<int> index = FindLineIndex(*line);
+    const std::optional<int> index = FindList->Lines().Index(*row);
     if (!index)
         return;
     PC->setCurrentWidget(TabSheet2);
@@ -114,11 +113,11 @@ void TForm1::EditData2Click() {
 }
 
 void TForm1::CopyToClipbord2Click() {
-    const std::string* line = ChosenLine(FindList);
-    if (!line)
+    const std::optional<size_t> row = ChosenLine(FindList);
+    if (!row)
         return;
     Dialogs().Beep();
-    const std::optional<int> index = FindLineIndex(*line);
+    const std::optional<int> index = FindList->Lines().Index(*row);
     if (!index)
         return;
     // The name, not the line: a stale line past the end throws the list's index error here,

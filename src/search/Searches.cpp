@@ -1,7 +1,6 @@
 #include "search/Searches.h"
 
 #include "search/KanaToVowels.h"
-#include "search/TFindLines.h"
 #include "search/TVowelStrings.h"
 #include "words/Cp932Codec.h"
 #include "words/SjisText.h"
@@ -71,6 +70,19 @@ std::string CountSuffix(int count) {
         digits.insert(0, 1, ' ');
     return " (" + digits.substr(digits.size() - 2) + ")";
 }
+constexpr size_t CountSuffixBytes = 5;
+
+// The bytes of the names of the words `indexes`, so the lines' texts are reserved at once.
+size_t NameBytes(const TTangoList& list, const std::vector<int>& indexes) {
+    const TTangoList::TColumn names = list.Names();
+    size_t bytes = 0;
+    for (int index : indexes)
+        bytes += names[static_cast<size_t>(index)].size();
+    return bytes;
+}
+
+// Room for a few header and none lines besides the words' texts.
+constexpr size_t HeaderBytes = 256;
 
 } // namespace
 
@@ -106,14 +118,18 @@ TFindResult RunSearch(int findComboIndex, const TTangoList& list, std::string_vi
 TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (list.Count() == 0)
-        return std::vector<std::string>{};
+        return TFindLines();
     const TSearchTexts& texts = Texts();
     const std::string keyLetters = KanaToVowels(searchText);
     const std::string_view key = keyLetters;
     const int threshold = SimilarThreshold(static_cast<int>(key.size()));
     const TVowelStrings& vowels = TVowelStrings::Of(list);
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
+    // Each may hold every word (a short key); room for that costs no memory until it is used,
+    // while growing would copy and fault in the lists again and again.
     std::vector<int> exact, prefix, similar;
+    for (std::vector<int>* group : {&exact, &prefix, &similar})
+        group->reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         const std::string_view v = vowels[i];
         if (v == key)
@@ -125,12 +141,14 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
         if (MatchCount(v, key) >= threshold)
             similar.push_back(i);
     }
-    TFindLines lines(list);
-    lines.Reserve(exact.size() + prefix.size() + similar.size() + 6);
-    lines.AddGroup(texts.VowelExact, exact, texts.VowelNone);
-    lines.AddGroup(texts.VowelPrefix, prefix, texts.VowelPrefixNone);
-    lines.AddGroup(texts.VowelSimilar, similar, texts.VowelNone);
-    return lines.Take();
+    TFindLines lines;
+    lines.Reserve(exact.size() + prefix.size() + similar.size() + 6,
+                  NameBytes(list, exact) + NameBytes(list, prefix) + NameBytes(list, similar) +
+                      HeaderBytes);
+    lines.AddGroup(list, texts.VowelExact, exact, texts.VowelNone);
+    lines.AddGroup(list, texts.VowelPrefix, prefix, texts.VowelPrefixNone);
+    lines.AddGroup(list, texts.VowelSimilar, similar, texts.VowelNone);
+    return lines;
 }
 
 TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
@@ -142,10 +160,10 @@ TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
         for (std::string_view field : {list.Names()[i], list.Kanas()[i], list.Hinsis()[i]})
             if (OccursAtCharBoundary(field, searchText))
                 found.push_back(i);
-    TFindLines lines(list);
-    lines.Reserve(found.size() + 2);
-    lines.AddGroup(Texts().General, found, Texts().GeneralNone);
-    return lines.Take();
+    TFindLines lines;
+    lines.Reserve(found.size() + 2, NameBytes(list, found) + HeaderBytes);
+    lines.AddGroup(list, Texts().General, found, Texts().GeneralNone);
+    return lines;
 }
 
 TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText) {
@@ -157,6 +175,8 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
     const int threshold = EndRhymeThreshold(static_cast<int>(key.size()));
     const TVowelStrings& vowels = TVowelStrings::Of(list);
     std::vector<int> exact, fuzzy;
+    for (std::vector<int>* group : {&exact, &fuzzy}) // as in SearchVowels
+        group->reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         // Compare the two strings aligned at their ends, over the shorter one's length.
         const std::string_view v = vowels[i];
@@ -168,11 +188,12 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
         else if (MatchCount(wordTail, keyTail) >= threshold)
             fuzzy.push_back(i);
     }
-    TFindLines lines(list);
-    lines.Reserve(exact.size() + fuzzy.size() + 4);
-    lines.AddGroup(texts.EndExact, exact, texts.None);
-    lines.AddGroup(texts.EndFuzzy, fuzzy, texts.None);
-    return lines.Take();
+    TFindLines lines;
+    lines.Reserve(exact.size() + fuzzy.size() + 4,
+                  NameBytes(list, exact) + NameBytes(list, fuzzy) + HeaderBytes);
+    lines.AddGroup(list, texts.EndExact, exact, texts.None);
+    lines.AddGroup(list, texts.EndFuzzy, fuzzy, texts.None);
+    return lines;
 }
 
 TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText) {
@@ -198,16 +219,21 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
     // Best first; among equals the later word first.
     std::sort(fuzzy.begin(), fuzzy.end(), std::greater<>());
 
-    TFindLines lines(list);
-    lines.Reserve(exact.size() + fuzzy.size() + countOnly.size() + 6);
-    lines.AddGroup(texts.CountExact, exact, texts.None);
+    const TTangoList::TColumn names = list.Names();
+    size_t fuzzyBytes = 0;
+    for (const auto& [agreement, i] : fuzzy)
+        fuzzyBytes += names[static_cast<size_t>(i)].size() + CountSuffixBytes;
+    TFindLines lines;
+    lines.Reserve(exact.size() + fuzzy.size() + countOnly.size() + 6,
+                  NameBytes(list, exact) + fuzzyBytes + NameBytes(list, countOnly) + HeaderBytes);
+    lines.AddGroup(list, texts.CountExact, exact, texts.None);
     lines.Add(texts.CountFuzzy);
     for (const auto& [agreement, i] : fuzzy)
-        lines.AddFindItemText(i, std::string(list.Names()[i]) + CountSuffix(agreement));
+        lines.AddWord(i, names[static_cast<size_t>(i)], CountSuffix(agreement));
     if (fuzzy.empty())
         lines.Add(texts.None);
-    lines.AddGroup(texts.CountOnly, countOnly, texts.None);
-    return lines.Take();
+    lines.AddGroup(list, texts.CountOnly, countOnly, texts.None);
+    return lines;
 }
 
 TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) {
@@ -254,22 +280,24 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
         if (letters == fixedVowels)
             vowelFits.push_back(i);
     }
-    TFindLines lines(list);
-    lines.Reserve(exact.size() + vowelFits.size() + 4);
-    lines.AddGroup(texts.Wildcard, exact, texts.None);
+    TFindLines lines;
+    lines.Reserve(exact.size() + vowelFits.size() + 4,
+                  NameBytes(list, exact) + NameBytes(list, vowelFits) + HeaderBytes);
+    lines.AddGroup(list, texts.Wildcard, exact, texts.None);
     if (exact.size() < WildcardLimit)
-        lines.AddGroup(texts.WildcardVowels, vowelFits, texts.None);
-    return lines.Take();
+        lines.AddGroup(list, texts.WildcardVowels, vowelFits, texts.None);
+    return lines;
 }
 
-std::vector<std::string> ListHinsi(const TTangoList& list, std::string_view hinsi) {
+TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi) {
     std::vector<int> labelled;
     for (int i = 0; i < list.Count(); ++i)
         if (list.Hinsis()[i] == hinsi)
             labelled.push_back(i);
-    TFindLines lines(list);
-    lines.Reserve(labelled.size());
+    TFindLines lines;
+    lines.Reserve(labelled.size(), NameBytes(list, labelled));
+    const TTangoList::TColumn names = list.Names();
     for (int i : labelled)
-        lines.AddFindItem(i);
-    return lines.Take();
+        lines.AddWord(i, names[static_cast<size_t>(i)]);
+    return lines;
 }

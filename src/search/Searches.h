@@ -3,16 +3,15 @@
 // word list and the search text (CP932 bytes). The window only shows the lines; the command-line
 // search prints them.
 
+#include "search/TFindLines.h"
 #include "words/TTangoList.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 // The result list's new lines. nullopt: the list is left as it was (most searches do that on an
-// empty word list). An empty vector: the list is emptied.
-using TFindResult = std::optional<std::vector<std::string>>;
+// empty word list). No lines: the list is emptied.
+using TFindResult = std::optional<TFindLines>;
 
 // The items of the mode selector, in its order.
 enum TFindMode { fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard };
@@ -33,7 +32,7 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
 TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText);
 
 // The words labelled `hinsi` (byte for byte), in list order, without header or none line.
-std::vector<std::string> ListHinsi(const TTangoList& list, std::string_view hinsi);
+TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi);
 
 // How many letters in the same places make a word similar in the vowel search, for a key of
 // `keyLength` letters.

@@ -3,9 +3,17 @@
 // "index:text"; the index has at least five digits, zero-padded, and as many more as it needs,
 // so every line names its word whatever the list's size (a list under 100,000 words looks as it
 // always did). Header lines begin with "----", none lines with "-".
+//
+// A search over two million words writes four million lines, so a line is not a string of its
+// own: the texts lie end to end in one block, each line is where its text ends and which word
+// it names, and the "index:" part is written only when a line is read. The texts are copies, so
+// the lines read the same after the word list changes.
 
 #include "words/TTangoList.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +21,6 @@
 
 // "00042:text" for index 42, "123456:text" for index 123456. `index` is a word index (≥ 0).
 std::string FindLine(int index, std::string_view text);
-// FindLine into an existing string, so a list's lines are built where they stay.
-void AssignFindLine(std::string& line, int index, std::string_view text);
 
 // The word index a result line names: every digit before its colon. Header and none lines,
 // and anything else that is not a result line, name no word.
@@ -22,25 +28,71 @@ std::optional<int> FindLineIndex(std::string_view line);
 
 class TFindLines {
 public:
-    explicit TFindLines(const TTangoList& list) : FList(list) {}
+    TFindLines() = default;
+    // Lines as given, byte for byte.
+    explicit TFindLines(const std::vector<std::string>& lines);
 
-    // The result line of word `index`, showing its name.
-    void AddFindItem(int index) { AddFindItemText(index, FList.Names()[index]); }
-    void AddFindItemText(int index, std::string_view text) {
-        AssignFindLine(FLines.emplace_back(), index, text);
-    }
-    // A header or none line, as given.
-    void Add(std::string_view line) { FLines.emplace_back(line); }
-    // A group: its header, the result line of each word, or the none line when there is none.
-    void AddGroup(std::string_view header, const std::vector<int>& indexes, std::string_view none);
-    // Room for `count` more lines. Lists run to hundreds of thousands of lines; growing them
-    // step by step would copy and fault in their memory several times over.
-    void Reserve(size_t count) { FLines.reserve(FLines.size() + count); }
+    // The result line of word `index` (≥ 0): its text is `text` followed by `suffix`.
+    void AddWord(int index, std::string_view text, std::string_view suffix = {});
+    // A line as given: a header or none line.
+    void Add(std::string_view line);
+    // A group: its header, the result line of each word showing its name, or the none line
+    // when there is none.
+    void AddGroup(const TTangoList& list, std::string_view header, const std::vector<int>& indexes,
+                  std::string_view none);
+    // Room for `lines` more lines holding `textBytes` more bytes of text in all. Lists run to
+    // millions of lines; growing them step by step would copy and fault in their memory several
+    // times over.
+    void Reserve(size_t lines, size_t textBytes);
 
-    size_t Count() const { return FLines.size(); }
-    std::vector<std::string> Take() { return std::move(FLines); }
+    size_t size() const { return FEnds.size(); }
+    bool empty() const { return FEnds.empty(); }
+    // Line `row` as it reads, or only its first `maxChars` characters (a character cut at the
+    // end of the bytes counts as one, as SjisPrefix counts).
+    std::string Line(size_t row, size_t maxChars = std::string::npos) const;
+    // The same, appended to `out`: a printer writes millions of lines without a string each.
+    void AppendLine(size_t row, std::string& out, size_t maxChars = std::string::npos) const;
+    std::string operator[](size_t row) const { return Line(row); }
+    // The word line `row` names: FindLineIndex of the line, without writing the line.
+    std::optional<int> Index(size_t row) const;
+
+    // Walks the lines as strings, written one at a time.
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string;
+        iterator(const TFindLines* lines, size_t row) : FLines(lines), FRow(row) {}
+        std::string operator*() const { return FLines->Line(FRow); }
+        iterator& operator++() {
+            ++FRow;
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return FRow == other.FRow; }
+        bool operator!=(const iterator& other) const { return FRow != other.FRow; }
+
+    private:
+        const TFindLines* FLines;
+        size_t FRow;
+    };
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+    // The same lines, byte for byte, however each was added.
+    friend bool operator==(const TFindLines& a, const TFindLines& b);
+    friend bool operator!=(const TFindLines& a, const TFindLines& b) { return !(a == b); }
 
 private:
-    const TTangoList& FList;
-    std::vector<std::string> FLines;
+    static constexpr int32_t AsGiven = -1; // a line kept whole: it names a word only by its text
+
+    std::string_view Text(size_t row) const {
+        const size_t start = row == 0 ? 0 : FEnds[row - 1];
+        return std::string_view(FTexts).substr(start, FEnds[row] - start);
+    }
+
+    std::string FTexts;          // every line's text, end to end
+    std::vector<size_t> FEnds;   // where each line's text ends in FTexts
+    std::vector<int32_t> FWords; // the word each line names, or AsGiven
 };

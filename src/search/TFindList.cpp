@@ -21,11 +21,15 @@ TFindList::TFindList(QWidget* parent) : QListView(parent), FModel(new TFindListM
     setTextElideMode(Qt::ElideNone);
 }
 
-const std::vector<std::string>& TFindList::Lines() const {
+const TFindLines& TFindList::Lines() const {
     return FModel->Lines();
 }
 
-void TFindList::SetLines(std::vector<std::string> lines) {
+int TFindList::Count() const {
+    return static_cast<int>(Lines().size());
+}
+
+void TFindList::SetLines(TFindLines lines) {
     FModel->SetLines(std::move(lines));
 }
 
@@ -47,6 +51,10 @@ void TFindList::SetItemIndex(int row) {
         clearSelection();
     else
         setCurrentIndex(FModel->index(row));
+}
+
+QString TFindList::HoverLine(int row) const {
+    return FModel->HoverLine(row);
 }
 
 void TFindList::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,8 +6,8 @@
 // shown wherever the pointer rests over it, except over a word line, which tells about its word.
 
 #include <QListView>
-#include <string>
-#include <vector>
+
+#include "search/TFindLines.h"
 
 class TFindListModel;
 class TTangoList;
@@ -17,16 +17,18 @@ class TFindList : public QListView {
 public:
     explicit TFindList(QWidget* parent);
 
-    const std::vector<std::string>& Lines() const;
-    int Count() const { return static_cast<int>(Lines().size()); }
+    const TFindLines& Lines() const;
+    int Count() const;
     // Replaces every line; nothing is selected afterwards.
-    void SetLines(std::vector<std::string> lines);
+    void SetLines(TFindLines lines);
     void Clear();
     // The words the lines name: hovering a word line shows its name, reading, vowels and label.
     void SetWordList(const TTangoList* words);
 
     int ItemIndex() const;
     void SetItemIndex(int row);
+    // Line `row` as the list's hint shows it: whole unless longer than any screen could show.
+    QString HoverLine(int row) const;
 
 signals:
     // A double click anywhere on the list, on a line or below the last one.

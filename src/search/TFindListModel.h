@@ -1,13 +1,14 @@
 #pragma once
-// The lines of the result list, kept as the searches wrote them (CP932 bytes) and decoded only
-// for the rows the view draws: a vowel search over a big word list writes hundreds of thousands
-// of lines, and turning them all into QStrings up front would cost more than the search itself.
+// The lines of the result list, kept as the searches wrote them (CP932 bytes) and written out
+// and decoded only for the rows the view draws: a vowel search over a big word list writes
+// millions of lines, and turning them all into QStrings up front would cost more than the
+// search itself.
 
 #include <QAbstractListModel>
 #include <algorithm>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "search/TFindLines.h"
 
 class TTangoList;
 
@@ -16,9 +17,9 @@ class TFindListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    const std::vector<std::string>& Lines() const { return FLines; }
-    void SetLines(std::vector<std::string> lines);
-    void Clear() { SetLines({}); }
+    const TFindLines& Lines() const { return FLines; }
+    void SetLines(TFindLines lines);
+    void Clear() { SetLines(TFindLines()); }
 
     // The words the lines name, for the tool tip of a word line (its name, reading, vowels and
     // label). Lines written before the list last changed show no tip: their index may name
@@ -35,14 +36,19 @@ public:
     // screen could show: then its first characters and an ellipsis. A name of megabytes would
     // otherwise freeze the window while Qt lays out the tip.
     static QString HoverText(std::string_view cp932);
+    // Line `row` as the list's hint shows it.
+    QString HoverLine(int row) const;
 
+    // The view asks for the index of every row each time it lays the list out; for millions of
+    // lines the base class's checks through rowCount and columnCount cost more than the rows.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QString WordToolTip(const std::string& line) const;
+    QString WordToolTip(size_t row) const;
 
-    std::vector<std::string> FLines;
+    TFindLines FLines;
     int FItemHeight = 12;
     const TTangoList* FWords = nullptr;
     unsigned long long FWordsVersion = 0; // the list's version when the lines were written

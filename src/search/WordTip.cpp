@@ -1,10 +1,8 @@
 #include "search/WordTip.h"
 
 #include "search/KanaToVowels.h"
-#include "search/TFindLines.h"
 
-std::optional<TWordTip> WordTip(const TTangoList& list, std::string_view line) {
-    const std::optional<int> index = FindLineIndex(line);
+std::optional<TWordTip> WordTip(const TTangoList& list, std::optional<int> index) {
     if (!index || *index >= list.Count())
         return std::nullopt;
     TWordTip tip;

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "words/TTangoList.h"
 
@@ -15,6 +14,7 @@ struct TWordTip {
     std::string Hinsi;  // CP932, as stored
 };
 
-// Header and none lines, and lines whose index lies beyond the list, name no word. Whether the
-// list changed since the line was written is the caller's to know.
-std::optional<TWordTip> WordTip(const TTangoList& list, std::string_view line);
+// The word a result line names (FindLineIndex, TFindLines::Index). Header and none lines, and
+// lines whose index lies beyond the list, name no word. Whether the list changed since the line
+// was written is the caller's to know.
+std::optional<TWordTip> WordTip(const TTangoList& list, std::optional<int> index);

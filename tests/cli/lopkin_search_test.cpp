@@ -48,7 +48,7 @@ protected:
     }
 
     // What the result list holds over both files, one line each, as lopkin-search prints it.
-    std::string Expected(const std::vector<std::string>& lines, bool utf8 = true) const {
+    std::string Expected(const TFindLines& lines, bool utf8 = true) const {
         std::string text;
         for (const std::string& line : lines)
             text += (utf8 ? Cp932ToUtf8(line) : line) + "\n";

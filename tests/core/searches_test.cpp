@@ -132,7 +132,7 @@ TEST(TVowelStrings, EachReadingIsTranscribedOnItsOwn) {
 
 TEST(RunSearch, EmptyListLeavesTheListAloneExceptTheVowelSearchWhichEmptiesIt) {
     const TTangoList empty;
-    EXPECT_EQ(RunSearch(fmVowels, empty, ""), TLines{});
+    EXPECT_EQ(RunSearch(fmVowels, empty, ""), TFindLines());
     for (int mode : {fmGeneral, fmEndVowels, fmVowelCount, fmWildcard})
         EXPECT_EQ(RunSearch(mode, empty, Sjis("ﾈｺ")), std::nullopt) << mode;
 }
@@ -360,7 +360,7 @@ TEST(ListHinsi, ListsLabelsByteForByteWithoutHeader) {
     EXPECT_EQ(Utf8(ListHinsi(list, HinsiMeisi)), (TLines{"00000:猫", "00004:箱"}));
     EXPECT_EQ(Utf8(ListHinsi(list, HinsiKeiyousi)), TLines{"00002:赤い"});
     EXPECT_EQ(Utf8(ListHinsi(list, HinsiDousi)), TLines{"00001:走る"});
-    EXPECT_EQ(ListHinsi(ListOf({{"a", "", "なし"}}), HinsiMeisi), TLines{});
+    EXPECT_EQ(ListHinsi(ListOf({{"a", "", "なし"}}), HinsiMeisi), TFindLines());
 }
 
 // The vowel strings are kept from one search to the next while the list stays as it was; every

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "FixtureText.h"
+#include "search/TFindLines.h"
 #include "search/WordTip.h"
 
 TEST(WordTip, NamesTheWordOfAResultLineWithItsVowels) {
     TTangoList list;
     list.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
     list.Add(Sjis("走る"), Sjis("ハシル"), Sjis("動詞"));
-    const std::optional<TWordTip> tip = WordTip(list, "00001:" + Sjis("走る"));
+    const std::optional<TWordTip> tip = WordTip(list, FindLineIndex("00001:" + Sjis("走る")));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->Name, Sjis("走る"));
     EXPECT_EQ(tip->Kana, Sjis("ハシル")); // as stored
@@ -28,5 +29,5 @@ TEST(WordTip, LinesThatNameNoWordSayNothing) {
         "",
     };
     for (const std::string& line : lines)
-        EXPECT_FALSE(WordTip(list, line)) << line;
+        EXPECT_FALSE(WordTip(list, FindLineIndex(line))) << line;
 }

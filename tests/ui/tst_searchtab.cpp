@@ -61,7 +61,7 @@ private:
         std::vector<std::string> bytes;
         for (const QString& line : lines)
             bytes.push_back(Sjis(line));
-        List()->SetLines(std::move(bytes));
+        List()->SetLines(TFindLines(bytes));
     }
 
     void DoubleClickRow(int row) {
@@ -150,6 +150,20 @@ private slots:
         QCOMPARE(FDialogs->Beeps, 1);
         QTest::keyClick(FForm->FindEdit, Qt::Key_A);
         QCOMPARE(FDialogs->Beeps, 1);
+    }
+
+    // The lines show the words as they were when Find ran: renaming, deleting or adding words
+    // afterwards leaves every line as it was, on screen and on hover.
+    void linesKeepWhatTheyShowedWhenTheWordListChanges() {
+        Find(0, QStringLiteral("ﾍｿ"));
+        const QStringList shown = Shown();
+        QCOMPARE(shown.at(1), QStringLiteral("00000:猫"));
+        FForm->TangoList.Put(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->TangoList.Delete(2);
+        FForm->TangoList.Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
+        List()->viewport()->repaint();
+        QCOMPARE(Shown(), shown);
+        QCOMPARE(List()->HoverLine(1), QStringLiteral("00000:猫"));
     }
 
     // With no words the vowel search empties the list; the others leave it as it was.
@@ -313,11 +327,11 @@ private slots:
         std::string name;
         for (int i = 0; i < 500000; ++i)
             name += Sjis("猫a");
-        List()->SetLines({"00000:" + name});
+        List()->SetLines(TFindLines({"00000:" + name}));
         const QString shown = Shown().first();
         QCOMPARE(shown.size(), List()->viewport()->width());
         QVERIFY(shown.startsWith(QStringLiteral("00000:猫a猫a")));
-        QCOMPARE(List()->Lines().front().size(), name.size() + 6);
+        QCOMPARE(List()->Lines()[0].size(), name.size() + 6);
         List()->resize(List()->width() + 100, List()->height());
         QCOMPARE(Shown().first().size(), List()->viewport()->width());
     }
@@ -330,7 +344,7 @@ private slots:
             name += Sjis("猫a");
         FForm->TangoList.Clear();
         FForm->TangoList.Add(name, Sjis("ﾈｺ"), Sjis("名詞"));
-        List()->SetLines({"00000:" + name});
+        List()->SetLines(TFindLines({"00000:" + name}));
         QString expectedLine = QStringLiteral("00000:");
         while (expectedLine.size() < 1000)
             expectedLine += QStringLiteral("猫a");

@@ -1,0 +1,83 @@
+// The result list's lines as the searches store them: written out only when read, they must read
+// byte for byte as whole strings would, however much of a line is asked for, and name the same
+// word their text names.
+
+#include "FixtureText.h"
+#include "search/Searches.h"
+#include "search/TFindLines.h"
+#include "words/SjisText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every kind of line: word lines of short and long indexes, with a suffix, with colons and
+// digits in the text, with a cut two-byte character, and lines as given.
+TFindLines EveryKindOfLine() {
+    TFindLines lines;
+    lines.Add(Sjis("---- ... 完全一致 ... ---"));
+    lines.AddWord(0, Sjis("猫"));
+    lines.AddWord(42, Sjis("寝言"), " ( 1)");
+    lines.AddWord(123456, "12:30");
+    lines.AddWord(2147483647, "");
+    lines.AddWord(7, std::string(Sjis("猫")).substr(0, 1)); // a lead byte alone
+    lines.Add(Sjis("-    なし "));
+    lines.Add("00003:" + Sjis("箱")); // a word line written elsewhere, kept as given
+    lines.Add("");
+    return lines;
+}
+
+const std::vector<std::string> EveryKindOfLineAsStrings() {
+    return {Sjis("---- ... 完全一致 ... ---"), "00000:" + Sjis("猫"), "00042:" + Sjis("寝言") + " ( 1)",
+            "123456:12:30", "2147483647:", "00007:" + std::string(Sjis("猫")).substr(0, 1),
+            Sjis("-    なし "), "00003:" + Sjis("箱"), ""};
+}
+
+} // namespace
+
+TEST(TFindLines, ReadsAsTheWholeLinesWouldAndNamesTheSameWords) {
+    const TFindLines lines = EveryKindOfLine();
+    const std::vector<std::string> expected = EveryKindOfLineAsStrings();
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(lines[row], expected[row]) << row;
+        EXPECT_EQ(lines.Index(row), FindLineIndex(expected[row])) << row;
+        std::string appended = "x";
+        lines.AppendLine(row, appended);
+        EXPECT_EQ(appended, "x" + expected[row]) << row;
+    }
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), expected);
+    EXPECT_EQ(lines, TFindLines(expected));
+    EXPECT_NE(lines, TFindLines(std::vector<std::string>(expected.begin(), expected.end() - 1)));
+}
+
+// The list draws and hovers only the first characters of a line: they must be the characters a
+// whole line would show, wherever the cut falls (in the index, at the colon, inside the text).
+TEST(TFindLines, TheFirstCharactersOfALineAreThoseOfTheWholeLine) {
+    const TFindLines lines = EveryKindOfLine();
+    const std::vector<std::string> expected = EveryKindOfLineAsStrings();
+    for (size_t row = 0; row < expected.size(); ++row)
+        for (size_t chars = 0; chars <= expected[row].size() + 1; ++chars)
+            EXPECT_EQ(lines.Line(row, chars), SjisPrefix(expected[row], chars))
+                << "row " << row << ", " << chars << " characters";
+}
+
+// A line shows the word as it was when the search ran: the list changing afterwards (a word
+// renamed, deleted, the list emptied) changes no line.
+TEST(TFindLines, LinesKeepTheirTextWhenTheWordListChanges) {
+    TTangoList list;
+    list.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+    list.Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
+    const TFindResult result = SearchVowels(list, Sjis("ﾈｺ"));
+    ASSERT_TRUE(result);
+    const std::vector<std::string> before(result->begin(), result->end());
+    list.Put(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+    list.Delete(1);
+    list.Add(std::string(100000, 'x'), "", "");
+    list.Clear();
+    EXPECT_EQ(std::vector<std::string>(result->begin(), result->end()), before);
+    EXPECT_EQ(before[1], "00000:" + Sjis("猫"));
+}
