@@ -23,6 +23,7 @@
 
 #include "app/TBevel.h"
 #include "app/TImage.h"
+#include "app/TLogMemo.h"
 #include "app/TPopupBinding.h"
 #include "app/TPushButton.h"
 #include "app/TShape.h"
@@ -343,7 +344,7 @@ void TForm1::BuildLayout() {
     Label4->adjustSize(); // the label sizes itself to its text, from its place
     imgRabit = Placed(new TImage(TabSheet4), "imgRabit", 8, 144, 33, 33);
     SysInfoBtn = CuteButton(TabSheet4, "SysInfoBtn", QStringLiteral("状態"), 3, 8, 28, 25, Aqua, false);
-    Memo1 = Placed(new QTextEdit(TabSheet4), "Memo1", 8, 48, 161, 89);
+    Memo1 = Placed(new TLogMemo(TabSheet4), "Memo1", 8, 48, 161, 89);
     Memo1->setFrameShape(QFrame::NoFrame);
     // The log holds text: a pasted picture or web page would leave what no log file can hold.
     Memo1->setAcceptRichText(false);

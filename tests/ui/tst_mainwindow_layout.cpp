@@ -73,7 +73,7 @@ const TPlace Places[] = {
     {"Label4", "QLabel", 72, 144, 94, 37},
     {"imgRabit", "TImage", 8, 144, 33, 33},
     {"SysInfoBtn", "TCuteButton", 3, 8, 28, 25},
-    {"Memo1", "QTextEdit", 8, 48, 161, 89},
+    {"Memo1", "TLogMemo", 8, 48, 161, 89},
     {"SpeakBtn", "TCuteButton", 32, 8, 28, 25},
     {"CuteButton1", "TCuteButton", 60, 8, 28, 25},
     {"CLSBtn", "TCuteButton", 146, 8, 28, 25},
