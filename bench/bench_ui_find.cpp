@@ -4,6 +4,8 @@
 //
 // The word file is the one LOPKIN_BENCH_WORDS names (lopkin-import builds it from the IPA
 // dictionary, about 217,500 words); without it as many made-up words (BenchWords.h).
+// Every Find also runs over the first quarter and half of the list, so the report shows how its
+// cost grows.
 
 #include "BenchWords.h"
 #include "app/UTango.h"
@@ -16,6 +18,8 @@
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
@@ -44,22 +48,48 @@ TForm1& Form() {
     return *form;
 }
 
-void BM_Find(benchmark::State& state, int mode, const char* text) {
+// The window holding the first `count` words of the list. Each size is made once; the window
+// takes a copy when the size changes.
+TForm1& FormWith(int count) {
     TForm1& form = Form();
+    if (form.TangoList.Count() != count) {
+        static std::map<int, TTangoList> parts;
+        auto [part, made] = parts.try_emplace(count);
+        if (made)
+            for (int i = 0; i < count; ++i)
+                part->second.Add(BenchWords().Names()[i], BenchWords().Kanas()[i], BenchWords().Hinsis()[i]);
+        form.TangoList = part->second;
+    }
+    return form;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    const int n = BenchWords().Count();
+    b->Arg(n / 4)->Arg(n / 2)->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+}
+
+void BM_Find(benchmark::State& state, int mode, const char* text) {
+    TForm1& form = FormWith(static_cast<int>(state.range(0)));
     form.FindCombo->setCurrentIndex(mode);
     form.FindEdit->setText(QString::fromUtf8(text));
+    // The first Find after the list changed also works out the readings' vowels, which later
+    // ones reuse; a user's searches after the first are the ones timed.
+    form.FindBtnClick();
+    QApplication::processEvents();
     for (auto _ : state) {
         form.FindBtnClick();
         QApplication::processEvents();
     }
     state.counters["words"] = form.TangoList.Count();
     state.counters["lines"] = form.FindList->Count();
+    state.SetComplexityN(state.range(0));
 }
 
 // Responsiveness with the longest list: jump to the far end and back, and select a line there,
 // each time with the rows on screen decoded and painted.
 void BM_ScrollLongResult(benchmark::State& state) {
-    TForm1& form = Form();
+    TForm1& form = FormWith(BenchWords().Count());
     form.FindCombo->setCurrentIndex(0);
     form.FindEdit->setText(QString());
     form.FindBtnClick();
@@ -79,11 +109,11 @@ BENCHMARK(BM_ScrollLongResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every word listed twice (empty key: every word is a prefix and a similar match): the longest
 // result list the tab can show.
-BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, 0, "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Find, Vowels, 0, "ﾈｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Find, General, 1, "ｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Find, EndVowels, 2, "ﾈｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Find, VowelCount, 3, "ﾈｺ")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Find, Wildcard, 4, "ﾈ?")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, 0, "")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, Vowels, 0, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, General, 1, "ｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, EndVowels, 2, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, VowelCount, 3, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, Wildcard, 4, "ﾈ?")->Apply(Sizes);
 
 } // namespace
