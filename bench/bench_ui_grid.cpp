@@ -47,11 +47,9 @@ struct TListGrid {
         Grid.SetCells(0, 0, "Name");
         Grid.SetCells(1, 0, "Kana");
         Grid.SetCells(2, 0, "Hinsi");
-        for (int i = 0; i < words.Count(); ++i) {
-            Grid.SetCells(0, i + 1, words.Names()[i]);
-            Grid.SetCells(1, i + 1, words.Kanas()[i]);
-            Grid.SetCells(2, i + 1, words.Hinsis()[i]);
-        }
+        Grid.SetColumn(0, 1, words.Names());
+        Grid.SetColumn(1, 1, words.Kanas());
+        Grid.SetColumn(2, 1, words.Hinsis());
         for (int c = 0; c < 3; ++c)
             Grid.SetCells(c, words.Count() + 1, std::string());
         Grid.EndUpdate();

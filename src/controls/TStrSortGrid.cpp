@@ -53,7 +53,7 @@ void TStrSortGrid::PlaceCursorIfNone() {
         SetRow(1);
 }
 
-const std::string& TStrSortGrid::Cells(int ACol, int ARow) const { return FModel->Cells(ACol, ARow); }
+std::string_view TStrSortGrid::Cells(int ACol, int ARow) const { return FModel->Cells(ACol, ARow); }
 
 void TStrSortGrid::SetCells(int ACol, int ARow, std::string_view value) {
     FModel->SetCells(ACol, ARow, value);

@@ -3,11 +3,13 @@
 // marks the sorted column with an arrow. Row 0 is the fixed header row; its cells are the column
 // titles and are shown in the horizontal header. Grid rows 1.. are the rows of the view.
 
+#include "controls/TStrSortGridModel.h"
+
 #include <QTableView>
 
 #include <string>
+#include <string_view>
 
-class TStrSortGridModel;
 class TStrSortGridHeader;
 
 // How a header press chooses the direction: flip, always up, always down, or no sorting at all.
@@ -23,9 +25,16 @@ public:
     int ColCount() const;
     void SetColCount(int n);
 
-    // Cell texts are CP932 bytes; the grid shows them decoded.
-    const std::string& Cells(int ACol, int ARow) const;
+    // Cell texts are CP932 bytes; the grid shows them decoded. A text read stays valid until the
+    // next change of any cell.
+    std::string_view Cells(int ACol, int ARow) const;
     void SetCells(int ACol, int ARow, std::string_view value);
+    // Column ACol from row AFirstRow down takes texts[0], texts[1], ... (anything with size()
+    // and [] giving a text) in one go; rows past the last ignore theirs.
+    template <class TTexts>
+    void SetColumn(int ACol, int AFirstRow, const TTexts& texts) {
+        FModel->SetColumn(ACol, AFirstRow, texts);
+    }
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);
 

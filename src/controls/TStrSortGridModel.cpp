@@ -5,36 +5,35 @@
 
 #include <algorithm>
 
-namespace {
-const std::string EmptyCell;
+TStrSortGridModel::TStrSortGridModel(QObject* parent) : QAbstractTableModel(parent) {
+    FCells.Resize(1);
 }
-
-TStrSortGridModel::TStrSortGridModel(QObject* parent)
-    : QAbstractTableModel(parent), FCells(1) {}
 
 bool TStrSortGridModel::Contains(int ACol, int ARow) const {
     return ACol >= 0 && ACol < FColCount && ARow >= 0 && ARow < FRowCount;
 }
 
 void TStrSortGridModel::Reshape(int rows, int cols) {
+    const size_t cells = static_cast<size_t>(rows) * cols;
     if (cols == FColCount) {
-        FCells.resize(static_cast<size_t>(rows) * cols);
+        FCells.Resize(cells);
         if (!FObjects.empty())
-            FObjects.resize(FCells.size(), nullptr);
+            FObjects.resize(cells, nullptr);
     } else {
-        std::vector<std::string> cells(static_cast<size_t>(rows) * cols);
-        std::vector<void*> objects(FObjects.empty() ? 0 : cells.size(), nullptr);
+        TCellTexts texts;
+        texts.Resize(cells);
+        std::vector<void*> objects(FObjects.empty() ? 0 : cells, nullptr);
         const int keepRows = std::min(rows, FRowCount);
         const int keepCols = std::min(cols, FColCount);
         for (int r = 0; r < keepRows; ++r) {
             for (int c = 0; c < keepCols; ++c) {
                 const size_t to = static_cast<size_t>(r) * cols + c;
-                cells[to] = std::move(FCells[At(c, r)]);
+                texts.Set(to, FCells[At(c, r)]);
                 if (!objects.empty())
                     objects[to] = FObjects[At(c, r)];
             }
         }
-        FCells = std::move(cells);
+        FCells = std::move(texts);
         FObjects = std::move(objects);
     }
     FRowCount = rows;
@@ -71,17 +70,19 @@ void TStrSortGridModel::SetColCount(int n) {
     }
 }
 
-const std::string& TStrSortGridModel::Cells(int ACol, int ARow) const {
-    return Contains(ACol, ARow) ? FCells[At(ACol, ARow)] : EmptyCell;
+std::string_view TStrSortGridModel::Cells(int ACol, int ARow) const {
+    return Contains(ACol, ARow) ? FCells[At(ACol, ARow)] : std::string_view();
 }
 
 void TStrSortGridModel::SetCells(int ACol, int ARow, std::string_view value) {
     if (!Contains(ACol, ARow))
         return;
-    std::string& cell = FCells[At(ACol, ARow)];
-    if (cell == value)
+    const size_t at = At(ACol, ARow);
+    // Inside an update no signal goes out either way, and reading the old texts of a whole grid
+    // after a sort would reach all over its memory.
+    if (FUpdateDepth == 0 && FCells[at] == value)
         return;
-    cell = value;
+    FCells.Set(at, value);
     CellChanged(ACol, ARow);
 }
 
@@ -95,7 +96,7 @@ void TStrSortGridModel::SetObjects(int ACol, int ARow, void* object) {
     if (FObjects.empty()) {
         if (object == nullptr)
             return;
-        FObjects.assign(FCells.size(), nullptr);
+        FObjects.assign(FCells.Size(), nullptr);
     }
     FObjects[At(ACol, ARow)] = object;
 }
@@ -111,6 +112,16 @@ void TStrSortGridModel::CellChanged(int ACol, int ARow) {
     }
 }
 
+void TStrSortGridModel::ColumnChanged(int ACol, int AFirstRow, int ALastRow) {
+    if (FUpdateDepth > 0)
+        return;
+    if (AFirstRow == 0)
+        emit headerDataChanged(Qt::Horizontal, ACol, ACol);
+    const int top = std::max(AFirstRow, 1) - 1;
+    if (ALastRow - 1 >= top)
+        emit dataChanged(index(top, ACol), index(ALastRow - 1, ACol), {Qt::DisplayRole});
+}
+
 void TStrSortGridModel::BeginUpdate() { ++FUpdateDepth; }
 
 void TStrSortGridModel::EndUpdate() {
@@ -122,19 +133,15 @@ void TStrSortGridModel::EndUpdate() {
 }
 
 void TStrSortGridModel::PermuteRows(int a, const std::vector<size_t>& order) {
-    const size_t first = static_cast<size_t>(a) * FColCount;
-    std::vector<std::string> cells(order.size() * FColCount);
-    std::vector<void*> objects(FObjects.empty() ? 0 : cells.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        const size_t from = first + order[i] * FColCount;
-        for (int c = 0; c < FColCount; ++c) {
-            cells[i * FColCount + c] = std::move(FCells[from + c]);
-            if (!objects.empty())
-                objects[i * FColCount + c] = FObjects[from + c];
-        }
+    FCells.PermuteRows(static_cast<size_t>(a), static_cast<size_t>(FColCount), order);
+    if (!FObjects.empty()) {
+        const size_t first = static_cast<size_t>(a) * FColCount;
+        std::vector<void*> objects(order.size() * FColCount);
+        for (size_t i = 0; i < order.size(); ++i)
+            std::copy_n(FObjects.begin() + first + order[i] * FColCount, FColCount,
+                        objects.begin() + i * FColCount);
+        std::copy(objects.begin(), objects.end(), FObjects.begin() + first);
     }
-    std::move(cells.begin(), cells.end(), FCells.begin() + first);
-    std::copy(objects.begin(), objects.end(), FObjects.begin() + (objects.empty() ? 0 : first));
     if (a == 0)
         emit headerDataChanged(Qt::Horizontal, 0, FColCount - 1);
     const int top = std::max(a, 1) - 1;

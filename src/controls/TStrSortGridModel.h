@@ -3,11 +3,12 @@
 // Row 0 of the grid is its fixed header row; the model shows it as the horizontal header and
 // grid row r (r >= 1) as model row r - 1.
 
+#include "controls/TCellTexts.h"
+
 #include <QAbstractTableModel>
 
 #include <algorithm>
-
-#include <string>
+#include <string_view>
 #include <vector>
 
 class TStrSortGridModel : public QAbstractTableModel {
@@ -21,8 +22,14 @@ public:
     void SetColCount(int n);
 
     // Cells outside the grid read as empty and ignore writes, as a string grid's cells do.
-    const std::string& Cells(int ACol, int ARow) const;
+    // A text read stays valid until the next change of any cell.
+    std::string_view Cells(int ACol, int ARow) const;
     void SetCells(int ACol, int ARow, std::string_view value);
+    // Cells of column ACol from row AFirstRow down take texts[0], texts[1], ... (anything with
+    // size() and [] giving a text); rows past the last ignore theirs. A whole column costs a copy
+    // of its bytes, not a call per cell.
+    template <class TTexts>
+    void SetColumn(int ACol, int AFirstRow, const TTexts& texts);
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);
 
@@ -49,12 +56,27 @@ private:
     size_t At(int ACol, int ARow) const { return static_cast<size_t>(ARow) * FColCount + ACol; }
     void Reshape(int rows, int cols);
     void CellChanged(int ACol, int ARow);
+    void ColumnChanged(int ACol, int AFirstRow, int ALastRow);
 
     int FRowCount = 1;
     int FColCount = 1;
     int FUpdateDepth = 0;
-    std::vector<std::string> FCells;
+    TCellTexts FCells;
     // Most grids never attach objects; the vector is sized only when the first one arrives.
     std::vector<void*> FObjects;
     size_t FShownChars = 256;
 };
+
+template <class TTexts>
+void TStrSortGridModel::SetColumn(int ACol, int AFirstRow, const TTexts& texts) {
+    if (ACol < 0 || ACol >= FColCount)
+        return;
+    const int first = std::max(AFirstRow, 0);
+    const size_t skipped = static_cast<size_t>(first - AFirstRow);
+    if (first >= FRowCount || skipped >= texts.size())
+        return;
+    const size_t rows = std::min(texts.size() - skipped, static_cast<size_t>(FRowCount - first));
+    for (size_t i = 0; i < rows; ++i)
+        FCells.Set(At(ACol, first + static_cast<int>(i)), texts[skipped + i]);
+    ColumnChanged(ACol, first, first + static_cast<int>(rows) - 1);
+}

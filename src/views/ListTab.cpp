@@ -29,16 +29,11 @@ void TForm1::BindListTab() {
 
 void TForm1::RefreshListGrid() {
     const int count = TangoList.Count();
-    const TTangoList::TColumn names = TangoList.Names();
-    const TTangoList::TColumn kanas = TangoList.Kanas();
-    const TTangoList::TColumn hinsis = TangoList.Hinsis();
     ListGrid->BeginUpdate();
     ListGrid->SetRowCount(count + 2);
-    for (int i = 0; i < count; ++i) {
-        ListGrid->SetCells(0, i + 1, names[i]);
-        ListGrid->SetCells(1, i + 1, kanas[i]);
-        ListGrid->SetCells(2, i + 1, hinsis[i]);
-    }
+    ListGrid->SetColumn(0, 1, TangoList.Names());
+    ListGrid->SetColumn(1, 1, TangoList.Kanas());
+    ListGrid->SetColumn(2, 1, TangoList.Hinsis());
     for (int col = 0; col < 3; ++col)
         ListGrid->SetCells(col, count + 1, std::string());
     ListGrid->EndUpdate();
@@ -99,10 +94,10 @@ void TForm1::SeiriClick() {
 void TForm1::sakujoClick() {
     std::vector<std::string> names;
     for (int row = ListGrid->SelectionTop(); row <= ListGrid->SelectionBottom(); ++row) {
-        const std::string& name = ListGrid->Cells(0, row);
+        const std::string_view name = ListGrid->Cells(0, row);
         if (name.empty())
             break; // rows below an empty one are not looked at
-        names.push_back(name);
+        names.emplace_back(name);
     }
     // A row whose name no word has any more ends the command with the list's index error:
     // the rows before it stay deleted and no organise pass runs.

@@ -92,6 +92,7 @@ private slots:
     void IgnoresEveryPressWithSoNon();
     void DragAndShiftSelectRanges();
     void ResizingKeepsWhatFits();
+    void ColumnFillsAndEditsThenSortMoveWholeRows();
     void ACellShowsOnlyWhatItsColumnCanHold();
 };
 
@@ -143,7 +144,7 @@ void TStrSortGridTest::RowsMoveWholeAndTheSelectionStays() {
     QCOMPARE(f.Numbers(), QStringList({"3", "4", "1", "2"}));
     QCOMPARE(f.ObjectNumbers(), f.Numbers());
     QCOMPARE(f.Grid.RowCount(), 5);
-    QCOMPARE(f.Grid.Cells(1, 0), Sjis("カナ"));
+    QCOMPARE(std::string(f.Grid.Cells(1, 0)), Sjis("カナ"));
     QCOMPARE(f.Grid.Row(), 2);
     QCOMPARE(f.Grid.SelectionTop(), 2);
     QCOMPARE(f.Grid.SelectionBottom(), 2);
@@ -164,7 +165,7 @@ void TStrSortGridTest::HeaderOnlyGridShowsTheArrow() {
     QCOMPARE(f.Grid.RowCount(), 1);
     QTest::mouseClick(f.Header(), Qt::LeftButton, {}, f.HeaderCell(2));
     QCOMPARE(f.Grid.RowCount(), 1);
-    QCOMPARE(f.Grid.Cells(2, 0), std::string("No"));
+    QCOMPARE(std::string(f.Grid.Cells(2, 0)), std::string("No"));
     const QImage header = f.Grid.horizontalHeader()->grab().toImage();
     QCOMPARE(header.copy(ArrowRect(f.Grid, "No")), QImage(":/controls/BBDOWN.png").convertToFormat(header.format()));
 }
@@ -273,8 +274,8 @@ void TStrSortGridTest::ResizingKeepsWhatFits() {
     TGridFixture f{{"a", "1"}, {"b", "2"}, {"c", "3"}};
     f.Grid.SetColCount(2);  // the third column goes
     f.Grid.SetColCount(4);  // and comes back empty
-    QCOMPARE(f.Grid.Cells(0, 3), std::string("c"));
-    QCOMPARE(f.Grid.Cells(2, 3), std::string());
+    QCOMPARE(std::string(f.Grid.Cells(0, 3)), std::string("c"));
+    QCOMPARE(std::string(f.Grid.Cells(2, 3)), std::string());
     QCOMPARE(f.Grid.Objects(1, 3), reinterpret_cast<void*>(3));
     f.Grid.SetRowCount(3);
     f.Grid.SetRowCount(5);
@@ -283,11 +284,35 @@ void TStrSortGridTest::ResizingKeepsWhatFits() {
     // Outside the grid: nothing to read, nothing written.
     f.Grid.SetCells(0, 5, "x");
     f.Grid.SetCells(4, 1, "x");
-    QCOMPARE(f.Grid.Cells(0, 5), std::string());
-    QCOMPARE(f.Grid.Cells(-1, 1), std::string());
+    QCOMPARE(std::string(f.Grid.Cells(0, 5)), std::string());
+    QCOMPARE(std::string(f.Grid.Cells(-1, 1)), std::string());
     f.Grid.SetRowCount(0);  // the header row stays
     QCOMPARE(f.Grid.RowCount(), 1);
-    QCOMPARE(f.Grid.Cells(0, 0), Sjis("名前"));
+    QCOMPARE(std::string(f.Grid.Cells(0, 0)), Sjis("名前"));
+}
+
+void TStrSortGridTest::ColumnFillsAndEditsThenSortMoveWholeRows() {
+    TGridFixture f{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
+    QSignalSpy changed(f.Grid.model(), &QAbstractItemModel::dataChanged);
+    // Rows past the last and before the header ignore their texts, as single cells do.
+    f.Grid.SetColumn(0, 3, std::vector<std::string>{"zz", "aa", "past the last row"});
+    f.Grid.SetColumn(1, -1, std::vector<std::string_view>{"before the header", "Kana", "y"});
+    QCOMPARE(f.Column(0), QStringList({"a", "b", "zz", "aa"}));
+    QCOMPARE(f.Column(1), QStringList({"y", "2", "3", "4"}));
+    QCOMPARE(std::string(f.Grid.Cells(1, 0)), std::string("Kana"));
+    QCOMPARE(f.Grid.RowCount(), 5);
+    // Outside an update the view hears of each changed range and repaints it.
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed[0][0].toModelIndex(), f.Grid.model()->index(2, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), f.Grid.model()->index(3, 0));
+
+    f.Grid.SetCells(0, 2, f.Grid.Cells(0, 4)); // a cell's own text written into another cell
+    f.Grid.SetCells(1, 3, "x");
+    QTest::mouseClick(f.Header(), Qt::LeftButton, {}, f.HeaderCell(1)); // descending
+    QCOMPARE(f.Column(1), QStringList({"y", "x", "4", "2"}));
+    QCOMPARE(f.Column(0), QStringList({"a", "zz", "aa", "aa"}));
+    QCOMPARE(f.Numbers(), QStringList({"1", "3", "4", "2"}));
+    QCOMPARE(f.ObjectNumbers(), f.Numbers());
 }
 
 // A name of a megabyte hands the view only as many characters as the widest column has pixels:
@@ -304,7 +329,7 @@ void TStrSortGridTest::ACellShowsOnlyWhatItsColumnCanHold() {
     QVERIFY(QString::fromStdString(Cp932ToUtf8(name)).startsWith(shown));
     f.Grid.SetColWidth(1, 500);
     QCOMPARE(cell.data().toString().size(), 500);
-    QCOMPARE(f.Grid.Cells(0, 1), name); // the cell itself keeps every byte
+    QCOMPARE(std::string(f.Grid.Cells(0, 1)), name); // the cell itself keeps every byte
     // Short texts show whole, and the repaint of the long one is at once.
     QCOMPARE(f.Grid.model()->index(0, 1).data().toString(), QStringLiteral("1"));
     f.Grid.viewport()->repaint();

@@ -180,7 +180,7 @@ void TestWordViews::aNameTooLongToShowIsRegisteredWhole() {
     FForm->Edit2->setText(QStringLiteral("ﾈｺﾈｺ"));
     FForm->TorokuBtn->click();
     QVERIFY(wordAt(0) == std::make_pair(longName, Sjis("ﾈｺﾈｺ")));
-    QCOMPARE(FForm->ListGrid->Cells(0, 1), longName);
+    QCOMPARE(std::string(FForm->ListGrid->Cells(0, 1)), longName);
 
     FForm->InputNo->SetValue(0);
     FForm->Edit1->setText(FForm->Edit1->text() + QStringLiteral("x"));
@@ -638,7 +638,7 @@ void TestWordViews::refreshFillsEveryWordAndTheEmptyRow() {
     SetWords({{"猫", "ﾈｺ", "名詞"}, {"走る", "ﾊｼﾙ", "動詞"}});
     QCOMPARE(FForm->ListGrid->RowCount(), 4);
     for (int col = 0; col < 3; ++col)
-        QCOMPARE(FForm->ListGrid->Cells(col, 3), std::string());
+        QCOMPARE(std::string(FForm->ListGrid->Cells(col, 3)), std::string());
     QCOMPARE(SjisToQString(FForm->ListGrid->Cells(1, 2)), QStringLiteral("ﾊｼﾙ"));
     QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 2)), QStringLiteral("動詞"));
     QCOMPARE(FForm->InputNo->Value(), 2);

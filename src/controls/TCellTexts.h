@@ -1,0 +1,87 @@
+#pragma once
+// The texts of a grid's cells, numbered row-major by the grid. A grid holding a dictionary has
+// six million cells: a string per cell took 32 bytes before its text (and a heap block for any
+// text past fifteen bytes), and moving rows moved strings. Here every text lies in one block of
+// bytes and a cell is eight bytes saying where, so filling writes the texts one after another
+// and moving rows moves only those eight bytes.
+//
+// A changed cell gets its new text at the end of the block; the old bytes stay until the dead
+// bytes outnumber the live ones, and then the live texts are copied into a block of their own.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class TCellTexts {
+public:
+    size_t Size() const { return FCells.size(); }
+    // Cells from `count` on go; cells added are empty.
+    void Resize(size_t count);
+
+    // Valid until the next change of any cell.
+    std::string_view operator[](size_t cell) const;
+    // `text` may be the text of a cell of this store, even of the same one.
+    void Set(size_t cell, std::string_view text) {
+        // Filling a grid sets millions of short texts: those take the short way.
+        TCell& at = FCells[cell];
+        if (at.Size == LongText || text.size() >= LongText || FCapacity - FUsed < text.size() ||
+            Holds(text)) {
+            SetAnyText(cell, text);
+            return;
+        }
+        FLiveBytes = FLiveBytes - at.Size + text.size();
+        at.Offset = FUsed;
+        at.Size = text.size();
+        Append(text.data(), text.size());
+        if (FUsed - FLiveBytes > FLiveBytes)
+            CompactIfMostlyDead();
+    }
+
+    // Rows of `columns` cells from row `first` on: row first + i receives what row
+    // first + order[i] held.
+    void PermuteRows(size_t first, size_t columns, const std::vector<size_t>& order);
+
+    // Bytes of the block, dead ones included: what the texts cost.
+    size_t HeldBytes() const { return FUsed; }
+
+private:
+    // Where a text lies in the block. A text of 16 MB or more does not fit the size field; its
+    // size then stands in the eight bytes before it, and the field holds LongText.
+    struct TCell {
+        uint64_t Offset : 40;
+        uint64_t Size : 24;
+    };
+    static constexpr uint64_t LongText = (uint64_t{1} << 24) - 1;
+
+    size_t StoredBytes(TCell cell) const;
+    const char* Bytes() const { return FBlock.get(); }
+    bool Holds(std::string_view text) const {
+        const std::less<const char*> before;
+        return Bytes() != nullptr && !before(text.data(), Bytes()) &&
+               before(text.data(), Bytes() + FUsed);
+    }
+    void SetAnyText(size_t cell, std::string_view text);
+    // Room for `more` bytes after the used ones.
+    void Reserve(size_t more);
+    void Append(const void* data, size_t size) {
+        if (size > 0)
+            std::memcpy(FBlock.get() + FUsed, data, size);
+        FUsed += size;
+    }
+    void CompactIfMostlyDead();
+
+    struct TFree {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::vector<TCell> FCells;
+    // Grown with realloc: the C library moves a large block's pages instead of copying them.
+    std::unique_ptr<char, TFree> FBlock;
+    size_t FUsed = 0;
+    size_t FCapacity = 0;
+    size_t FLiveBytes = 0; // bytes some cell still points at
+};
