@@ -1,6 +1,7 @@
 #include "words/TSeiriPass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <functional>
 
@@ -57,23 +58,39 @@ void TSeiriPass::Plan() {
     FNextFirst = 0;
     // An open-addressing table of first words, at most half full: a node per name, as a
     // standard map would make, costs two million allocations on a dictionary-sized list.
+    // Each slot keeps the upper half of its name's hash, so a slot of another name is passed
+    // without reading that name, and the slot of each name a few words ahead is fetched early:
+    // at two million words a table of 32 MB misses the cache at nearly every name.
     size_t slots = 16;
     while (slots < 2 * FRepeatOf.size())
         slots *= 2;
-    std::vector<int> firstOf(slots, -1); // index into FFirsts, or -1 for an empty slot
+    struct TSlot {
+        int First = -1; // index into FFirsts, or -1 for an empty slot
+        uint32_t Tag = 0;
+    };
+    std::vector<TSlot> table(slots);
     const std::hash<std::string_view> hash;
-    for (int q = FPlanStart; q < count; ++q) {
+    std::vector<size_t> hashes(FRepeatOf.size());
+    for (size_t k = 0; k < hashes.size(); ++k)
+        hashes[k] = hash(names[FPlanStart + k]);
+    constexpr size_t Ahead = 16;
+    for (size_t k = 0; k < hashes.size(); ++k) {
+        if (k + Ahead < hashes.size())
+            __builtin_prefetch(&table[hashes[k + Ahead] & (slots - 1)]);
+        const int q = FPlanStart + static_cast<int>(k);
         const std::string_view name = names[q];
-        size_t slot = hash(name) & (slots - 1);
-        while (firstOf[slot] >= 0 && names[FFirsts[firstOf[slot]]] != name)
+        const uint32_t tag = static_cast<uint32_t>(static_cast<uint64_t>(hashes[k]) >> 32);
+        size_t slot = hashes[k] & (slots - 1);
+        while (table[slot].First >= 0 &&
+               (table[slot].Tag != tag || names[FFirsts[table[slot].First]] != name))
             slot = (slot + 1) & (slots - 1);
-        if (firstOf[slot] < 0) {
-            firstOf[slot] = static_cast<int>(FFirsts.size());
+        if (table[slot].First < 0) {
+            table[slot] = {static_cast<int>(FFirsts.size()), tag};
             FFirsts.push_back(q);
             FRepeatCounts.push_back(0);
         } else {
-            ++FRepeatCounts[firstOf[slot]];
-            FRepeatOf[q - FPlanStart] = firstOf[slot];
+            ++FRepeatCounts[table[slot].First];
+            FRepeatOf[k] = table[slot].First;
         }
     }
     FPlanned = true;
