@@ -9,8 +9,15 @@ namespace {
 
 bool IsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
 
+// How many leading bytes of a key TSortRow keeps as numbers.
+constexpr size_t PrefixBytes = 12;
+
 // The first byte that SortKey changes, or npos when the text is its own key.
 size_t FirstFolded(std::string_view text) {
+    // Most texts have no byte of a-z at all, not even as the second byte of a character: for
+    // them one plain look at each byte is enough.
+    if (std::none_of(text.begin(), text.end(), IsLowerAscii))
+        return std::string_view::npos;
     for (size_t i = 0; i < text.size(); i += SjisCharLength(text, i))
         if (IsLowerAscii(text[i]))
             return i;
@@ -27,17 +34,30 @@ std::string SortKey(std::string_view text) {
     return key;
 }
 
-TSortRow::TSortRow(size_t row, std::string_view key) : Row(row), Key(key), Prefix(0) {
+TSortRow::TSortRow(size_t row, std::string_view key)
+    : Key(key), Prefix(0), PrefixTail(0), Row(static_cast<std::uint32_t>(row)) {
     // Big-endian with zero padding: comparing prefixes agrees with comparing the bytes, and
-    // equal prefixes (a real 0x00 byte against padding included) fall back to the whole keys.
+    // equal prefixes (a real 0x00 byte against padding included) fall back to the lengths or
+    // the rest of the keys.
+    auto byteAt = [key](size_t i) -> unsigned {
+        return i < key.size() ? static_cast<unsigned char>(key[i]) : 0u;
+    };
     for (size_t i = 0; i < 8; ++i)
-        Prefix = (Prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        Prefix = (Prefix << 8) | byteAt(i);
+    for (size_t i = 8; i < PrefixBytes; ++i)
+        PrefixTail = (PrefixTail << 8) | byteAt(i);
 }
 
 bool KeyLess(const TSortRow& a, const TSortRow& b) {
     if (a.Prefix != b.Prefix)
         return a.Prefix < b.Prefix;
-    return a.Key < b.Key;
+    if (a.PrefixTail != b.PrefixTail)
+        return a.PrefixTail < b.PrefixTail;
+    // The first twelve bytes agree, padding read as zeros. When one key is no longer than that,
+    // it is the other's beginning (padding and all), and the shorter key comes first.
+    if (std::min(a.Key.size(), b.Key.size()) <= PrefixBytes)
+        return a.Key.size() < b.Key.size();
+    return a.Key.substr(PrefixBytes) < b.Key.substr(PrefixBytes);
 }
 
 void BubbleSortRows(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
@@ -90,7 +110,12 @@ std::vector<size_t> GridSortOrder(const std::vector<std::string_view>& texts, bo
     folded.reserve(texts.size());
     std::vector<TSortRow> w;
     w.reserve(texts.size());
+    // The texts of a column lie all over the grid's memory once its rows have been sorted by
+    // another column: each is asked for a few rows ahead, so the waits overlap.
+    constexpr size_t Ahead = 8;
     for (size_t r = 0; r < texts.size(); ++r) {
+        if (r + Ahead < texts.size())
+            __builtin_prefetch(texts[r + Ahead].data());
         if (FirstFolded(texts[r]) == std::string_view::npos) {
             w.emplace_back(r, texts[r]);
         } else {

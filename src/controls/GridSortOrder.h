@@ -11,13 +11,15 @@
 
 // One row of the working table: the row's position before the sort and its key. The key is a
 // view: whoever builds the table keeps the texts alive, so a swap moves no characters.
-// The key's first eight bytes are also kept as one number, which decides most comparisons
-// without reaching for the text.
+// The key's first twelve bytes are also kept as numbers, which decide nearly every comparison
+// of a word list's names and readings without reaching for the text (two million texts, read
+// in the order of the sort, miss the cache at almost every look).
 struct TSortRow {
     TSortRow(size_t row, std::string_view key);
-    size_t Row;
     std::string_view Key;
-    std::uint64_t Prefix;
+    std::uint64_t Prefix;     // bytes 0-7, big-endian, a short key padded with zeros
+    std::uint32_t PrefixTail; // bytes 8-11 in the same way
+    std::uint32_t Row;
 };
 
 // Key order: bytes compared as unsigned values, a key before every longer key it begins.

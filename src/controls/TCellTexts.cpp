@@ -88,8 +88,10 @@ void TCellTexts::Reserve(size_t more) {
 }
 
 void TCellTexts::CompactIfMostlyDead() {
+    // A compaction visits every cell, so it waits for at least as many dead bytes as the cells
+    // take: emptying a whole grid cell by cell then compacts once, not at every halving.
     const size_t dead = FUsed - FLiveBytes;
-    if (dead <= FLiveBytes || dead < MinDeadBytes)
+    if (dead <= FLiveBytes || dead < std::max(MinDeadBytes, FCells.size() * sizeof(TCell)))
         return;
     std::unique_ptr<char, TFree> block;
     if (FLiveBytes > 0) {

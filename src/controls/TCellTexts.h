@@ -6,7 +6,8 @@
 // and moving rows moves only those eight bytes.
 //
 // A changed cell gets its new text at the end of the block; the old bytes stay until the dead
-// bytes outnumber the live ones, and then the live texts are copied into a block of their own.
+// bytes outnumber both the live ones and the bytes of the cells, and then the live texts are
+// copied into a block of their own.
 
 #include <cstddef>
 #include <cstdint>
@@ -69,9 +70,30 @@ private:
     // Room for `more` bytes after the used ones.
     void Reserve(size_t more);
     void Append(const void* data, size_t size) {
-        if (size > 0)
-            std::memcpy(FBlock.get() + FUsed, data, size);
+        char* to = FBlock.get() + FUsed;
+        const char* from = static_cast<const char*>(data);
+        // Most texts are a few bytes: two fixed-size copies that overlap as needed beat a call
+        // of the library's copy for each of six million cells.
+        if (size >= 8 && size <= 16) {
+            CopyFixed<8>(to, from);
+            CopyFixed<8>(to + size - 8, from + size - 8);
+        } else if (size >= 4 && size < 8) {
+            CopyFixed<4>(to, from);
+            CopyFixed<4>(to + size - 4, from + size - 4);
+        } else if (size > 0 && size < 4) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        } else if (size > 16) {
+            std::memcpy(to, from, size);
+        }
         FUsed += size;
+    }
+    template <size_t N>
+    static void CopyFixed(char* to, const char* from) {
+        char bytes[N];
+        std::memcpy(bytes, from, N);
+        std::memcpy(to, bytes, N);
     }
     void CompactIfMostlyDead();
 

@@ -115,14 +115,15 @@ TEST(GridSortOrderTest, EqualKeysLandWhereTheQuickSortPutsThem) {
 }
 
 TEST(GridSortOrderTest, MatchesThePlainRecursionOnManyEqualKeys) {
-    // Few letters and lengths around eight bytes: many equal keys, many equal prefixes,
-    // keys that end where others go on with a zero byte.
+    // Few letters and lengths around eight and twelve bytes (where the numbers kept of a key
+    // end): many equal keys, many equal prefixes, keys that end where others go on with a
+    // zero byte.
     const std::string letters("abAB\0\xFF", 6);
     std::mt19937 random(7);
     for (size_t n : {0u, 1u, 5u, 6u, 7u, 40u, 3000u}) {
         std::vector<std::string> texts(n);
         for (std::string& t : texts) {
-            t = std::string(6, 'x');
+            t = std::string(random() % 2 ? 6 : 10, 'x');
             for (size_t k = random() % 5; k > 0; --k)
                 t += letters[random() % letters.size()];
         }
