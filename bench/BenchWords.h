@@ -9,9 +9,12 @@
 #include "words/TRandom.h"
 #include "words/TTangoList.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,25 @@ inline const TTangoList& BenchWords() {
         return loaded;
     }();
     return words;
+}
+
+// The first `count` words of the big list, made once per count: the benchmarks that run at a
+// quarter, half and all of the list, so the report shows how cost grows.
+inline const TTangoList& BenchFirstWords(int count) {
+    static std::map<int, TTangoList> parts;
+    auto [it, made] = parts.try_emplace(count);
+    if (made) {
+        const TTangoList& words = BenchWords();
+        for (int i = 0; i < count && i < words.Count(); ++i)
+            it->second.Add(words.Names()[i], words.Kanas()[i], words.Hinsis()[i]);
+    }
+    return it->second;
+}
+
+// A quarter, half and all of the big list, fitted to O(N).
+inline void BenchListSizes(benchmark::internal::Benchmark* b) {
+    const int n = BenchWords().Count();
+    b->Arg(n / 4)->Arg(n / 2)->Arg(n)->Complexity(benchmark::oN);
 }
 
 // Many small word files, `count` of them with 100 words each taken in turn from the big list, as

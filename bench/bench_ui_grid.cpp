@@ -72,7 +72,7 @@ struct TListGrid {
 
 void BM_FillGrid(benchmark::State& state) {
     App();
-    const TTangoList& words = BenchWords();
+    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto grid = std::make_unique<TListGrid>();
@@ -83,21 +83,24 @@ void BM_FillGrid(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rows"] = words.Count();
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FillGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillGrid)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Heap taken by a grid holding the whole list (glibc's count of allocated bytes), and the
-// growth of the resident set it causes.
+// Memory taken by a grid holding the whole list: glibc's count of allocated bytes, those of
+// blocks it maps on their own included.
 void BM_GridMemory(benchmark::State& state) {
     App();
     const TTangoList& words = BenchWords();
     double heapMB = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        const size_t heapBefore = mallinfo2().uordblks;
+        const struct mallinfo2 before = mallinfo2();
         auto grid = std::make_unique<TListGrid>();
         grid->Fill(words);
-        heapMB = static_cast<double>(mallinfo2().uordblks - heapBefore) / (1024.0 * 1024.0);
+        const struct mallinfo2 after = mallinfo2();
+        heapMB = (static_cast<double>(after.uordblks + after.hblkhd) -
+                  static_cast<double>(before.uordblks + before.hblkhd)) / (1024.0 * 1024.0);
         benchmark::DoNotOptimize(grid.get());
     }
     state.counters["heap_MB"] = heapMB;
@@ -109,14 +112,15 @@ BENCHMARK(BM_GridMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_SortByHeader(benchmark::State& state) {
     App();
     TListGrid grid;
-    grid.Fill(BenchWords());
+    grid.Fill(BenchFirstWords(static_cast<int>(state.range(0))));
     int col = 0;
     for (auto _ : state) {
         grid.PressHeader(col);
         col = 1 - col;
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SortByHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Dragging the thumb across the list: each step moves the view and paints it.
 void BM_ScrollAndPaint(benchmark::State& state) {

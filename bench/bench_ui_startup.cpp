@@ -2,7 +2,9 @@
 // the command line. Two measures of each:
 //   BM_WindowStartUp  builds, shows and destroys the window inside one running application;
 //   BM_WholeProcess   runs this program again as a child that starts the application, shows the
-//                     window and exits, timed from outside (loading Qt included).
+//                     window and exits, timed from outside (loading Qt included);
+//                     BM_WholeProcessWithWords does so with a quarter, half and all of the big
+//                     list and reports the child's peak resident memory too.
 //
 // The big word file is the one LOPKIN_BENCH_WORDS names (lopkin-import builds it from the IPA
 // dictionary, about 217,500 words); without it 217,500 made-up words (BenchWords.h).
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -67,17 +70,29 @@ void BM_WindowStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-void BM_WholeProcess(benchmark::State& state) {
+// A word file with the first `count` words of the big list: the big file itself for all of it.
+std::filesystem::path WordFileOf(int count) {
+    if (count >= BenchWords().Count())
+        return BenchWordFile();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("lopkin-bench-words-" + std::to_string(count) + ".tng");
+    BenchFirstWords(count).SaveToFile(file);
+    return file;
+}
+
+// Runs this program as a child that shows the window (with `file` when one is named) and
+// exits, once per iteration.
+void TimeWholeProcess(benchmark::State& state, std::string file) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = ChildFlag;
-    std::string file = BenchWordFile().string();
     std::vector<char*> argv = {self.data(), flag.data()};
-    if (state.range(0) != 0)
+    if (!file.empty())
         argv.push_back(file.data());
     argv.push_back(nullptr);
     // The child's own processor time, which a busy machine does not inflate as it does the
-    // wall-clock time.
+    // wall-clock time, and the most memory it held at once.
     double childCpuSeconds = 0;
+    long childRssKB = 0;
     for (auto _ : state) {
         pid_t child = 0;
         if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
@@ -89,6 +104,7 @@ void BM_WholeProcess(benchmark::State& state) {
         wait4(child, &status, 0, &usage);
         childCpuSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
                            usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+        childRssKB = std::max(childRssKB, usage.ru_maxrss);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child failed");
             break;
@@ -96,9 +112,19 @@ void BM_WholeProcess(benchmark::State& state) {
     }
     state.counters["child_cpu_ms"] =
         benchmark::Counter(childCpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["child_rss_MB"] = static_cast<double>(childRssKB) / 1024.0;
 }
-BENCHMARK(BM_WholeProcess)->ArgName("words")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+// The empty window.
+void BM_WholeProcess(benchmark::State& state) { TimeWholeProcess(state, std::string()); }
+BENCHMARK(BM_WholeProcess)->ArgName("words")->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with a quarter, half and all of the big list. Registered from main, after the child
+// has gone its own way: a child must not load the big list to learn the benchmarks' sizes.
+void BM_WholeProcessWithWords(benchmark::State& state) {
+    TimeWholeProcess(state, WordFileOf(static_cast<int>(state.range(0))).string());
+    state.SetComplexityN(state.range(0));
+}
 
 // The child: what the program does up to its first shown window, then it ends.
 int StartAndQuit(int argc, char** argv) {
@@ -114,6 +140,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 2 && std::string(argv[1]) == ChildFlag)
         return StartAndQuit(argc, argv);
+    benchmark::RegisterBenchmark("BM_WholeProcessWithWords", BM_WholeProcessWithWords)
+        ->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,6 +1,7 @@
 // The List and Input tabs of the real window with a big word list: refreshing the grid,
-// registering a word, and deleting one row (the delete, the organise pass with its yield after
-// every word, and the refresh it ends with).
+// registering a word, and deleting one row (the delete, the organise pass in its slices of
+// time, and the refresh it ends with). The refresh and the delete of one row also run at a
+// quarter and half of the list.
 
 #include "BenchWords.h"
 #include "app/TPushButton.h"
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
@@ -44,33 +47,37 @@ std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
     return form;
 }
 
-// The list as a user who organises it keeps it: every name once.
-const TTangoList& OrganisedWords() {
-    static const TTangoList words = [] {
-        TTangoList list = BenchWords();
-        TSeiriPass pass(list);
+// The list as a user who organises it keeps it: every name once (the first `count` words).
+const TTangoList& OrganisedWords(int count) {
+    static std::map<int, TTangoList> organised;
+    auto [it, made] = organised.try_emplace(count, BenchFirstWords(count));
+    if (made) {
+        TSeiriPass pass(it->second);
         while (pass.Step()) {
         }
         pass.Settle();
-        return list;
-    }();
-    return words;
+    }
+    return it->second;
 }
 
+const TTangoList& OrganisedWords() { return OrganisedWords(BenchWords().Count()); }
+
 void BM_RefreshListGrid(benchmark::State& state) {
-    auto form = FormWith(BenchWords());
+    const TTangoList& words = OrganisedWords(static_cast<int>(state.range(0)));
+    auto form = FormWith(words);
     for (auto _ : state) {
         state.PauseTiming();
         form->ResetAll(); // the grid back to its two rows, as Open leaves it before loading
-        form->TangoList = BenchWords();
+        form->TangoList = words;
         QApplication::processEvents();
         state.ResumeTiming();
         form->RefreshListGrid();
         QApplication::processEvents(); // the repaint the refresh asks for
     }
     state.counters["words"] = form->TangoList.Count();
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RefreshListGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RefreshListGrid)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RegisterWord(benchmark::State& state) {
     auto form = FormWith(BenchWords());
@@ -111,11 +118,14 @@ void DeleteRows(benchmark::State& state, const TTangoList& words, int rows) {
     state.counters["left"] = form->TangoList.Count();
 }
 
-// A list that was organised before: the pass finds nothing more to remove.
+// A list that was organised before: the pass finds nothing more to remove. The refresh above
+// runs on the same lists, so the two compare directly.
 void BM_DeleteOneRowOrganised(benchmark::State& state) {
-    DeleteRows(state, OrganisedWords(), 1);
+    DeleteRows(state, OrganisedWords(static_cast<int>(state.range(0))), 1);
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DeleteOneRowOrganised)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DeleteOneRowOrganised)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(3);
 
 // The list as loaded: the pass also removes every repeated name.
 void BM_DeleteOneRowAsLoaded(benchmark::State& state) {
