@@ -83,6 +83,9 @@ void TForm1::MemoWriteLine(const QString& text) {
     if (cursor.hasSelection() || !cursor.atEnd()) {
         cursor.clearSelection();
         cursor.movePosition(QTextCursor::End);
+        // At the end of an emptied piece of a cut paragraph the caret takes the format of the
+        // break before it, mark and all, which would pass on to the breaks written here.
+        cursor.setCharFormat(TContinuedBlock::Unmarked(cursor.charFormat()));
     }
     // Text the user typed at the end has no line break yet: the break goes before ours instead
     // of after it, so the user's text and ours each end up on a line of their own.

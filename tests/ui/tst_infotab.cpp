@@ -627,6 +627,27 @@ private slots:
         QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
     }
 
+    // A rabbit line written after the last piece of a cut line was emptied, with the caret
+    // elsewhere, still starts a line of its own.
+    void aRabbitLineAfterAnEmptiedLastPieceStartsALine() {
+        Start();
+        const QString line = LongLine(DisplayBlockBytes * 2);
+        const QString path = PathOf("long.txt");
+        WriteFile(path, Sjis(line)); // no break after the line: its last piece is the last block
+        OpenLog(path);
+        const QTextBlock last = Memo()->document()->lastBlock();
+        QVERIFY(last.blockNumber() > 0);
+        const QString lastPiece = last.text();
+        QTextCursor cursor(last);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+        QTest::keyClick(Memo(), Qt::Key_Backspace);
+        Memo()->setTextCursor(QTextCursor(Memo()->document()));
+        FForm->SysInfoBtn->Click();
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(line.chopped(lastPiece.size()) +
+                                                            QStringLiteral("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n"))));
+    }
+
     // Copying across a cut gives the log's text without a break there; cutting it out and
     // pasting it back leaves the log as it was. A copy within one block keeps its formats.
     void copiedTextAcrossACutHasNoBreakThere_data() {
