@@ -8,6 +8,7 @@
 #include "search/WordTip.h"
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
+#include "words/TFileBytes.h"
 #include "words/TTangoList.h"
 #include "words/WordFile.h"
 
@@ -20,7 +21,9 @@ void LoadFiles(const std::vector<std::filesystem::path>& files, TTangoList& list
         if (!IsExistingFile(file))
             throw TUsageError("cannot read \"" + file.string() + "\": no such file");
         try {
-            list.AppendFromFile(file);
+            // Mapped, not read: the run ends before anyone could want the file saved, and a
+            // two-million-word file read into fresh memory costs more than the search.
+            list.AppendFileBytes(TFileBytes::Map(file), file);
         } catch (const TFileOpenError&) {
             throw TUsageError("cannot read \"" + file.string() + "\"");
         }

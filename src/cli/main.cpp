@@ -5,13 +5,31 @@
 #include "cli/TSearchArguments.h"
 #include "cli/TUsageError.h"
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <new>
 #include <unistd.h>
 
+namespace {
+
+// The word files are mapped, not read (SearchCommand): when another program cuts one short
+// during the run, reading its lost end raises SIGBUS. One line and a failure, not a crash.
+void OnWordFileCutShort(int) {
+    static const char message[] = "lopkin-search: a word file was cut short while it was read\n";
+    if (::write(STDERR_FILENO, message, sizeof message - 1) < 0) {
+        // Nothing else can be said.
+    }
+    ::_exit(1);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     BackHeapWithHugePages(size_t{192} << 20);
+    struct sigaction cutShort {};
+    cutShort.sa_handler = OnWordFileCutShort;
+    ::sigaction(SIGBUS, &cutShort, nullptr);
     try {
         const TSearchArguments arguments =
             TSearchArguments::Parse(std::vector<std::string>(argv + 1, argv + argc));

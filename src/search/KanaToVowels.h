@@ -23,3 +23,8 @@ std::string KanaToVowels(std::string_view reading);
 // without touching what is already there, so a search can keep every word's letters in one
 // buffer instead of one string per word.
 void AppendVowels(std::string_view reading, std::string& vowels);
+
+// AppendVowels into memory of the caller's: writes the letters at `out`, which has room for
+// at least as many letters as `reading` has bytes (never more are written), and returns their
+// end.
+char* WriteVowels(std::string_view reading, char* out);

@@ -2,7 +2,9 @@
 
 #include "search/KanaToVowels.h"
 
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 const TVowelStrings& TVowelStrings::Of(const TTangoList& list) {
     static unsigned long long keptVersion = 0; // no list state has this value
@@ -18,13 +20,18 @@ const TVowelStrings& TVowelStrings::Of(const TTangoList& list) {
 }
 
 TVowelStrings::TVowelStrings(const TTangoList::TColumn& readings) {
-    FEnds.reserve(readings.size());
     size_t bytes = 0;
     for (std::string_view reading : readings)
         bytes += reading.size();
-    FLetters.reserve(bytes); // never more letters than bytes
-    for (std::string_view reading : readings) {
-        AppendVowels(reading, FLetters);
-        FEnds.push_back(FLetters.size());
+    if (bytes > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("the readings are too long to search by their vowels");
+    // Never more letters than bytes; left uninitialised, as only written letters are read.
+    FLetters.reset(new char[bytes]);
+    FEnds.resize(readings.size());
+    char* const letters = FLetters.get();
+    char* out = letters;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        out = WriteVowels(readings[i], out);
+        FEnds[i] = static_cast<uint32_t>(out - letters);
     }
 }

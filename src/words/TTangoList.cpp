@@ -40,6 +40,7 @@ TTangoList& TTangoList::operator=(const TTangoList& other) {
     if (this != &other) {
         SettlePending();
         other.SettlePending();
+        FFiles.clear();
         FBlocks.clear();
         CopyFrom(other.FWords);
         Changed();
@@ -93,7 +94,9 @@ TTangoList::TWordRecord TTangoList::Copied(std::string_view Name, std::string_vi
 void TTangoList::Forgotten(size_t bytes) {
     FLiveBytes -= bytes;
     if (FHeldBytes - FLiveBytes > std::max(FLiveBytes, CompactAfterBytes)) {
+        std::deque<TFileBytes> files = std::move(FFiles);
         std::deque<std::string> blocks = std::move(FBlocks);
+        FFiles.clear();
         FBlocks.clear();
         std::vector<TWordRecord> words = std::move(FWords);
         CopyFrom(words);
@@ -158,6 +161,7 @@ void TTangoList::Clear() {
     SettlePending();
     FWords.clear();
     FWords.shrink_to_fit();
+    FFiles.clear();
     FBlocks.clear();
     FHeldBytes = FLiveBytes = 0;
     Changed();
@@ -218,25 +222,32 @@ void TTangoList::AppendFromFile(const std::filesystem::path& path) {
     SettlePending();
     if (!IsExistingFile(path))
         return;
-    AppendFileText(ReadWholeFile(path), path);
+    AppendFileBytes(TFileBytes::Read(path), path);
 }
 
 void TTangoList::AppendFileText(std::string fileText, const std::filesystem::path& path) {
+    AppendFileBytes(TFileBytes(std::move(fileText)), path);
+}
+
+void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path) {
     SettlePending();
     // The file's bytes stay as read; the words point into them.
-    std::string& text = FBlocks.emplace_back(std::move(fileText));
-    FHeldBytes += text.size();
-    std::string_view bytes = text;
-    bytes = bytes.substr(0, bytes.find('\0'));
+    const std::string_view bytes = FFiles.emplace_back(std::move(fileBytes)).View();
+    FHeldBytes += bytes.size();
     // Room for every word at once (LF and CR LF files have one LF a line), but never for this
     // file alone: appending many small files must keep the list's geometric growth, or each
-    // file would copy every word loaded before it.
-    const size_t words = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / 3;
+    // file would copy every word loaded before it. Bytes past a NUL may add a little room.
+    const size_t words = CountLineFeeds(bytes) / 3;
     if (FWords.capacity() < FWords.size() + words)
         FWords.reserve(std::max(FWords.size() + words, 2 * FWords.capacity()));
     TLineCursor cursor(bytes);
-    std::string_view name, kana, hinsi;
-    while (cursor.Next(name) && cursor.Next(kana) && cursor.Next(hinsi)) {
+    // One place that asks for the next line, so that the cursor's step is inlined here.
+    std::string_view fields[3];
+    for (size_t field = 0; cursor.Next(fields[field]);) {
+        if (++field < 3)
+            continue;
+        field = 0;
+        const auto [name, kana, hinsi] = fields;
         if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize)
             throw TFileOpenError(path);
         const char* nameEnd = name.data() + name.size();

@@ -7,6 +7,8 @@
 // its three fields lie in them. Words added or changed later have their bytes copied into blocks
 // of the list's own. Bytes of removed or overwritten words stay until the list compacts itself.
 
+#include "words/TFileBytes.h"
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -37,11 +39,23 @@ public:
     // One of the three lists, read by index: what the searches and the rabbit walk.
     class TColumn {
     public:
-        using Field = std::string_view (TWordRecord::*)() const;
-        TColumn(const std::vector<TWordRecord>& words, Field field)
+        enum TField { fdName, fdKana, fdHinsi };
+        TColumn(const std::vector<TWordRecord>& words, TField field)
             : FWords(&words), FField(field) {}
 
-        std::string_view operator[](size_t index) const { return ((*FWords)[index].*FField)(); }
+        std::string_view operator[](size_t index) const {
+            // A branch the processor learns, where a pointer to the record's member function
+            // was a call per field that no loop could see through.
+            const TWordRecord& word = (*FWords)[index];
+            switch (FField) {
+            case fdName:
+                return word.Name();
+            case fdKana:
+                return word.Kana();
+            default:
+                return word.Hinsi();
+            }
+        }
         size_t size() const { return FWords->size(); }
 
         class iterator {
@@ -77,7 +91,7 @@ public:
 
     private:
         const std::vector<TWordRecord>* FWords;
-        Field FField;
+        TField FField;
     };
 
     TTangoList();
@@ -110,6 +124,7 @@ public:
     void AppendFromFile(const std::filesystem::path& path);
     // The words of a word file already read; `path` names it in the error of a damaged file.
     void AppendFileText(std::string fileText, const std::filesystem::path& path);
+    void AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path);
 
     // Removes the words at the given indexes (ascending, each valid) in one pass.
     void DeleteIndexes(const std::vector<int>& ascending);
@@ -128,15 +143,15 @@ public:
     // read from them stays valid until the list next changes.
     TColumn Names() const {
         SettlePending();
-        return {FWords, &TWordRecord::Name};
+        return {FWords, TColumn::fdName};
     }
     TColumn Kanas() const {
         SettlePending();
-        return {FWords, &TWordRecord::Kana};
+        return {FWords, TColumn::fdKana};
     }
     TColumn Hinsis() const {
         SettlePending();
-        return {FWords, &TWordRecord::Hinsi};
+        return {FWords, TColumn::fdHinsi};
     }
 
 private:
@@ -157,9 +172,10 @@ private:
     void CopyFrom(const std::vector<TWordRecord>& words);
 
     std::vector<TWordRecord> FWords;
-    // Blocks of bytes the records point into: whole word files as read, and blocks filled by
-    // Add and Put. A deque never moves its strings, and a block is never grown past the room it
-    // was made with, so the bytes never move while the list holds them.
+    // The bytes the records point into: whole word files as read, and blocks filled by Add and
+    // Put. A deque never moves what it holds, and a block is never grown past the room it was
+    // made with, so the bytes never move while the list holds them.
+    std::deque<TFileBytes> FFiles;
     std::deque<std::string> FBlocks;
     size_t FLiveBytes = 0; // field bytes of the words in the list
     size_t FHeldBytes = 0; // bytes of every block

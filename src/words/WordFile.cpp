@@ -1,12 +1,13 @@
 #include "words/WordFile.h"
 
 #include "words/LopkinErrors.h"
+#include "words/TFileBytes.h"
 #include "words/TFileSaver.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 bool IsExistingFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -15,35 +16,7 @@ bool IsExistingFile(const std::filesystem::path& path) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    // Without O_NONBLOCK a named pipe would hold the program in open() until someone writes to
-    // it; pipes and devices are no word files, and a device like /dev/zero would never end.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw TFileOpenError(path);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw TFileOpenError(path);
-    }
-    // Straight into the string, one size past the file's so that the end is seen in the same
-    // pass; a file that grows meanwhile is read on to its end.
-    std::string text(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, '\0');
-    size_t filled = 0;
-    for (;;) {
-        if (filled == text.size())
-            text.resize(text.size() + text.size() / 2 + 65536);
-        ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
-        if (n < 0) {
-            ::close(fd);
-            throw TFileOpenError(path);
-        }
-        if (n == 0)
-            break;
-        filled += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    text.resize(filled);
-    return text;
+    return std::string(TFileBytes::Read(path).View());
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
@@ -54,31 +27,73 @@ void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
     // Word files run to several megabytes: size the list once (LF or CR LF files have one LF
     // a line).
     text = text.substr(0, text.find('\0'));
-    lines.reserve(lines.size() + std::count(text.begin(), text.end(), '\n') + 1);
+    lines.reserve(lines.size() + CountLineFeeds(text) + 1);
     TLineCursor cursor(text);
     for (std::string_view line; cursor.Next(line);)
         lines.push_back(line);
 }
 
-// The breaks are found with memchr, remembering the next CR and the next LF so that a file
-// without one of them is not searched through again for every line.
-TLineCursor::TLineCursor(std::string_view text)
-    : FText(text.substr(0, text.find('\0'))), FNextCr(FText.find('\r')), FNextLf(FText.find('\n')) {}
+namespace {
 
-bool TLineCursor::Next(std::string_view& line) {
-    if (FStart >= FText.size())
-        return false;
-    if (FNextCr < FStart)
-        FNextCr = FText.find('\r', FStart);
-    if (FNextLf < FStart)
-        FNextLf = FText.find('\n', FStart);
-    const size_t end = std::min(FNextCr, FNextLf);
-    if (end == std::string_view::npos) {
-        line = FText.substr(FStart);
-        FStart = FText.size();
-        return true;
+constexpr size_t BlockSize = 64;
+
+// A bit for every CR, LF or NUL among the `size` bytes at `bytes` (at most a block's worth).
+uint64_t BreaksIn(const char* bytes, size_t size) {
+#ifdef __SSE2__
+    if (size >= BlockSize) {
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i nul = _mm_setzero_si128();
+        uint64_t breaks = 0;
+        for (size_t part = 0; part < BlockSize; part += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
+            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr),
+                                                           _mm_cmpeq_epi8(v, lf)),
+                                              _mm_cmpeq_epi8(v, nul));
+            breaks |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << part;
+        }
+        return breaks;
     }
-    line = FText.substr(FStart, end - FStart);
-    FStart = end + (end == FNextCr && FNextLf == end + 1 ? 2 : 1);
+#endif
+    uint64_t breaks = 0;
+    for (size_t i = 0; i < std::min(size, BlockSize); ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\0')
+            breaks |= uint64_t{1} << i;
+    return breaks;
+}
+
+} // namespace
+
+size_t CountLineFeeds(std::string_view text) {
+    size_t count = 0;
+    size_t pos = 0;
+#ifdef __SSE2__
+    // Sixteen byte counters, each summed up before it could pass 255.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (pos + 16 <= text.size()) {
+        const size_t stop = std::min(text.size() - 15, pos + 255 * 16);
+        __m128i counters = zero;
+        for (; pos < stop; pos += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, lf));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, zero);
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    }
+#endif
+    return count + static_cast<size_t>(std::count(text.begin() + pos, text.end(), '\n'));
+}
+
+TLineCursor::TLineCursor(std::string_view text)
+    : FText(text), FEnd(text.size()), FBreaks(BreaksIn(text.data(), text.size())) {}
+
+bool TLineCursor::NextBlock() {
+    FBlock += BlockSize;
+    if (FBlock >= FEnd)
+        return false;
+    FBreaks = BreaksIn(FText.data() + FBlock, FEnd - FBlock);
+    if (FStart > FBlock) // the LF of a CR LF that closed the block before
+        DropBreaksBefore(FStart);
     return true;
 }

@@ -34,6 +34,11 @@ const TTranscriptionCase kHalfWidthCases[] = {
     {"ABC", "", "ASCII letters dropped"},
     {"\x40", "n", "the ASCII at sign stands in the n row"},
     {"\xA6", "o", "ｦ"},
+    {"\xB7\xAC\xB0", "aa", "ｷｬｰ: the long mark repeats the replaced letter"},
+    {"\xAF\xB0\xB0", "ttt", "ｯｰｰ"},
+    {"\xDE\xB0\xB0\xB1", "a", "ﾞｰｰｱ: marks and long marks with nothing before them"},
+    {"\xB1\x81", "an", "ｱ and a lead byte cut off at the end: read alone, in the n row"},
+    {"\xB1\x83", "a", "ｱ and a cut lead byte that stands in no row"},
 };
 
 // Full-width kana and hiragana are read as their half-width spelling.

@@ -3,6 +3,7 @@
 #include "words/Cp932Codec.h"
 #include "words/LopkinErrors.h"
 #include "words/SjisText.h"
+#include "words/TFileBytes.h"
 #include "words/TRandom.h"
 #include "words/TTangoList.h"
 #include "words/U_vb.h"
@@ -389,6 +390,34 @@ TEST(WordFile, PipesAndDevicesAreNotReadAsWordFiles) {
         TTangoList list;
         EXPECT_THROW(list.AppendFromFile(path), TFileOpenError) << path;
         EXPECT_EQ(list.Count(), 0);
+    }
+}
+
+// A word file's bytes, read or mapped, are the file's bytes, and the list reads its words
+// from either the same way.
+TEST(TFileBytes, ReadAndMappedBytesAreTheFilesBytes) {
+    TempDir dir;
+    const std::string words = Sjis("猫\r\nﾈｺ\r\n名詞\r\n犬\nｲﾇ\n名詞");
+    WriteBytes(dir / "w.tng", words);
+    WriteBytes(dir / "empty.tng", "");
+    for (const bool mapped : {false, true}) {
+        const auto bytesOf = [&](const fs::path& path) {
+            return mapped ? TFileBytes::Map(path) : TFileBytes::Read(path);
+        };
+        TFileBytes bytes = bytesOf(dir / "w.tng");
+        EXPECT_EQ(bytes.View(), words) << mapped;
+        const TFileBytes moved = std::move(bytes);
+        EXPECT_EQ(moved.View(), words) << mapped;
+        EXPECT_EQ(bytesOf(dir / "empty.tng").View(), "") << mapped;
+        // A file whose size says nothing is read on to its end.
+        EXPECT_NE(bytesOf("/proc/self/status").View().find("Pid:"), std::string_view::npos);
+        EXPECT_THROW(bytesOf("/dev/zero"), TFileOpenError) << mapped;
+        EXPECT_THROW(bytesOf(dir / "missing.tng"), TFileOpenError) << mapped;
+
+        TTangoList list;
+        list.AppendFileBytes(bytesOf(dir / "w.tng"), dir / "w.tng");
+        EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{Sjis("猫"), Sjis("犬")}));
+        EXPECT_EQ(list.Hinsis().ToStrings(), (std::vector<std::string>{Sjis("名詞"), Sjis("名詞")}));
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The bytes of a word file as read, held for as long as the words that point into them.
+//
+// A two-million-word file is about 50 MB. Read into memory of the program's own, every page of
+// it is zeroed by the kernel and then copied from the page cache; mapped, the page cache's own
+// pages are used as they are. Mapping is only for a process that reads and exits (the
+// command-line search): a mapped file that another program cuts short while it is mapped makes
+// the next read of the missing part raise SIGBUS, and the window keeps its list for hours and
+// may rewrite the very file in place when saving it.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class TFileBytes {
+public:
+    TFileBytes() = default;
+    // Bytes already read by someone else.
+    explicit TFileBytes(std::string bytes);
+    TFileBytes(TFileBytes&& other) noexcept;
+    TFileBytes& operator=(TFileBytes&& other) noexcept;
+    TFileBytes(const TFileBytes&) = delete;
+    TFileBytes& operator=(const TFileBytes&) = delete;
+    ~TFileBytes();
+
+    // The whole file, read into memory of its own; a file that grows meanwhile is read on to
+    // its end. Throws TFileOpenError when the file cannot be opened or is no regular file (a
+    // pipe or a device is no word file, and /dev/zero would never end).
+    static TFileBytes Read(const std::filesystem::path& path);
+    // The whole file as it is now, mapped read-only (see above for who may use it); a file
+    // whose size says nothing (as in /proc) is read instead. Throws as Read does.
+    static TFileBytes Map(const std::filesystem::path& path);
+
+    // Where the bytes are does not change when the object is moved, unless they came as a
+    // string short enough to live inside it.
+    std::string_view View() const { return {FData, FSize}; }
+
+private:
+    enum class TKind { None, String, Heap, Mapping };
+    void Release() noexcept;
+
+    TKind FKind = TKind::None;
+    std::string FString;
+    const char* FData = nullptr;
+    size_t FSize = 0;
+};
