@@ -7,6 +7,10 @@
 #include "words/U_vb.h"
 
 #include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 namespace {
@@ -41,20 +45,93 @@ const TSearchTexts& Texts() {
 // With 30 exact fits the list is long enough; the vowel fits would only bury them.
 constexpr size_t WildcardLimit = 30;
 
-// True when `text` occurs in `field` starting at a character: a one-byte text is never found
-// inside a two-byte character. An empty text occurs nowhere.
-bool OccursAtCharBoundary(std::string_view field, std::string_view text) {
-    if (text.empty())
-        return false;
-    size_t boundary = 0; // a character start at or before every hit looked at so far
-    for (size_t hit = field.find(text); hit != std::string_view::npos;
-         hit = field.find(text, hit + 1)) {
-        while (boundary < hit)
-            boundary += SjisCharLength(field, boundary);
-        if (boundary == hit)
-            return true;
+// The first place in [from, end) where `text` (not empty) starts, or null. Sixteen places at a
+// time are tested for the text's first and last byte; only where both fit are the bytes
+// compared. A two-byte kana is thus found without a call per candidate byte.
+const char* FindBytes(const char* from, const char* end, std::string_view text) {
+    const size_t size = text.size();
+    if (static_cast<size_t>(end - from) < size)
+        return nullptr;
+    const char* const last = end - size; // the last place the text can start
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(text.front());
+    const __m128i final = _mm_set1_epi8(text.back());
+    for (; last - from >= 15; from += 16) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 1));
+        for (unsigned fits = static_cast<unsigned>(_mm_movemask_epi8(
+                 _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, final))));
+             fits != 0; fits &= fits - 1) {
+            const char* candidate = from + __builtin_ctz(fits);
+            if (std::memcmp(candidate, text.data(), size) == 0)
+                return candidate;
+        }
     }
-    return false;
+#endif
+    for (; from <= last; ++from)
+        if (*from == text.front() && std::memcmp(from, text.data(), size) == 0)
+            return from;
+    return nullptr;
+}
+
+// The index of every word, in list order, once for each of its fields (name, reading, label) in
+// which `text` occurs starting at a character: a one-byte text is never found inside a two-byte
+// character. An empty text occurs nowhere.
+// Two million words are six million short fields, too many for a search each: words that lie
+// back to back in memory (a word file as read is one such stretch) are scanned as one stretch
+// of bytes, and a hit counts for the field it lies wholly within.
+std::vector<int> WordsHoldingText(const TTangoList& list, std::string_view text) {
+    std::vector<int> found;
+    if (text.empty())
+        return found;
+    const TTangoList::TColumn names = list.Names();
+    const TTangoList::TColumn kanas = list.Kanas();
+    const TTangoList::TColumn hinsis = list.Hinsis();
+    const auto wordEnd = [&](int i) { return hinsis[i].data() + hinsis[i].size(); };
+    const int count = list.Count();
+    for (int first = 0; first < count;) {
+        // A word joins the stretch when at most a line break lies between it and the word
+        // before: two separate blocks of memory are never that close (a heap block is preceded
+        // by its own bookkeeping), so every byte scanned belongs to the list's blocks.
+        const char* const begin = names[first].data();
+        const char* end = wordEnd(first);
+        int last = first + 1;
+        for (; last < count; ++last) {
+            const char* next = names[last].data();
+            if (next < end || next - end > 2)
+                break;
+            end = wordEnd(last);
+        }
+        int word = first;
+        const char* walked = nullptr; // the field whose characters have been walked
+        size_t boundary = 0;          // a character start in it at or before every hit so far
+        for (const char* from = begin;;) {
+            const char* hit = FindBytes(from, end, text);
+            if (!hit)
+                break;
+            from = hit + 1;
+            while (hit >= wordEnd(word))
+                ++word;
+            for (std::string_view field : {names[word], kanas[word], hinsis[word]}) {
+                if (hit < field.data() || hit + text.size() > field.data() + field.size())
+                    continue; // not this field; a hit across two fields is in none
+                const size_t offset = static_cast<size_t>(hit - field.data());
+                if (field.data() != walked) {
+                    walked = field.data();
+                    boundary = 0;
+                }
+                while (boundary < offset)
+                    boundary += SjisCharLength(field, boundary);
+                if (boundary == offset) {
+                    found.push_back(word);
+                    from = field.data() + field.size(); // listed once, however many hits
+                }
+                break;
+            }
+        }
+        first = last;
+    }
+    return found;
 }
 
 bool HasTwoByteChar(std::string_view s) {
@@ -154,12 +231,8 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
 TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
     if (list.Count() == 0)
         return std::nullopt;
-    std::vector<int> found;
-    for (int i = 0; i < list.Count(); ++i)
-        // A word is listed once for every field the text is found in, always by its name.
-        for (std::string_view field : {list.Names()[i], list.Kanas()[i], list.Hinsis()[i]})
-            if (OccursAtCharBoundary(field, searchText))
-                found.push_back(i);
+    // A word is listed once for every field the text is found in, always by its name.
+    const std::vector<int> found = WordsHoldingText(list, searchText);
     TFindLines lines;
     lines.Reserve(found.size() + 2, NameBytes(list, found) + HeaderBytes);
     lines.AddGroup(list, Texts().General, found, Texts().GeneralNone);

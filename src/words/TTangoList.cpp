@@ -240,24 +240,30 @@ void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::pa
     const size_t words = CountLineFeeds(bytes) / 3;
     if (FWords.capacity() < FWords.size() + words)
         FWords.reserve(std::max(FWords.size() + words, 2 * FWords.capacity()));
-    TLineCursor cursor(bytes);
-    // One place that asks for the next line, so that the cursor's step is inlined here.
-    std::string_view fields[3];
-    for (size_t field = 0; cursor.Next(fields[field]);) {
-        if (++field < 3)
-            continue;
+    // Three lines a word. Plain locals, not an array, so that they stay in registers.
+    std::string_view name, kana;
+    int field = 0;
+    size_t liveBytes = 0;
+    ForEachLine(bytes, [&](std::string_view line) __attribute__((always_inline)) {
+        if (field < 2) {
+            (field++ == 0 ? name : kana) = line;
+            return;
+        }
         field = 0;
-        const auto [name, kana, hinsi] = fields;
-        if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize)
+        const std::string_view hinsi = line;
+        if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize) {
+            FLiveBytes += liveBytes; // the words read so far stay
             throw TFileOpenError(path);
+        }
         const char* nameEnd = name.data() + name.size();
         const char* kanaEnd = kana.data() + kana.size();
         FWords.push_back({name.data(), static_cast<uint32_t>(name.size()),
                           static_cast<uint32_t>(kana.size()), static_cast<uint32_t>(hinsi.size()),
                           static_cast<uint8_t>(kana.data() - nameEnd),
                           static_cast<uint8_t>(hinsi.data() - kanaEnd)});
-        FLiveBytes += FWords.back().Bytes();
-    }
+        liveBytes += name.size() + kana.size() + hinsi.size();
+    });
+    FLiveBytes += liveBytes;
     Changed();
 }
 

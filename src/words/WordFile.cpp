@@ -5,9 +5,6 @@
 #include "words/TFileSaver.h"
 
 #include <algorithm>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 bool IsExistingFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -28,41 +25,8 @@ void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
     // a line).
     text = text.substr(0, text.find('\0'));
     lines.reserve(lines.size() + CountLineFeeds(text) + 1);
-    TLineCursor cursor(text);
-    for (std::string_view line; cursor.Next(line);)
-        lines.push_back(line);
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
 }
-
-namespace {
-
-constexpr size_t BlockSize = 64;
-
-// A bit for every CR, LF or NUL among the `size` bytes at `bytes` (at most a block's worth).
-uint64_t BreaksIn(const char* bytes, size_t size) {
-#ifdef __SSE2__
-    if (size >= BlockSize) {
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i nul = _mm_setzero_si128();
-        uint64_t breaks = 0;
-        for (size_t part = 0; part < BlockSize; part += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
-            const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr),
-                                                           _mm_cmpeq_epi8(v, lf)),
-                                              _mm_cmpeq_epi8(v, nul));
-            breaks |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << part;
-        }
-        return breaks;
-    }
-#endif
-    uint64_t breaks = 0;
-    for (size_t i = 0; i < std::min(size, BlockSize); ++i)
-        if (bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\0')
-            breaks |= uint64_t{1} << i;
-    return breaks;
-}
-
-} // namespace
 
 size_t CountLineFeeds(std::string_view text) {
     size_t count = 0;
@@ -83,17 +47,4 @@ size_t CountLineFeeds(std::string_view text) {
     }
 #endif
     return count + static_cast<size_t>(std::count(text.begin() + pos, text.end(), '\n'));
-}
-
-TLineCursor::TLineCursor(std::string_view text)
-    : FText(text), FEnd(text.size()), FBreaks(BreaksIn(text.data(), text.size())) {}
-
-bool TLineCursor::NextBlock() {
-    FBlock += BlockSize;
-    if (FBlock >= FEnd)
-        return false;
-    FBreaks = BreaksIn(FText.data() + FBlock, FEnd - FBlock);
-    if (FStart > FBlock) // the LF of a CR LF that closed the block before
-        DropBreaksBefore(FStart);
-    return true;
 }

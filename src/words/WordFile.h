@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // A file in the sense of the File menu: something that exists and is not a folder.
 bool IsExistingFile(const std::filesystem::path& path);
@@ -25,49 +28,79 @@ void SplitLines(std::string_view text, std::vector<std::string_view>& lines);
 // them at once.
 size_t CountLineFeeds(std::string_view text);
 
-// The same lines one at a time, for readers that keep no list of them. A word file holds three
-// lines of a few bytes for every word, so the breaks are found 64 bytes at a time: one look at
-// a block tells where every CR, LF and NUL in it lies, and a line costs a step to the next.
-class TLineCursor {
-public:
-    explicit TLineCursor(std::string_view text);
-    // The next line, or false when the text is done.
-    bool Next(std::string_view& line) {
-        if (FStart >= FEnd)
-            return false;
-        while (FBreaks == 0)
-            if (!NextBlock()) {
-                line = FText.substr(FStart, FEnd - FStart);
-                FStart = FEnd;
-                return true;
-            }
-        const size_t end = FBlock + static_cast<size_t>(__builtin_ctzll(FBreaks));
-        if (FText[end] == '\0') { // the text ends here
-            FEnd = end;
-            FBreaks = 0;
-            if (FStart >= FEnd)
-                return false;
-        }
-        line = FText.substr(FStart, end - FStart);
-        size_t next = end + 1;
-        if (FText[end] == '\r' && next < FEnd && FText[next] == '\n')
-            ++next;
-        FStart = next;
-        DropBreaksBefore(next);
-        return true;
-    }
+namespace WordFileDetail {
 
-private:
-    // Moves to the next block holding any of the text; false at the end of the text.
-    bool NextBlock();
-    void DropBreaksBefore(size_t pos) {
-        const size_t skip = pos - FBlock;
-        FBreaks = skip >= 64 ? 0 : FBreaks & (~uint64_t{0} << skip);
-    }
+constexpr size_t BlockSize = 64;
 
-    std::string_view FText;
-    size_t FStart = 0;
-    size_t FEnd;        // the end of the text: its size, or the first NUL once seen
-    size_t FBlock = 0;  // where the block of 64 bytes under look starts
-    uint64_t FBreaks;   // a bit for every CR, LF or NUL of the block not yet passed
+// Where the CRs, the LFs and the NULs lie among the `size` bytes at `bytes` (at most a block's
+// worth), a bit for each byte.
+struct TBreakBits {
+    uint64_t Cr = 0, Lf = 0, Nul = 0;
 };
+
+inline TBreakBits BreaksIn(const char* bytes, size_t size) {
+    TBreakBits bits;
+#ifdef __SSE2__
+    if (size >= BlockSize) {
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i nul = _mm_setzero_si128();
+        const auto maskOf = [](__m128i hits, size_t part) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(hits))) << part;
+        };
+        for (size_t part = 0; part < BlockSize; part += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part));
+            bits.Cr |= maskOf(_mm_cmpeq_epi8(v, cr), part);
+            bits.Lf |= maskOf(_mm_cmpeq_epi8(v, lf), part);
+            bits.Nul |= maskOf(_mm_cmpeq_epi8(v, nul), part);
+        }
+        return bits;
+    }
+#endif
+    for (size_t i = 0; i < size && i < BlockSize; ++i) {
+        const uint64_t bit = uint64_t{1} << i;
+        bits.Cr |= bytes[i] == '\r' ? bit : 0;
+        bits.Lf |= bytes[i] == '\n' ? bit : 0;
+        bits.Nul |= bytes[i] == '\0' ? bit : 0;
+    }
+    return bits;
+}
+
+} // namespace WordFileDetail
+
+// The same lines handed one at a time to `onLine(std::string_view)`, for readers that keep no
+// list of them. A word file holds three lines of a few bytes for every word, so the breaks are
+// found 64 bytes at a time: one look at a block tells where every CR, LF and NUL in it lies,
+// and a line costs a step to the next. Inline, so that a reader's loop keeps it all in registers.
+template <typename OnLine>
+void ForEachLine(std::string_view text, OnLine&& onLine) {
+    using WordFileDetail::BlockSize;
+    const char* const bytes = text.data();
+    size_t end = text.size(); // the end of the text: its size, or the first NUL once seen
+    size_t start = 0;         // where the next line starts
+    for (size_t block = 0; block < end; block += BlockSize) {
+        const WordFileDetail::TBreakBits bits = WordFileDetail::BreaksIn(bytes + block, end - block);
+        uint64_t breaks = bits.Cr | bits.Lf;
+        if (bits.Nul != 0) { // the text ends at the first NUL
+            const unsigned nul = static_cast<unsigned>(__builtin_ctzll(bits.Nul));
+            end = block + nul;
+            breaks &= (uint64_t{1} << nul) - 1;
+        }
+        if (start > block) // the LF of a CR LF that closed the block before
+            breaks &= ~uint64_t{0} << (start - block);
+        while (breaks != 0) {
+            const unsigned bit = static_cast<unsigned>(__builtin_ctzll(breaks));
+            const size_t at = block + bit;
+            onLine(text.substr(start, at - start));
+            // A CR and the LF right after it end one line.
+            const bool pair = ((bits.Cr >> bit) & 1) != 0 &&
+                              (bit + 1 < BlockSize ? ((bits.Lf >> (bit + 1)) & 1) != 0
+                                                   : at + 1 < end && bytes[at + 1] == '\n');
+            start = at + 1 + pair;
+            const size_t passed = start - block;
+            breaks = passed >= BlockSize ? 0 : breaks & (~uint64_t{0} << passed);
+        }
+    }
+    if (start < end)
+        onLine(text.substr(start, end - start));
+}

@@ -5,7 +5,12 @@
 #include "words/Cp932Codec.h"
 #include "words/HinsiLabels.h"
 
+#include "words/SjisText.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 #include <string>
 #include <vector>
@@ -222,6 +227,56 @@ TEST(SearchGeneral, OneByteTextIsNeverFoundInsideATwoByteCharacter) {
     // A hit inside a character does not hide a later one at a character start.
     const TTangoList later = ListOf({{"なﾈ", "", ""}});
     EXPECT_EQ(General(later, "ﾈ"), (TLines{"---- ... 一般検索 ... ----", "00000:なﾈ"}));
+}
+
+// The search scans runs of words that lie back to back in memory in one go. Whatever the list's
+// words went through (read from a file, added, changed, removed), it must list what a search
+// of each field on its own lists.
+TEST(SearchGeneral, AgreesWithASearchOfEachFieldOnItsOwn) {
+    // A field holds the text when it occurs there starting at a character.
+    const auto holds = [](std::string_view field, std::string_view text) {
+        for (size_t start = 0; start < field.size(); start += SjisCharLength(field, start))
+            if (field.substr(start, text.size()) == text)
+                return true;
+        return false;
+    };
+    // Lead bytes, the trail bytes they swallow, half-width kana and line-break bytes.
+    const std::string alphabet = "aJ\\\x82\xC8\x83\xB1\r";
+    std::mt19937 random(1402);
+    const auto pick = [&](size_t most) {
+        std::string s(std::uniform_int_distribution<size_t>(0, most)(random), 'a');
+        for (char& c : s)
+            c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        return s;
+    };
+    for (int round = 0; round < 200; ++round) {
+        TTangoList list;
+        std::string file;
+        for (int i = 0; i < 20; ++i) {
+            std::string fields[3] = {pick(4), pick(4), pick(2)};
+            for (std::string& field : fields)
+                std::replace(field.begin(), field.end(), '\r', 'a'); // a file's field is one line
+            file += fields[0] + "\r\n" + fields[1] + (i % 3 ? "\n" : "\r\n") + fields[2] + "\r\n";
+        }
+        list.AppendFileText(file, "words.tng");
+        for (int i = 0; i < 10; ++i)
+            list.Add(pick(4), pick(4), pick(2));
+        list.Put(3, pick(4), pick(4), pick(2));
+        list.Delete(7);
+        list.Put(list.Count() - 2, pick(4), pick(4), pick(2));
+
+        const std::string text = alphabet[round % alphabet.size()] + pick(1);
+        std::vector<std::string> expected = {Utf8ToCp932("---- ... 一般検索 ... ----").Bytes};
+        for (int i = 0; i < list.Count(); ++i)
+            for (std::string_view field : {list.Names()[i], list.Kanas()[i], list.Hinsis()[i]})
+                if (holds(field, text))
+                    expected.push_back(FindLine(i, list.Names()[i]));
+        if (expected.size() == 1)
+            expected.push_back(Utf8ToCp932("-    なし").Bytes);
+        const TFindResult found = SearchGeneral(list, text);
+        ASSERT_TRUE(found.has_value());
+        ASSERT_EQ(TLines(found->begin(), found->end()), expected) << round;
+    }
 }
 
 // ---- end-rhyme search ----
