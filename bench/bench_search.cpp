@@ -7,6 +7,7 @@
 
 #include "BenchWords.h"
 #include "search/Searches.h"
+#include "search/TVowelStrings.h"
 #include "words/Cp932Codec.h"
 #include "words/TTangoList.h"
 
@@ -70,6 +71,18 @@ void BM_AppendManyFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendManyFiles)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The vowel strings of every reading, which the sound searches make once per state of the list:
+// the first search after loading or changing the list pays for them.
+void BM_VowelStrings(benchmark::State& state) {
+    const TTangoList& words = Words(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const TVowelStrings vowels(words.Kanas());
+        benchmark::DoNotOptimize(vowels.Count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_VowelStrings)->Apply(Sizes);
 
 void RunMode(benchmark::State& state, int mode, const char* utf8Text) {
     const TTangoList& words = Words(static_cast<int>(state.range(0)));

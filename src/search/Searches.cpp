@@ -254,11 +254,15 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
         // Compare the two strings aligned at their ends, over the shorter one's length.
         const std::string_view v = vowels[i];
         const size_t m = std::min(v.size(), key.size());
-        const std::string_view wordTail = v.substr(v.size() - m);
-        const std::string_view keyTail = key.substr(key.size() - m);
-        if (wordTail == keyTail)
+        const char* wordTail = v.data() + (v.size() - m);
+        const char* keyTail = key.data() + (key.size() - m);
+        // The tails are equal when they agree in every place: one count, no call per word.
+        size_t agreement = 0;
+        for (size_t p = 0; p < m; ++p)
+            agreement += wordTail[p] == keyTail[p];
+        if (agreement == m)
             exact.push_back(i);
-        else if (MatchCount(wordTail, keyTail) >= threshold)
+        else if (static_cast<int>(agreement) >= threshold)
             fuzzy.push_back(i);
     }
     TFindLines lines;
