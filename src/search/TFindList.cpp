@@ -223,6 +223,9 @@ int TFindList::verticalOffset() const {
 }
 
 void TFindList::scrollContentsBy(int dx, int dy) {
+    // QListView's own handler cancels a pending scroll back to a row just clicked, as any
+    // scrolling by the user must; having laid out no rows, it moves nothing itself.
+    QListView::scrollContentsBy(dx, dy);
     const int rows = RowCount();
     if (rows == 0)
         return;

@@ -101,6 +101,22 @@ class TestFindList : public QObject {
         return view->viewport()->grab().toImage();
     }
 
+    // After a click: until the view has scrolled to a clicked row partly in view, if it does.
+    void SettleAfterClick() {
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        Settle();
+    }
+
+    void Wheel(int delta) {
+        for (int which : {0, 1}) {
+            QWidget* viewport = Views(which)->viewport();
+            const QPointF at(50, 20);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+    }
+
     void Key(Qt::Key key, const char* step) {
         for (int which : {0, 1})
             QTest::keyClick(Views(which), key);
@@ -110,6 +126,9 @@ class TestFindList : public QObject {
 
 private slots:
     void init() {
+        // A click on a row partly in view scrolls to it a little after the double-click interval
+        // unless the user scrolls first; a short interval keeps the waits for it short.
+        QApplication::setDoubleClickInterval(0);
         FWindow = std::make_unique<QWidget>();
         FWindow->resize(500, 400);
         FList = new TFindList(FWindow.get());
@@ -166,20 +185,23 @@ private slots:
         for (int y : {5, 30, height - 3}) {
             for (int which : {0, 1})
                 QTest::mouseClick(Views(which)->viewport(), Qt::LeftButton, {}, QPoint(50, y));
-            Settle();
+            SettleAfterClick();
             CompareViews(qPrintable(QStringLiteral("click at %1").arg(y)));
         }
 
         for (int delta : {-120, -240, 120, -1200, 360}) {
-            for (int which : {0, 1}) {
-                QWidget* viewport = Views(which)->viewport();
-                const QPointF at(50, 20);
-                QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(viewport, &wheel);
-            }
+            Wheel(delta);
             Settle();
             CompareViews(qPrintable(QStringLiteral("wheel %1").arg(delta)));
+        }
+
+        // Scrolling right after a click on a row partly in view cancels the scroll to it.
+        for (int y : {height - 3, 5}) {
+            for (int which : {0, 1})
+                QTest::mouseClick(Views(which)->viewport(), Qt::LeftButton, {}, QPoint(50, y));
+            Wheel(-120);
+            SettleAfterClick();
+            CompareViews(qPrintable(QStringLiteral("click at %1, then the wheel").arg(y)));
         }
 
         for (int newHeight : {height + 37, 60, height}) {
