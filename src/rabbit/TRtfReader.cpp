@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 
 namespace {
@@ -122,45 +123,162 @@ std::string DecodeCodePage(std::string_view bytes, int codePage) {
     return out;
 }
 
-// Destinations whose text is not part of the document's body.
-bool IsSkippedDestination(std::string_view word) {
-    static constexpr std::string_view skipped[] = {
-        "stylesheet", "info",       "pict",      "header",     "headerl",   "headerr",
-        "headerf",    "footer",     "footerl",   "footerr",    "footerf",   "footnote",
-        "object",     "objdata",    "listtable", "listoverridetable", "revtbl", "filetbl",
-        "rsidtbl",    "xmlnstbl",   "generator", "fldinst",    "themedata", "colorschememapping",
-        "datastore",  "latentstyles", "bkmkstart", "bkmkend",  "annotation", "atnid",
-        "atnauthor",  "ftnsep",     "ftnsepc",   "ftncn",      "pgdsctbl",  "pn",
-        "nonshppict", "shpinst",    "template",  "docvar",
-    };
-    return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
-}
+// What the reader does with a control word, by the kind of word it is.
+enum TControlWordKind {
+    cwBinary,
+    cwAnsiCodePage, cwAnsi, cwMac, cwPc, cwPca, cwDefaultFont,
+    cwFontTable, cwColourTable,
+    cwSkippedDestination, // its text is not part of the document's body
+    cwFont, cwCharset, cwCodePage,
+    cwRed, cwGreen, cwBlue,
+    cwParagraphEnd, cwUnicode, cwUnicodeSkip,
+    cwLowAnsi, cwHighAnsi, cwDoubleByte, cwRightToLeftAssoc, cwLeftToRightAssoc,
+    cwAssocFont, cwAssocSize, cwAssocBold, cwAssocItalic,
+    cwColour, cwSize, cwBold, cwItalic, cwUnderlineNone, cwPlain,
+    cwParagraphDefaults, cwAlignLeft, cwAlignCenter, cwAlignRight, cwAlignJustify,
+    cwSymbol, // stands for one character
+    cwUnknown,
+};
 
-// Control words that stand for one character.
-std::string_view SymbolText(std::string_view word) {
-    static constexpr std::pair<std::string_view, std::string_view> symbols[] = {
-        {"tab", "\t"},
-        {"cell", "\t"},
-        {"line", LineSeparator},
-        {"page", LineSeparator},
-        {"emdash", "\xE2\x80\x94"},
-        {"endash", "\xE2\x80\x93"},
-        {"bullet", "\xE2\x80\xA2"},
-        {"lquote", "\xE2\x80\x98"},
-        {"rquote", "\xE2\x80\x99"},
-        {"ldblquote", "\xE2\x80\x9C"},
-        {"rdblquote", "\xE2\x80\x9D"},
-        {"emspace", "\xE2\x80\x83"},
-        {"enspace", "\xE2\x80\x82"},
-        {"qmspace", "\xE2\x80\x85"},
-    };
-    for (const auto& [name, text] : symbols)
-        if (name == word)
-            return text;
-    return {};
+constexpr size_t ControlWordSlots = 512; // a power of two, several times the words known
+constexpr unsigned char EmptySlot = 0xFF;
+
+constexpr size_t SlotOfName(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash & (ControlWordSlots - 1);
 }
 
 } // namespace
+
+struct TRtfReader::TControlWord {
+    std::string_view Name;
+    TControlWordKind Kind;
+    std::string_view Text = {}; // a symbol's character
+};
+
+// A log has a control word every few characters: each is found by hashing it once into a table
+// built while compiling, where the few that share a slot take the next free one.
+const TRtfReader::TControlWord& TRtfReader::FindControlWord(std::string_view word) {
+    static constexpr TControlWord ControlWords[] = {
+        {"ab", cwAssocBold},
+        {"af", cwAssocFont},
+        {"afs", cwAssocSize},
+        {"ai", cwAssocItalic},
+        {"annotation", cwSkippedDestination},
+        {"ansi", cwAnsi},
+        {"ansicpg", cwAnsiCodePage},
+        {"atnauthor", cwSkippedDestination},
+        {"atnid", cwSkippedDestination},
+        {"b", cwBold},
+        {"bin", cwBinary},
+        {"bkmkend", cwSkippedDestination},
+        {"bkmkstart", cwSkippedDestination},
+        {"blue", cwBlue},
+        {"bullet", cwSymbol, "\xE2\x80\xA2"},
+        {"cell", cwSymbol, "\t"},
+        {"cf", cwColour},
+        {"colorschememapping", cwSkippedDestination},
+        {"colortbl", cwColourTable},
+        {"cpg", cwCodePage},
+        {"datastore", cwSkippedDestination},
+        {"dbch", cwDoubleByte},
+        {"deff", cwDefaultFont},
+        {"docvar", cwSkippedDestination},
+        {"emdash", cwSymbol, "\xE2\x80\x94"},
+        {"emspace", cwSymbol, "\xE2\x80\x83"},
+        {"endash", cwSymbol, "\xE2\x80\x93"},
+        {"enspace", cwSymbol, "\xE2\x80\x82"},
+        {"f", cwFont},
+        {"fcharset", cwCharset},
+        {"filetbl", cwSkippedDestination},
+        {"fldinst", cwSkippedDestination},
+        {"fonttbl", cwFontTable},
+        {"footer", cwSkippedDestination},
+        {"footerf", cwSkippedDestination},
+        {"footerl", cwSkippedDestination},
+        {"footerr", cwSkippedDestination},
+        {"footnote", cwSkippedDestination},
+        {"fs", cwSize},
+        {"ftncn", cwSkippedDestination},
+        {"ftnsep", cwSkippedDestination},
+        {"ftnsepc", cwSkippedDestination},
+        {"generator", cwSkippedDestination},
+        {"green", cwGreen},
+        {"header", cwSkippedDestination},
+        {"headerf", cwSkippedDestination},
+        {"headerl", cwSkippedDestination},
+        {"headerr", cwSkippedDestination},
+        {"hich", cwHighAnsi},
+        {"i", cwItalic},
+        {"info", cwSkippedDestination},
+        {"latentstyles", cwSkippedDestination},
+        {"ldblquote", cwSymbol, "\xE2\x80\x9C"},
+        {"line", cwSymbol, LineSeparator},
+        {"listoverridetable", cwSkippedDestination},
+        {"listtable", cwSkippedDestination},
+        {"loch", cwLowAnsi},
+        {"lquote", cwSymbol, "\xE2\x80\x98"},
+        {"ltrch", cwLeftToRightAssoc},
+        {"mac", cwMac},
+        {"nestrow", cwParagraphEnd},
+        {"nonshppict", cwSkippedDestination},
+        {"objdata", cwSkippedDestination},
+        {"object", cwSkippedDestination},
+        {"page", cwSymbol, LineSeparator},
+        {"par", cwParagraphEnd},
+        {"pard", cwParagraphDefaults},
+        {"pc", cwPc},
+        {"pca", cwPca},
+        {"pgdsctbl", cwSkippedDestination},
+        {"pict", cwSkippedDestination},
+        {"plain", cwPlain},
+        {"pn", cwSkippedDestination},
+        {"qc", cwAlignCenter},
+        {"qj", cwAlignJustify},
+        {"ql", cwAlignLeft},
+        {"qmspace", cwSymbol, "\xE2\x80\x85"},
+        {"qr", cwAlignRight},
+        {"rdblquote", cwSymbol, "\xE2\x80\x9D"},
+        {"red", cwRed},
+        {"revtbl", cwSkippedDestination},
+        {"row", cwParagraphEnd},
+        {"rquote", cwSymbol, "\xE2\x80\x99"},
+        {"rsidtbl", cwSkippedDestination},
+        {"rtlch", cwRightToLeftAssoc},
+        {"shpinst", cwSkippedDestination},
+        {"stylesheet", cwSkippedDestination},
+        {"tab", cwSymbol, "\t"},
+        {"template", cwSkippedDestination},
+        {"themedata", cwSkippedDestination},
+        {"u", cwUnicode},
+        {"uc", cwUnicodeSkip},
+        {"ulnone", cwUnderlineNone},
+        {"xmlnstbl", cwSkippedDestination},
+    };
+    static_assert(std::size(ControlWords) < EmptySlot);
+    static constexpr std::array<unsigned char, ControlWordSlots> slots = [] {
+        std::array<unsigned char, ControlWordSlots> table{};
+        table.fill(EmptySlot);
+        for (size_t i = 0; i < std::size(ControlWords); ++i) {
+            size_t slot = SlotOfName(ControlWords[i].Name);
+            while (table[slot] != EmptySlot) {
+                if (ControlWords[table[slot]].Name == ControlWords[i].Name)
+                    throw "a control word is listed twice";
+                slot = (slot + 1) & (ControlWordSlots - 1);
+            }
+            table[slot] = static_cast<unsigned char>(i);
+        }
+        return table;
+    }();
+    static constexpr TControlWord unknown{{}, cwUnknown};
+    for (size_t slot = SlotOfName(word); slots[slot] != EmptySlot;
+         slot = (slot + 1) & (ControlWordSlots - 1))
+        if (ControlWords[slots[slot]].Name == word)
+            return ControlWords[slots[slot]];
+    return unknown;
+}
 
 bool TRtfReader::LooksLikeRtf(std::string_view bytes) { return bytes.starts_with("{\\rtf"); }
 
@@ -243,125 +361,142 @@ bool TRtfReader::SkipFallbackCharacter() {
 }
 
 void TRtfReader::ControlWord(std::string_view word, bool hasParameter, int parameter) {
+    const TControlWord& control = FindControlWord(word);
     if (SkipFallbackCharacter()) {
-        if (word == "bin" && parameter > 0)
-            FPos += std::min<size_t>(static_cast<size_t>(parameter), FInput.size() - FPos);
+        if (control.Kind == cwBinary)
+            SkipBinary(parameter);
         return;
     }
     FlushBytes();
     TGroupState& state = State();
-    if (word == "bin") {
-        // Binary data is never text, whatever its bytes look like.
-        if (parameter > 0)
-            FPos += std::min<size_t>(static_cast<size_t>(parameter), FInput.size() - FPos);
+    if (control.Kind == cwBinary) {
+        SkipBinary(parameter);
         return;
     }
     if (state.Destination == deSkip)
         return;
 
     // The document's character set and tables, wherever the header puts them.
-    if (word == "ansicpg" && hasParameter && parameter > 0) {
-        FAnsiCodePage = parameter;
-    } else if (word == "ansi") {
-        FAnsiCodePage = 1252;
-    } else if (word == "mac") {
-        FAnsiCodePage = 10000;
-    } else if (word == "pc") {
-        FAnsiCodePage = 437;
-    } else if (word == "pca") {
-        FAnsiCodePage = 850;
-    } else if (word == "deff") {
-        FDefaultFont = parameter;
-    } else if (word == "fonttbl") {
-        state.Destination = deFontTable;
-    } else if (word == "colortbl") {
+    switch (control.Kind) {
+    case cwAnsiCodePage:
+        if (hasParameter && parameter > 0)
+            FAnsiCodePage = parameter;
+        return;
+    case cwAnsi: FAnsiCodePage = 1252; return;
+    case cwMac: FAnsiCodePage = 10000; return;
+    case cwPc: FAnsiCodePage = 437; return;
+    case cwPca: FAnsiCodePage = 850; return;
+    case cwDefaultFont: FDefaultFont = parameter; return;
+    case cwFontTable: state.Destination = deFontTable; return;
+    case cwColourTable:
         state.Destination = deColourTable;
         FColours.clear();
         FRed = FGreen = FBlue = -1;
-    } else if (IsSkippedDestination(word)) {
-        state.Destination = deSkip;
-    } else if (state.Destination == deFontTable) {
-        if (word == "f") {
-            FTableFont = parameter;
-        } else if (word == "fcharset" && FTableFont >= 0) {
-            FFontCodePages[FTableFont] = CodePageOfCharset(parameter);
-        } else if (word == "cpg" && FTableFont >= 0) {
-            FFontCodePages[FTableFont] = parameter;
-        }
-    } else if (state.Destination == deColourTable) {
-        const int component = std::clamp(parameter, 0, 255);
-        if (word == "red")
-            FRed = component;
-        else if (word == "green")
-            FGreen = component;
-        else if (word == "blue")
-            FBlue = component;
-    } else if (word == "par" || word == "row" || word == "nestrow") {
-        EndParagraph();
-    } else if (word == "u") {
+        return;
+    case cwSkippedDestination: state.Destination = deSkip; return;
+    default: break;
+    }
+    if (state.Destination == deFontTable)
+        FontTableWord(control, parameter);
+    else if (state.Destination == deColourTable)
+        ColourTableWord(control, parameter);
+    else
+        TextWord(control, word, hasParameter, parameter);
+}
+
+void TRtfReader::SkipBinary(int length) {
+    // Binary data is never text, whatever its bytes look like.
+    if (length > 0)
+        FPos += std::min<size_t>(static_cast<size_t>(length), FInput.size() - FPos);
+}
+
+void TRtfReader::FontTableWord(const TControlWord& control, int parameter) {
+    if (control.Kind == cwFont)
+        FTableFont = parameter;
+    else if (control.Kind == cwCharset && FTableFont >= 0)
+        FFontCodePages[FTableFont] = CodePageOfCharset(parameter);
+    else if (control.Kind == cwCodePage && FTableFont >= 0)
+        FFontCodePages[FTableFont] = parameter;
+}
+
+void TRtfReader::ColourTableWord(const TControlWord& control, int parameter) {
+    const int component = std::clamp(parameter, 0, 255);
+    if (control.Kind == cwRed)
+        FRed = component;
+    else if (control.Kind == cwGreen)
+        FGreen = component;
+    else if (control.Kind == cwBlue)
+        FBlue = component;
+}
+
+void TRtfReader::TextWord(const TControlWord& control, std::string_view word, bool hasParameter,
+                          int parameter) {
+    TGroupState& state = State();
+    const bool on = !hasParameter || parameter != 0;
+    switch (control.Kind) {
+    case cwParagraphEnd: EndParagraph(); break;
+    case cwUnicode:
         AppendCodePoint(static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter));
         FFallbackToSkip = state.UnicodeSkip;
-    } else if (word == "uc") {
-        state.UnicodeSkip = std::max(parameter, 0);
-    } else if (word == "f") {
-        state.Font = parameter;
-    } else if (word == "loch" || word == "hich") {
+        break;
+    case cwUnicodeSkip: state.UnicodeSkip = std::max(parameter, 0); break;
+    case cwFont: state.Font = parameter; break;
+    case cwLowAnsi:
+    case cwHighAnsi:
         state.DoubleByte = false;
-        state.HighAnsi = word == "hich";
-    } else if (word == "dbch") {
+        state.HighAnsi = control.Kind == cwHighAnsi;
+        break;
+    case cwDoubleByte:
         state.DoubleByte = true;
         state.HighAnsi = false;
-    } else if (word == "rtlch") {
-        state.RightToLeftAssoc = true;
-    } else if (word == "ltrch") {
-        state.RightToLeftAssoc = false;
-    } else if (word == "af" || word == "afs" || word == "ab" || word == "ai") {
+        break;
+    case cwRightToLeftAssoc: state.RightToLeftAssoc = true; break;
+    case cwLeftToRightAssoc: state.RightToLeftAssoc = false; break;
+    case cwAssocFont:
+    case cwAssocSize:
+    case cwAssocBold:
+    case cwAssocItalic:
         // Associated properties describe double-byte text only right after \dbch; after \rtlch
         // or \loch they belong to scripts the memo does not tell apart.
         if (state.DoubleByte && !state.RightToLeftAssoc) {
             TDoubleByteFormat& dbch = state.DoubleByteFormat;
-            const int on = !hasParameter || parameter != 0;
-            if (word == "af")
+            if (control.Kind == cwAssocFont)
                 dbch.Font = parameter;
-            else if (word == "afs")
+            else if (control.Kind == cwAssocSize)
                 dbch.SizeHalfPoints = hasParameter ? std::clamp(parameter, 0, 3276) : -1;
-            else if (word == "ab")
+            else if (control.Kind == cwAssocBold)
                 dbch.Bold = on;
             else
                 dbch.Italic = on;
         }
-    } else if (word == "cf") {
-        state.ColourIndex = parameter;
-    } else if (word == "fs") {
+        break;
+    case cwColour: state.ColourIndex = parameter; break;
+    case cwSize:
         state.Format.SizeHalfPoints = hasParameter ? std::clamp(parameter, 0, 3276) : 0;
-    } else if (word == "b") {
-        state.Format.Bold = !hasParameter || parameter != 0;
-    } else if (word == "i") {
-        state.Format.Italic = !hasParameter || parameter != 0;
-    } else if (word == "ulnone") {
-        state.Format.Underline = false;
-    } else if (word.starts_with("ul") && word != "ulc") {
-        // \ul, \uldb, \ulwave … all underline; \ul0 ends it.
-        state.Format.Underline = !hasParameter || parameter != 0;
-    } else if (word == "plain") {
+        break;
+    case cwBold: state.Format.Bold = on; break;
+    case cwItalic: state.Format.Italic = on; break;
+    case cwUnderlineNone: state.Format.Underline = false; break;
+    case cwPlain:
         state.Format = TRichFormat{};
         state.ColourIndex = 0;
         state.Font = -1;
         state.DoubleByte = false;
         state.HighAnsi = false;
         state.DoubleByteFormat = {};
-    } else if (word == "pard") {
-        state.Alignment = raLeft;
-    } else if (word == "ql") {
-        state.Alignment = raLeft;
-    } else if (word == "qc") {
-        state.Alignment = raCenter;
-    } else if (word == "qr") {
-        state.Alignment = raRight;
-    } else if (word == "qj") {
-        state.Alignment = raJustify;
-    } else if (std::string_view text = SymbolText(word); !text.empty()) {
-        AppendUtf8(text);
+        break;
+    case cwParagraphDefaults:
+    case cwAlignLeft: state.Alignment = raLeft; break;
+    case cwAlignCenter: state.Alignment = raCenter; break;
+    case cwAlignRight: state.Alignment = raRight; break;
+    case cwAlignJustify: state.Alignment = raJustify; break;
+    case cwSymbol: AppendUtf8(control.Text); break;
+    case cwUnknown:
+        // \ul, \uldb, \ulwave … all underline; \ul0 ends it. \ulc is the underline's colour.
+        if (word.starts_with("ul") && word != "ulc")
+            state.Format.Underline = on;
+        break;
+    default: break; // words of the header's tables mean nothing in text
     }
 }
 

@@ -21,6 +21,9 @@ public:
 private:
     enum TDestination { deText, deSkip, deFontTable, deColourTable };
 
+    struct TControlWord; // what a known control word does
+    static const TControlWord& FindControlWord(std::string_view word);
+
     // Double-byte text (\dbch) may carry its own size, emphasis and font, written as the
     // "associated" properties (\afs, \ab, \ai, \af) after it; −1 where none was given.
     struct TDoubleByteFormat {
@@ -49,6 +52,11 @@ private:
     void OpenGroup();
     void CloseGroup();
     void ControlWord(std::string_view word, bool hasParameter, int parameter);
+    void FontTableWord(const TControlWord& control, int parameter);
+    void ColourTableWord(const TControlWord& control, int parameter);
+    void TextWord(const TControlWord& control, std::string_view word, bool hasParameter,
+                  int parameter);
+    void SkipBinary(int length);
     void ControlSymbol(char symbol);
     void TextByte(char byte);
     void AddByte(char byte);
