@@ -190,16 +190,16 @@ void TForm1::MemoShowRichText(const TRichText& text) {
     for (const TDisplayBlock& block : blocks) {
         if (first) {
             setAlignment(block.Alignment);
-        } else if (block.Alignment == alignment && !block.ContinuesParagraph) {
-            pending += paragraphBreak;
         } else if (block.ContinuesParagraph) {
             flush();
             cursor.insertBlock(cursor.blockFormat(), TContinuedBlock::MarkedBreak(charFormatOf(pendingFormat)));
         } else {
             // The break takes the format of the text before it, as a typed one would.
             pending += paragraphBreak;
-            flush();
-            setAlignment(block.Alignment);
+            if (block.Alignment != alignment) {
+                flush();
+                setAlignment(block.Alignment);
+            }
         }
         first = false;
         alignment = block.Alignment;
