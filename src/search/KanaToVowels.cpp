@@ -2,7 +2,10 @@
 
 #include "words/SjisText.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <vector>
 
 const std::array<std::string_view, 7> VowelLetters = {"a", "i", "u", "e", "o", "t", "n"};
 
@@ -19,80 +22,123 @@ const std::string_view SmallKana = "\xAC\xAD\xAE\xA7\xA8\xA9\xAA\xAB"; // ｬｭ
 
 namespace {
 
-// What one byte does to the letters, as data rather than branches: readings mix letters, voicing
-// marks, small kana and long marks so freely that a branch on each would mostly be guessed wrong.
-struct TByteStep {
-    char Letter = 0;        // the letter written, or 0 for a step that repeats the last one
-    char RepeatMask = 0;    // all ones when the last letter is written again (ｰ)
-    uint8_t Back = 0;       // 1 when the letter replaces the last one (small kana)
-    uint8_t Advance[2] = {}; // letters added, with no letter before it and with one
-    bool StartsPair = false; // a lead byte where a character starts: read the pair
+// What one character does to the letters, as data rather than branches: readings mix letters,
+// voicing marks, small kana and long marks so freely that a branch on each would mostly be
+// guessed wrong. The default step changes nothing.
+struct TStep {
+    char Letter = 0;   // its own letter; 0 for ｰ, which repeats the letter before, and the rest
+    uint8_t Grows = 0; // letters added after a letter: 1, or 0 where a small kana replaces it
+
+    bool ChangesNothing() const { return Letter == 0 && Grows == 0; }
 };
 
-// What each byte does, worked out once from the table as the transcription defines it.
+// What every two-byte character with one lead byte does, by its trail byte.
+using TPairSteps = std::array<TStep, 256>;
+
+// What each byte and each two-byte character does, worked out once from the table as the
+// transcription defines it.
 class TVowelRules {
 public:
     TVowelRules() {
-        for (int b = 0; b < 256; ++b) {
-            const unsigned char byte = static_cast<unsigned char>(b);
-            FSteps[byte] = StepOf(byte);
-        }
-    }
-
-    // Writes the letters of `reading` at `out` and returns their end. A byte takes one look-up
-    // and no branch; a two-byte character is read as its half-width spelling.
-    char* Transcribe(std::string_view reading, char* out) const {
-        const char* const start = out; // ｰ and the small kana look back only as far as this
-        char last = 0;                  // the letter before `out`, once there is one
-        const auto* bytes = reinterpret_cast<const unsigned char*>(reading.data());
-        const size_t size = reading.size();
-        for (size_t pos = 0; pos < size; ++pos) {
-            const TByteStep& step = FSteps[bytes[pos]];
-            if (step.StartsPair && pos + 1 < size) {
-                for (char half : HalfWidthKanaOf(bytes[pos], bytes[pos + 1]))
-                    out = Apply(FSteps[static_cast<unsigned char>(half)], start, out, last);
-                ++pos;
-            } else { // a lead byte cut off at the end counts as a character of its own
-                out = Apply(step, start, out, last);
+        for (int b = 0; b < 256; ++b)
+            FSteps[b] = StepOf(static_cast<unsigned char>(b));
+        // Most lead bytes start no kana: they share one row that changes nothing. The rows are
+        // all made before any is pointed to, as adding a row may move the others.
+        std::array<size_t, 256> rowOf{};
+        FPairRows.emplace_back(); // the shared row
+        for (int lead = 0; lead < 256; ++lead) {
+            if (!IsSjisLeadByte(static_cast<unsigned char>(lead)))
+                continue;
+            const TPairSteps row = PairStepsOf(static_cast<unsigned char>(lead));
+            const bool changesNothing = std::all_of(
+                row.begin(), row.end(), [](const TStep& step) { return step.ChangesNothing(); });
+            if (!changesNothing) {
+                rowOf[lead] = FPairRows.size();
+                FPairRows.push_back(row);
             }
         }
-        return out;
+        for (int lead = 0; lead < 256; ++lead)
+            if (IsSjisLeadByte(static_cast<unsigned char>(lead)))
+                FPairsOf[lead] = &FPairRows[rowOf[lead]];
+    }
+
+    // Writes the letters of `reading` at `out` and returns their end.
+    char* Transcribe(std::string_view reading, char* out) const {
+        const auto* next = reinterpret_cast<const unsigned char*>(reading.data());
+        const auto* const end = next + reading.size();
+        // Until the first letter there is nothing to repeat or replace: ｰ and the voicing marks
+        // add nothing, and a small kana gives its own letter. This is also why the letters of
+        // one reading never reach back into another's.
+        char last = 0;
+        do {
+            if (next == end)
+                return out;
+            last = NextStep(next, end).Letter;
+        } while (last == 0);
+        // From then on `out` points at the last letter, so a small kana writes where it is and
+        // everything else one further; no character branches on what it is, and each depends on
+        // the one before only through `last` and through `out`, by an addition.
+        *out = last;
+        while (next != end) {
+            const TStep& step = NextStep(next, end);
+            out += step.Grows;
+            last = step.Letter != 0 ? step.Letter : last;
+            *out = last;
+        }
+        return out + 1;
     }
 
 private:
-    // A byte as a character of its own. Writing at `out` without advancing is harmless: there
-    // is room for a letter a byte, and the next letter or the end cuts it off.
-    static char* Apply(const TByteStep& step, const char* start, char* out, char& last) {
-        const bool hasLast = out != start;
-        const char letter = static_cast<char>(step.Letter | (last & step.RepeatMask));
-        out -= step.Back & static_cast<uint8_t>(hasLast);
-        *out = letter;
-        const uint8_t advance = step.Advance[hasLast];
-        out += advance;
-        last = static_cast<char>(last ^ ((last ^ letter) & -static_cast<char>(advance)));
-        return out;
+    // The step of the character at `next`, which is moved past it. A lead byte followed by any
+    // byte is read as a pair, even one that is no character; cut off at the end, it counts as a
+    // character of its own.
+    const TStep& NextStep(const unsigned char*& next, const unsigned char* end) const {
+        const unsigned char byte = *next++;
+        const TPairSteps* const pairs = FPairsOf[byte];
+        if (pairs && next != end) [[unlikely]] // readings are mostly half-width
+            return (*pairs)[*next++];
+        return FSteps[byte];
     }
 
-    static TByteStep StepOf(unsigned char byte) {
-        TByteStep step;
-        step.StartsPair = IsSjisLeadByte(byte);
+    static TStep StepOf(unsigned char byte) {
+        TStep step;
         if (byte == 0x20 || byte == 0xDE || byte == 0xDF) // blank and the voicing marks
             return step;
         const size_t p = KanaVowelTable.find(static_cast<char>(byte));
         if (p == std::string_view::npos)
             return step;
-        if (byte == 0xB0) { // ｰ repeats whatever came before it
-            step.RepeatMask = static_cast<char>(0xFF);
-            step.Advance[1] = 1;
+        step.Grows = 1;
+        if (byte == 0xB0) // ｰ repeats whatever came before it
             return step;
-        }
         step.Letter = byte == '?' ? '?' : VowelLetters[p / 12][0];
-        step.Back = SmallKana.find(static_cast<char>(byte)) != std::string_view::npos;
-        step.Advance[0] = step.Advance[1] = 1;
+        if (SmallKana.find(static_cast<char>(byte)) != std::string_view::npos)
+            step.Grows = 0;
         return step;
     }
 
-    std::array<TByteStep, 256> FSteps{};
+    // A two-byte character is read as its half-width spelling, a kana with perhaps a voicing
+    // mark: one step at most changes anything, and that step is the character's. A spelling
+    // with two would need both taken in turn, which one step per character cannot hold.
+    TPairSteps PairStepsOf(unsigned char lead) const {
+        TPairSteps row{};
+        for (int trail = 0; trail < 256; ++trail) {
+            bool taken = false;
+            for (char half : HalfWidthKanaOf(lead, static_cast<unsigned char>(trail))) {
+                const TStep& step = FSteps[static_cast<unsigned char>(half)];
+                if (step.ChangesNothing())
+                    continue;
+                if (taken)
+                    throw std::logic_error("a half-width kana spelling takes more than one step");
+                row[trail] = step;
+                taken = true;
+            }
+        }
+        return row;
+    }
+
+    std::array<TStep, 256> FSteps{};               // each byte read as a character of its own
+    std::array<const TPairSteps*, 256> FPairsOf{}; // null for the bytes that start no pair
+    std::vector<TPairSteps> FPairRows;
 };
 
 const TVowelRules& Rules() {

@@ -1,7 +1,11 @@
 #include "search/KanaToVowels.h"
 #include "words/Cp932Codec.h"
+#include "words/SjisText.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,7 +58,84 @@ const TTranscriptionCase kFullWidthCases[] = {
     {"\xC8\x82\xB1", "eo", "ﾈこ: forms mixed"},
 };
 
+// Text around a character: letters for a long mark, a small kana or a voicing mark after it to
+// act on, and marks before it that act on a letter or on nothing. All are complete characters.
+const std::string_view kBefore[] = {
+    "",
+    "\xB6",     // ｶ
+    "\xAF",     // ｯ
+    "\xB0",     // ｰ with nothing before it
+    "\xB7\xAC", // ｷｬ
+    "\x83\x4A", // カ
+};
+const std::string_view kAfter[] = {
+    "",
+    "\xB0",     // ｰ
+    "\xAC",     // ｬ
+    "\xDE",     // ﾞ
+    "\xB2",     // ｲ
+    "\x81\x5B", // ー
+    "\x83\x83", // ャ
+    "\x81",     // a lead byte cut off at the end
+};
+
+// The bytes of a text in hex, for the failures below.
+std::string Describe(std::string_view text) {
+    std::string hex;
+    for (unsigned char byte : text) {
+        static const char digits[] = "0123456789ABCDEF";
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+        hex += ' ';
+    }
+    return hex;
+}
+
 } // namespace
+
+// A two-byte character is read as its half-width spelling, and a pair that spells nothing gives
+// nothing: checked for every byte after every lead byte, including pairs that are no character,
+// alone and between the characters that act on the letters around them.
+TEST(KanaToVowels, APairReadsAsItsHalfWidthSpelling) {
+    int failures = 0;
+    for (int lead = 0; lead < 256; ++lead) {
+        if (!IsSjisLeadByte(static_cast<unsigned char>(lead)))
+            continue;
+        for (int trail = 0; trail < 256; ++trail) {
+            const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string half(
+                HalfWidthKanaOf(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+            for (std::string_view before : kBefore) {
+                for (std::string_view after : kAfter) {
+                    const std::string text = std::string(before) + pair + std::string(after);
+                    const std::string spelled = std::string(before) + half + std::string(after);
+                    if (KanaToVowels(text) != KanaToVowels(spelled) && failures++ < 10)
+                        ADD_FAILURE() << Describe(text) << "gives \"" << KanaToVowels(text)
+                                      << "\", its spelling " << Describe(spelled) << "gives \""
+                                      << KanaToVowels(spelled) << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Only a lead byte reads the byte after it: any other byte is a character of its own, so a letter
+// after it is always added. A lead byte cut off at the end reads alone, as the table has it:
+// 0x81 stands in the n row (the full-width blanks), no other lead byte stands anywhere.
+TEST(KanaToVowels, OnlyALeadByteReadsTheByteAfterIt) {
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        for (std::string_view before : kBefore) {
+            const std::string text = std::string(before) + static_cast<char>(byte);
+            if (IsSjisLeadByte(byte))
+                EXPECT_EQ(KanaToVowels(text), KanaToVowels(before) + (byte == 0x81 ? "n" : ""))
+                    << Describe(text);
+            else
+                EXPECT_EQ(KanaToVowels(text + "\xB1"), KanaToVowels(text) + "a") << Describe(text);
+        }
+    }
+}
 
 TEST(KanaToVowels, HalfWidthReadingsFollowTheTable) {
     for (const auto& c : kHalfWidthCases)
