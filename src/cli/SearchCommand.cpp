@@ -12,9 +12,13 @@
 #include "words/TTangoList.h"
 #include "words/WordFile.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
-void LoadFiles(const std::vector<std::filesystem::path>& files, TTangoList& list) {
+std::vector<TFileBytes> MapFiles(const std::vector<std::filesystem::path>& files) {
+    std::vector<TFileBytes> mapped;
     for (const std::filesystem::path& file : files) {
         // The word list passes over missing files in silence, as the window does; here a
         // missing file is a mistake in the command.
@@ -23,10 +27,46 @@ void LoadFiles(const std::vector<std::filesystem::path>& files, TTangoList& list
         try {
             // Mapped, not read: the run ends before anyone could want the file saved, and a
             // two-million-word file read into fresh memory costs more than the search.
-            list.AppendFileBytes(TFileBytes::Map(file), file);
+            mapped.push_back(TFileBytes::Map(file));
         } catch (const TFileOpenError&) {
             throw TUsageError("cannot read \"" + file.string() + "\"");
         }
+    }
+    return mapped;
+}
+
+TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesystem::path>& paths) {
+    TTangoList list;
+    for (size_t i = 0; i < files.size(); ++i) {
+        try {
+            list.AppendFileBytes(std::move(files[i]), paths[i]);
+        } catch (const TFileOpenError&) {
+            throw TUsageError("cannot read \"" + paths[i].string() + "\"");
+        }
+    }
+    return list;
+}
+
+using TFileSearch = TFindResult (*)(const std::vector<std::string_view>&, std::string_view);
+
+// The searches that need nothing of a word but one look at it are made over the mapped files
+// themselves: two million word records would cost more than the search. The long columns look
+// every word up again by its index, so they take a list, and so does a file large enough to
+// hold a field a list refuses.
+TFileSearch FileSearchOf(const TSearchArguments& arguments,
+                         const std::vector<std::string_view>& files) {
+    if (arguments.Long || !arguments.Hinsi.empty())
+        return nullptr;
+    for (std::string_view file : files)
+        if (file.size() > std::numeric_limits<uint32_t>::max())
+            return nullptr;
+    switch (arguments.Mode) {
+    case fmGeneral:
+        return SearchGeneralInFiles;
+    case fmEndVowels:
+        return SearchEndVowelsInFiles;
+    default:
+        return nullptr;
     }
 }
 
@@ -76,8 +116,15 @@ TFindLines WithLongColumns(const TTangoList& list, const TFindLines& lines) {
 
 TFindLines RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes) {
     const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
-    TTangoList list;
-    LoadFiles(arguments.Files, list);
+    std::vector<TFileBytes> files = MapFiles(arguments.Files);
+    std::vector<std::string_view> views;
+    for (const TFileBytes& file : files)
+        views.push_back(file.View());
+    if (const TFileSearch search = FileSearchOf(arguments, views)) {
+        TFindResult result = search(views, ReadSearchText(arguments.Mode, text, notes));
+        return result ? std::move(*result) : TFindLines();
+    }
+    const TTangoList list = ListOf(std::move(files), arguments.Files);
     TFindLines lines;
     if (!arguments.Hinsi.empty()) {
         lines = ListHinsi(list, arguments.Hinsi);

@@ -4,10 +4,15 @@
 #include "search/TVowelStrings.h"
 #include "words/Cp932Codec.h"
 #include "words/SjisText.h"
+#include "words/TWordFileLines.h"
+#include "words/WordFilePieces.h"
 #include "words/U_vb.h"
+#include "words/WordFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -74,6 +79,25 @@ const char* FindBytes(const char* from, const char* end, std::string_view text) 
     return nullptr;
 }
 
+// Whether places in a field start a character, asked in order for the places in each field: the
+// field's characters are walked once, however many places are asked about.
+class TCharStartWalk {
+public:
+    bool StartsChar(std::string_view field, size_t offset) {
+        if (field.data() != FField) {
+            FField = field.data();
+            FBoundary = 0;
+        }
+        while (FBoundary < offset)
+            FBoundary += SjisCharLength(field, FBoundary);
+        return FBoundary == offset;
+    }
+
+private:
+    const char* FField = nullptr; // the field whose characters have been walked
+    size_t FBoundary = 0;         // a character start in it at or before every place so far
+};
+
 // The index of every word, in list order, once for each of its fields (name, reading, label) in
 // which `text` occurs starting at a character: a one-byte text is never found inside a two-byte
 // character. An empty text occurs nowhere.
@@ -103,8 +127,7 @@ std::vector<int> WordsHoldingText(const TTangoList& list, std::string_view text)
             end = wordEnd(last);
         }
         int word = first;
-        const char* walked = nullptr; // the field whose characters have been walked
-        size_t boundary = 0;          // a character start in it at or before every hit so far
+        TCharStartWalk charStarts;
         for (const char* from = begin;;) {
             const char* hit = FindBytes(from, end, text);
             if (!hit)
@@ -115,14 +138,7 @@ std::vector<int> WordsHoldingText(const TTangoList& list, std::string_view text)
             for (std::string_view field : {names[word], kanas[word], hinsis[word]}) {
                 if (hit < field.data() || hit + text.size() > field.data() + field.size())
                     continue; // not this field; a hit across two fields is in none
-                const size_t offset = static_cast<size_t>(hit - field.data());
-                if (field.data() != walked) {
-                    walked = field.data();
-                    boundary = 0;
-                }
-                while (boundary < offset)
-                    boundary += SjisCharLength(field, boundary);
-                if (boundary == offset) {
+                if (charStarts.StartsChar(field, static_cast<size_t>(hit - field.data()))) {
                     found.push_back(word);
                     from = field.data() + field.size(); // listed once, however many hits
                 }
@@ -160,6 +176,106 @@ size_t NameBytes(const TTangoList& list, const std::vector<int>& indexes) {
 
 // Room for a few header and none lines besides the words' texts.
 constexpr size_t HeaderBytes = 256;
+
+size_t NameBytes(const std::vector<TFoundWord>& words) {
+    size_t bytes = 0;
+    for (const TFoundWord& word : words)
+        bytes += word.Name.size();
+    return bytes;
+}
+
+// The end-rhyme search over any words: each word's vowels and the key's are compared aligned at
+// their ends, over the shorter one's length, and the word joins its group.
+class TEndRhymeGroups {
+public:
+    explicit TEndRhymeGroups(std::string_view searchText)
+        : FKey(KanaToVowels(searchText)), FThreshold(EndRhymeThreshold(static_cast<int>(FKey.size()))) {}
+
+    // Each group may hold every word (a short key); room for that costs no memory until it is
+    // used, while growing would copy and fault in the groups again and again.
+    void Reserve(size_t words) {
+        FExact.reserve(words);
+        FFuzzy.reserve(words);
+    }
+
+    // `nameOf()` gives the word's name; it is asked only for a word that joins a group.
+    template <typename NameOf>
+    void Add(int index, std::string_view vowels, NameOf&& nameOf) {
+        const size_t m = std::min(vowels.size(), FKey.size());
+        const char* wordTail = vowels.data() + (vowels.size() - m);
+        const char* keyTail = FKey.data() + (FKey.size() - m);
+        // The tails are equal when they agree in every place: one count, no call per word.
+        size_t agreement = 0;
+        for (size_t p = 0; p < m; ++p)
+            agreement += wordTail[p] == keyTail[p];
+        if (agreement == m)
+            FExact.push_back({index, nameOf()});
+        else if (static_cast<int>(agreement) >= FThreshold)
+            FFuzzy.push_back({index, nameOf()});
+    }
+
+    // The words of `later`, numbered on from `firstIndex`, after these.
+    void Append(TEndRhymeGroups&& later, int firstIndex) {
+        for (auto [group, more] : {std::pair{&FExact, &later.FExact}, {&FFuzzy, &later.FFuzzy}}) {
+            if (group->empty() && firstIndex == 0) {
+                *group = std::move(*more);
+                continue;
+            }
+            group->reserve(group->size() + more->size());
+            for (const TFoundWord& word : *more)
+                group->push_back({firstIndex + word.Index, word.Name});
+        }
+    }
+
+    TFindLines Lines() const {
+        const TSearchTexts& texts = Texts();
+        TFindLines lines;
+        lines.Reserve(FExact.size() + FFuzzy.size() + 4,
+                      NameBytes(FExact) + NameBytes(FFuzzy) + HeaderBytes);
+        lines.AddGroup(texts.EndExact, FExact, texts.None);
+        lines.AddGroup(texts.EndFuzzy, FFuzzy, texts.None);
+        return lines;
+    }
+
+private:
+    const std::string FKey;
+    const int FThreshold;
+    std::vector<TFoundWord> FExact, FFuzzy;
+};
+
+// WordsHoldingText over one word file's bytes, for the words numbered from `firstIndex`: the
+// text is searched in the file as a whole, and only where it is found are the lines around it
+// read. Returns the number of words in the file.
+int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int firstIndex,
+                       std::vector<TFoundWord>& found) {
+    TWordFileLines lines(fileBytes);
+    const size_t wordLines = lines.Count() / 3 * 3; // a last word without its label is no word
+    const int words = static_cast<int>(wordLines / 3);
+    // No field holds a line break, and a hit holding one would lie across two fields.
+    if (text.empty() || text.find_first_of("\r\n") != std::string_view::npos)
+        return words;
+    const std::string_view bytes = lines.Text();
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    TCharStartWalk charStarts;
+    const char* from = begin;
+    while (const char* hit = FindBytes(from, end, text)) {
+        from = hit + 1;
+        const size_t at = static_cast<size_t>(hit - begin);
+        const TWordFileLines::TLine line = lines.LineAt(at);
+        const size_t lineIndex = lines.IndexOf(line);
+        if (lineIndex >= wordLines)
+            break;
+        if (!charStarts.StartsChar(lines.View(line), at - line.Start))
+            continue;
+        TWordFileLines::TLine name = line;
+        for (size_t field = lineIndex % 3; field > 0; --field)
+            name = lines.LineBefore(name);
+        found.push_back({firstIndex + static_cast<int>(lineIndex / 3), lines.View(name)});
+        from = begin + line.End; // listed once, however many hits
+    }
+    return words;
+}
 
 } // namespace
 
@@ -239,38 +355,68 @@ TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
     return lines;
 }
 
+TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
+                                 std::string_view searchText) {
+    std::vector<TFoundWord> found;
+    int words = 0;
+    for (std::string_view file : files)
+        words += FindTextInWordFile(file, searchText, words, found);
+    if (words == 0)
+        return std::nullopt;
+    TFindLines lines;
+    lines.Reserve(found.size() + 2, NameBytes(found) + HeaderBytes);
+    lines.AddGroup(Texts().General, found, Texts().GeneralNone);
+    return lines;
+}
+
 TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText) {
     if (list.Count() == 0)
         return std::nullopt;
-    const TSearchTexts& texts = Texts();
-    const std::string keyLetters = KanaToVowels(searchText);
-    const std::string_view key = keyLetters;
-    const int threshold = EndRhymeThreshold(static_cast<int>(key.size()));
     const TVowelStrings& vowels = TVowelStrings::Of(list);
-    std::vector<int> exact, fuzzy;
-    for (std::vector<int>* group : {&exact, &fuzzy}) // as in SearchVowels
-        group->reserve(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
-        // Compare the two strings aligned at their ends, over the shorter one's length.
-        const std::string_view v = vowels[i];
-        const size_t m = std::min(v.size(), key.size());
-        const char* wordTail = v.data() + (v.size() - m);
-        const char* keyTail = key.data() + (key.size() - m);
-        // The tails are equal when they agree in every place: one count, no call per word.
-        size_t agreement = 0;
-        for (size_t p = 0; p < m; ++p)
-            agreement += wordTail[p] == keyTail[p];
-        if (agreement == m)
-            exact.push_back(i);
-        else if (static_cast<int>(agreement) >= threshold)
-            fuzzy.push_back(i);
+    const TTangoList::TColumn names = list.Names();
+    TEndRhymeGroups groups(searchText);
+    groups.Reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        groups.Add(i, vowels[static_cast<size_t>(i)], [&] { return names[static_cast<size_t>(i)]; });
+    return groups.Lines();
+}
+
+TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
+                                   std::string_view searchText) {
+    // Transcribing two million readings is most of the work: each processor takes a piece of
+    // every file, and the pieces' groups are joined in order.
+    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const auto searchPiece = [searchText](TWordFilePiece piece) {
+        TEndRhymeGroups groups(searchText);
+        std::string vowels; // room for the letters of the longest reading so far
+        int index = piece.FirstWord;
+        ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
+                                    std::string_view) __attribute__((always_inline)) {
+            if (vowels.size() < reading.size())
+                vowels.resize(reading.size());
+            const char* end = WriteVowels(reading, vowels.data());
+            groups.Add(index++, {vowels.data(), static_cast<size_t>(end - vowels.data())},
+                       [&] { return name; });
+        });
+        return std::make_pair(std::move(groups), index);
+    };
+    TEndRhymeGroups groups(searchText);
+    int words = 0; // in the files before
+    for (std::string_view file : files) {
+        std::vector<std::future<std::pair<TEndRhymeGroups, int>>> searches;
+        for (const TWordFilePiece& piece : WordFilePieces(file, processors))
+            searches.push_back(std::async(std::launch::async, searchPiece, piece));
+        int fileWords = 0;
+        for (auto& search : searches) {
+            auto [pieceGroups, pieceEnd] = search.get();
+            groups.Append(std::move(pieceGroups), words);
+            fileWords = pieceEnd;
+        }
+        words += fileWords;
     }
-    TFindLines lines;
-    lines.Reserve(exact.size() + fuzzy.size() + 4,
-                  NameBytes(list, exact) + NameBytes(list, fuzzy) + HeaderBytes);
-    lines.AddGroup(list, texts.EndExact, exact, texts.None);
-    lines.AddGroup(list, texts.EndFuzzy, fuzzy, texts.None);
-    return lines;
+    if (words == 0)
+        return std::nullopt;
+    return groups.Lines();
 }
 
 TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText) {

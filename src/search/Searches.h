@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The result list's new lines. nullopt: the list is left as it was (most searches do that on an
 // empty word list). No lines: the list is emptied.
@@ -26,6 +27,15 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText);
 TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText);
 // Rhymes: the same vowels at the end, then enough of them.
 TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText);
+
+// The general and the end-rhyme search made straight over word files' bytes, as read or mapped
+// and in the order a list would load them, for a run that searches once: the same lines as over
+// the list the files load into, without building that list. A list refuses a file holding a
+// field of 4 GiB or more; such files must go to a list.
+TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
+                                 std::string_view searchText);
+TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
+                                   std::string_view searchText);
 // The same number of morae: same vowels, then most vowels in common, then none in common.
 TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText);
 // A reading pattern in which each "?" stands for any one byte: exact fits, then vowel fits.

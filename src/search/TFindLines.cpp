@@ -80,16 +80,19 @@ void TFindLines::Add(std::string_view line) {
 void TFindLines::AddGroup(const TTangoList& list, std::string_view header,
                           const std::vector<int>& indexes, std::string_view none) {
     Add(header);
-    // AddWord for each word, without its checks: a group may hold millions of words, and every
-    // index here came from the list.
     const TTangoList::TColumn names = list.Names();
-    for (int index : indexes) {
-        const std::string_view name = names[static_cast<size_t>(index)];
-        FTexts.append(name.data(), name.size());
-        FEnds.push_back(FTexts.size());
-        FWords.push_back(index);
-    }
+    for (int index : indexes)
+        AddFound(index, names[static_cast<size_t>(index)]);
     if (indexes.empty())
+        Add(none);
+}
+
+void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
+                          std::string_view none) {
+    Add(header);
+    for (const TFoundWord& word : words)
+        AddFound(word.Index, word.Name);
+    if (words.empty())
         Add(none);
 }
 

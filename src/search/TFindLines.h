@@ -26,6 +26,12 @@ std::string FindLine(int index, std::string_view text);
 // and anything else that is not a result line, name no word.
 std::optional<int> FindLineIndex(std::string_view line);
 
+// A word a search found over word files it never loaded into a list: its index and its name.
+struct TFoundWord {
+    int Index;
+    std::string_view Name;
+};
+
 class TFindLines {
 public:
     TFindLines() = default;
@@ -39,6 +45,8 @@ public:
     // A group: its header, the result line of each word showing its name, or the none line
     // when there is none.
     void AddGroup(const TTangoList& list, std::string_view header, const std::vector<int>& indexes,
+                  std::string_view none);
+    void AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
                   std::string_view none);
     // Room for `lines` more lines holding `textBytes` more bytes of text in all. Lists run to
     // millions of lines; growing them step by step would copy and fault in their memory several
@@ -86,6 +94,13 @@ public:
 
 private:
     static constexpr int32_t AsGiven = -1; // a line kept whole: it names a word only by its text
+
+    // AddWord without its checks: a group may hold millions of words, all with valid indexes.
+    void AddFound(int index, std::string_view name) {
+        FTexts.append(name.data(), name.size());
+        FEnds.push_back(FTexts.size());
+        FWords.push_back(index);
+    }
 
     std::string_view Text(size_t row) const {
         const size_t start = row == 0 ? 0 : FEnds[row - 1];

@@ -240,17 +240,9 @@ void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::pa
     const size_t words = CountLineFeeds(bytes) / 3;
     if (FWords.capacity() < FWords.size() + words)
         FWords.reserve(std::max(FWords.size() + words, 2 * FWords.capacity()));
-    // Three lines a word. Plain locals, not an array, so that they stay in registers.
-    std::string_view name, kana;
-    int field = 0;
     size_t liveBytes = 0;
-    ForEachLine(bytes, [&](std::string_view line) __attribute__((always_inline)) {
-        if (field < 2) {
-            (field++ == 0 ? name : kana) = line;
-            return;
-        }
-        field = 0;
-        const std::string_view hinsi = line;
+    ForEachWord(bytes, [&](std::string_view name, std::string_view kana, std::string_view hinsi)
+                           __attribute__((always_inline)) {
         if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize) {
             FLiveBytes += liveBytes; // the words read so far stay
             throw TFileOpenError(path);

@@ -104,3 +104,20 @@ void ForEachLine(std::string_view text, OnLine&& onLine) {
     if (start < end)
         onLine(text.substr(start, end - start));
 }
+
+// The words of a word file's text, three lines a word (name, reading, label), each handed to
+// `onWord(name, reading, label)`. A last word without its label is no word.
+template <typename OnWord>
+void ForEachWord(std::string_view text, OnWord&& onWord) {
+    // Plain locals, not an array, so that they stay in registers.
+    std::string_view name, reading;
+    int field = 0;
+    ForEachLine(text, [&](std::string_view line) __attribute__((always_inline)) {
+        if (field < 2) {
+            (field++ == 0 ? name : reading) = line;
+            return;
+        }
+        field = 0;
+        onWord(name, reading, line);
+    });
+}

@@ -439,3 +439,48 @@ TEST(TVowelStrings, SearchesSeeEveryChangeOfTheList) {
     list.Clear();
     EXPECT_EQ(Vowels(list, "ﾈｺ"), TLines{});
 }
+
+// ---- searches straight over word files ----
+
+// A run that searches once may search the files' bytes without loading them into a list: the
+// lines must be those of the list, byte for byte, whatever the files hold (every kind of break,
+// a NUL that ends a file early, a last word without its label, files with no word at all).
+TEST(SearchesInFiles, GiveTheLinesOfTheListTheFilesLoadInto) {
+    // Lead bytes and what they swallow, full-width ネ and コ, half-width kana, ｰ, small ｬ and a
+    // voicing mark, so that readings rhyme, besides letters.
+    const std::vector<std::string> pieces = {"a", "J", "\\", "\x82", "\x83\x6C", "\x83\x52",
+                                             "\xC8", "\xBA", "\xB1", "\xB0", "\xAC", "\xDE"};
+    std::mt19937 random(1216);
+    const auto chance = [&](int in) { return std::uniform_int_distribution<int>(0, in - 1)(random) == 0; };
+    const auto field = [&] {
+        std::string s;
+        for (int n = std::uniform_int_distribution<int>(0, 4)(random); n > 0; --n)
+            s += pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(random)];
+        return s;
+    };
+    const auto line = [&] { return field() + (chance(3) ? "\n" : chance(2) ? "\r" : "\r\n"); };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> files(std::uniform_int_distribution<size_t>(1, 3)(random));
+        for (std::string& file : files) {
+            for (int words = std::uniform_int_distribution<int>(0, 40)(random); words > 0; --words)
+                file += line() + line() + line();
+            if (chance(3))
+                file += line() + (chance(2) ? field() : line()); // a word short of its label
+            if (chance(6))
+                file.insert(std::uniform_int_distribution<size_t>(0, file.size())(random), 1, '\0');
+        }
+        TTangoList list;
+        std::vector<std::string_view> views;
+        for (const std::string& file : files) {
+            list.AppendFileText(file, "words.tng");
+            views.push_back(file);
+        }
+        for (int search = 0; search < 4; ++search) {
+            const std::string text = field() + (search == 0 ? "" : field());
+            const TFindResult general = SearchGeneralInFiles(views, text);
+            ASSERT_EQ(general, SearchGeneral(list, text)) << round << ' ' << search;
+            const TFindResult end = SearchEndVowelsInFiles(views, text);
+            ASSERT_EQ(end, SearchEndVowels(list, text)) << round << ' ' << search;
+        }
+    }
+}

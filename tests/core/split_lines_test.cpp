@@ -1,7 +1,10 @@
+#include "words/TWordFileLines.h"
 #include "words/WordFile.h"
+#include "words/WordFilePieces.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include <string>
@@ -41,27 +44,62 @@ TEST(SplitLines, AppendsToWhatTheListHolds) {
 
 namespace {
 
-// The rules spelled out a byte at a time, to hold the fast splitter to.
-std::vector<std::string> LinesByteByByte(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
+// The rules spelled out a byte at a time, to hold the fast splitter to: where each line's bytes
+// start and end.
+std::vector<std::pair<size_t, size_t>> SpansByteByByte(const std::string& text) {
+    std::vector<std::pair<size_t, size_t>> spans;
+    size_t start = 0;
     bool open = false; // a line has begun and not yet ended
-    for (size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+    size_t i = 0;
+    for (; i < text.size() && text[i] != '\0'; ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
+            spans.emplace_back(start, i);
             open = false;
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
+            start = i + 1;
         } else {
-            line += text[i];
             open = true;
         }
     }
     if (open)
-        lines.push_back(line);
+        spans.emplace_back(start, i);
+    return spans;
+}
+
+std::vector<std::string> LinesByteByByte(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const auto& [start, end] : SpansByteByByte(text))
+        lines.push_back(text.substr(start, end - start));
     return lines;
 }
+
+// Random texts of letters and breaks: mostly letters, sometimes nothing but breaks, and NUL only
+// now and then so that most texts run on past their first block.
+class TRandomTexts {
+public:
+    explicit TRandomTexts(unsigned seed, size_t longest = 300) : FRandom(seed), FLength(0, longest) {}
+
+    std::string Next() {
+        std::string text(FLength(FRandom), 'a');
+        const bool dense = FBreaksOnly(FRandom) == 0;
+        for (char& c : text) {
+            c = Alphabet[FLetter(FRandom)];
+            if (c == '\0' && FLetter(FRandom) != 0)
+                c = 'a';
+            if (!dense && (c == '\r' || c == '\n') && FLetter(FRandom) > 1)
+                c = 'b';
+        }
+        return text;
+    }
+
+private:
+    static constexpr char Alphabet[] = {'a', 'b', '\r', '\n', '\0', '\x8D', '\x0E'};
+    std::mt19937 FRandom;
+    std::uniform_int_distribution<size_t> FLength;
+    std::uniform_int_distribution<size_t> FLetter{0, sizeof Alphabet - 1};
+    std::uniform_int_distribution<int> FBreaksOnly{0, 3};
+};
 
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string_view> lines;
@@ -85,22 +123,98 @@ TEST(SplitLines, BreaksOnEitherSideOfABlockEdge) {
 }
 
 TEST(SplitLines, AgreesWithTheRulesOnRandomTexts) {
-    std::mt19937 random(14);
-    const char alphabet[] = {'a', 'b', '\r', '\n', '\0', '\x8D', '\x0E'};
-    std::uniform_int_distribution<size_t> length(0, 300), letter(0, sizeof alphabet - 1);
-    std::uniform_int_distribution<int> breaksOnly(0, 3);
+    TRandomTexts texts(14);
     for (int round = 0; round < 3000; ++round) {
-        std::string text(length(random), 'a');
-        // Mostly letters, sometimes nothing but breaks, and NUL only now and then so that most
-        // texts run on past their first block.
-        const bool dense = breaksOnly(random) == 0;
-        for (char& c : text) {
-            c = alphabet[letter(random)];
-            if (c == '\0' && letter(random) != 0)
-                c = 'a';
-            if (!dense && (c == '\r' || c == '\n') && letter(random) > 1)
-                c = 'b';
-        }
+        const std::string text = texts.Next();
         ASSERT_EQ(Split(text), LinesByteByByte(text)) << round;
     }
+}
+
+// The line index answers from any place, counting sixteen bytes at a time with a look at the
+// byte after each: every answer is held to the rules on random texts.
+TEST(TWordFileLines, AgreesWithTheRulesOnRandomTexts) {
+    TRandomTexts texts(1214);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string text = texts.Next();
+        const std::vector<std::pair<size_t, size_t>> spans = SpansByteByByte(text);
+        TWordFileLines lines(text);
+        ASSERT_EQ(lines.Count(), spans.size()) << round;
+        for (size_t i = 0; i < spans.size(); ++i) {
+            const auto [start, end] = spans[i];
+            const TWordFileLines::TLine line{start, end};
+            for (size_t pos = start; pos < end; ++pos) {
+                const TWordFileLines::TLine found = lines.LineAt(pos);
+                ASSERT_EQ(std::make_pair(found.Start, found.End), spans[i]) << round << ' ' << pos;
+                ASSERT_EQ(lines.IndexOf(found), i) << round << ' ' << pos;
+            }
+            if (i > 0) {
+                const TWordFileLines::TLine before = lines.LineBefore(line);
+                ASSERT_EQ(std::make_pair(before.Start, before.End), spans[i - 1]) << round;
+            }
+            if (i + 1 < spans.size()) {
+                const TWordFileLines::TLine after = lines.LineAfter(line);
+                ASSERT_EQ(std::make_pair(after.Start, after.End), spans[i + 1]) << round;
+            }
+        }
+        // Asked again from the start, it counts again.
+        if (!spans.empty())
+            EXPECT_EQ(lines.IndexOf({spans[0].first, spans[0].second}), 0u) << round;
+    }
+    // Long enough for the sixteen byte counters to be summed up many times over.
+    std::string longText;
+    for (int i = 0; i < 5000; ++i)
+        longText += i % 3 == 0 ? "ab\r\n" : i % 3 == 1 ? "c\r" : "d\n";
+    longText += "last";
+    TWordFileLines lines(longText);
+    EXPECT_EQ(lines.Count(), 5001u);
+    EXPECT_EQ(lines.IndexOf(lines.LineAt(longText.size() - 1)), 5000u);
+}
+
+namespace {
+
+using TWords = std::vector<std::array<std::string_view, 3>>;
+
+TWords WordsOf(std::string_view text) {
+    TWords words;
+    ForEachWord(text, [&](std::string_view name, std::string_view reading, std::string_view label) {
+        words.push_back({name, reading, label});
+    });
+    return words;
+}
+
+} // namespace
+
+TEST(WordFilePieces, HoldEveryWordOnceInOrderAndNumberThem) {
+    TRandomTexts texts(2024, 600);
+    for (int round = 0; round < 1500; ++round) {
+        const std::string text = texts.Next();
+        const TWords expected = WordsOf(text);
+        for (size_t count = 1; count <= 5; ++count) {
+            const std::vector<TWordFilePiece> pieces = WordFilePieces(text, count);
+            ASSERT_GE(pieces.size(), 1u);
+            ASSERT_LE(pieces.size(), count);
+            TWords found;
+            for (const TWordFilePiece& piece : pieces) {
+                ASSERT_EQ(piece.FirstWord, static_cast<int>(found.size())) << round << ' ' << count;
+                const TWords pieceWords = WordsOf(piece.Text);
+                found.insert(found.end(), pieceWords.begin(), pieceWords.end());
+            }
+            ASSERT_EQ(found, expected) << round << ' ' << count;
+        }
+    }
+}
+
+TEST(WordFilePieces, ShareTheWordsAlike) {
+    std::string text;
+    for (int i = 0; i < 120; ++i)
+        text += "name\r\nreading\nlabel\r";
+    const std::vector<TWordFilePiece> pieces = WordFilePieces(text, 4);
+    ASSERT_EQ(pieces.size(), 4u);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].FirstWord, static_cast<int>(30 * i));
+        EXPECT_EQ(WordsOf(pieces[i].Text).size(), 30u);
+    }
+    // Past the first NUL there is nothing to share.
+    EXPECT_EQ(WordFilePieces(std::string("a\nb\nc\n\0d\ne\nf\n", 13), 3).back().Text.find('d'),
+              std::string_view::npos);
 }
