@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the word-file reader and the searches: a search text and a word file,
 // read through the real file path (the CP932 decoding, the line splitting), then every search
-// mode and the part-of-speech listing over the words read. Nothing may crash, hang or leak, and
-// what comes out must keep the shapes the window relies on.
+// mode and the part-of-speech listing over the words read, and the searches made over the
+// file's bytes themselves. Nothing may crash, hang or leak, and what comes out must keep the
+// shapes the window relies on.
 #include "search/KanaToVowels.h"
 #include "search/Searches.h"
 #include "search/TFindLines.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -82,5 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const TFindResult lines = RunSearch(mode, list, text))
             checkLines(*lines);
     checkLines(ListHinsi(list, text));
+
+    // The searches made straight over the file's bytes give the very lines of the list's.
+    const std::vector<std::string_view> files = {file};
+    Check(SearchGeneralInFiles(files, text) == SearchGeneral(list, text));
+    Check(SearchEndVowelsInFiles(files, text) == SearchEndVowels(list, text));
     return 0;
 }
