@@ -12,8 +12,12 @@
 #include "words/TTangoList.h"
 #include "words/WordFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -138,13 +142,13 @@ TFindLines RunSearchCommand(const TSearchArguments& arguments, std::ostream& not
     return lines;
 }
 
-bool PrintLines(const TFindLines& lines, bool sjis, bool visibleControls, std::FILE* out) {
-    // A few hundred kilobytes at a time: the longest lists run to several megabytes.
-    constexpr size_t chunk = 256 * 1024;
-    std::string buffer;
-    buffer.reserve(chunk + 1024);
-    std::string line, decoded;
-    for (size_t row = 0; row < lines.size(); ++row) {
+namespace {
+
+// Rows [first, end) as they are printed, each followed by LF.
+std::string PrintedRows(const TFindLines& lines, size_t first, size_t end, bool sjis,
+                        bool visibleControls) {
+    std::string printed, line, decoded;
+    for (size_t row = first; row < end; ++row) {
         line.clear();
         lines.AppendLine(row, line);
         // Line by line: a name cut inside a character must not swallow the line break.
@@ -152,19 +156,37 @@ bool PrintLines(const TFindLines& lines, bool sjis, bool visibleControls, std::F
             decoded.clear();
             if (!sjis)
                 AppendCp932ToUtf8(line, decoded);
-            AppendWithVisibleControls(sjis ? std::string_view(line) : decoded, buffer);
+            AppendWithVisibleControls(sjis ? std::string_view(line) : decoded, printed);
         } else if (sjis) {
-            buffer += line;
+            printed += line;
         } else {
-            AppendCp932ToUtf8(line, buffer);
+            AppendCp932ToUtf8(line, printed);
         }
-        buffer += '\n';
-        if (buffer.size() >= chunk) {
-            if (std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size())
+        printed += '\n';
+    }
+    return printed;
+}
+
+} // namespace
+
+bool PrintLines(const TFindLines& lines, bool sjis, bool visibleControls, std::FILE* out) {
+    // Lists run to millions of lines, and decoding them takes as long as the search: a batch of
+    // rows at a time is shared among the processors, and the shares are written in order. A
+    // batch is small enough that the text waiting to be written stays a few megabytes.
+    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    constexpr size_t shareRows = 32 * 1024;
+    for (size_t batch = 0; batch < lines.size(); batch += processors * shareRows) {
+        std::vector<std::future<std::string>> shares;
+        for (size_t first = batch; first < lines.size() && first < batch + processors * shareRows;
+             first += shareRows)
+            shares.push_back(std::async(std::launch::async, PrintedRows, std::cref(lines), first,
+                                        std::min(first + shareRows, lines.size()), sjis,
+                                        visibleControls));
+        for (std::future<std::string>& share : shares) {
+            const std::string printed = share.get();
+            if (std::fwrite(printed.data(), 1, printed.size(), out) != printed.size())
                 return false;
-            buffer.clear();
         }
     }
-    return std::fwrite(buffer.data(), 1, buffer.size(), out) == buffer.size() &&
-           std::fflush(out) == 0;
+    return std::fflush(out) == 0;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -106,6 +107,37 @@ TEST_F(LopkinSearch, SjisPrintsTheBytesUnconverted) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, Expected(*lines, false));
     EXPECT_EQ(Run({"--mode", "verb", "--sjis", First()}).Out, Sjis("00002:走る") + "\n");
+}
+
+// Long lists are decoded in shares of many thousand lines on every processor at once: the
+// shares must come out whole and in order, in UTF-8 and as CP932 alike.
+TEST_F(LopkinSearch, LongListsComeOutWholeAndInOrder) {
+    TTangoList words;
+    for (int i = 0; i < 150000; ++i)
+        words.Add(Sjis("語" + std::to_string(i)), Sjis(i % 3 ? "ﾈｺ" : "ｿｺ"), Sjis("名詞"));
+    const fs::path file = FDir / "long.tng";
+    words.SaveToFile(file);
+    // Where two outputs of megabytes part, rather than both in full.
+    const auto firstDifference = [](const std::string& a, const std::string& b) {
+        const size_t at = static_cast<size_t>(
+            std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+            a.begin());
+        return "differs from byte " + std::to_string(at) + ": \"" + a.substr(at, 40) +
+               "\" instead of \"" + b.substr(at, 40) + "\"";
+    };
+    for (const char* text : {"ﾈｺ", "ｿｺ"}) {
+        const TFindResult lines = RunSearch(fmEndVowels, words, Sjis(text));
+        ASSERT_TRUE(lines);
+        ASSERT_GT(lines->size(), 100000u);
+        for (bool utf8 : {true, false}) {
+            std::vector<std::string> args = {"--mode", "end", text, file.string()};
+            if (!utf8)
+                args.insert(args.begin(), "--sjis");
+            const std::string out = Run(args).Out;
+            const std::string expected = Expected(*lines, utf8);
+            EXPECT_TRUE(out == expected) << text << ' ' << firstDifference(out, expected);
+        }
+    }
 }
 
 TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
