@@ -176,17 +176,22 @@ bool PrintLines(const TFindLines& lines, bool sjis, bool visibleControls, std::F
     const size_t processors = std::max(1u, std::thread::hardware_concurrency());
     constexpr size_t shareRows = 32 * 1024;
     for (size_t batch = 0; batch < lines.size(); batch += processors * shareRows) {
+        // The first share is this thread's own; a short list starts no other.
         std::vector<std::future<std::string>> shares;
-        for (size_t first = batch; first < lines.size() && first < batch + processors * shareRows;
-             first += shareRows)
+        for (size_t first = batch + shareRows;
+             first < lines.size() && first < batch + processors * shareRows; first += shareRows)
             shares.push_back(std::async(std::launch::async, PrintedRows, std::cref(lines), first,
                                         std::min(first + shareRows, lines.size()), sjis,
                                         visibleControls));
-        for (std::future<std::string>& share : shares) {
-            const std::string printed = share.get();
-            if (std::fwrite(printed.data(), 1, printed.size(), out) != printed.size())
+        const auto write = [out](const std::string& printed) {
+            return std::fwrite(printed.data(), 1, printed.size(), out) == printed.size();
+        };
+        if (!write(PrintedRows(lines, batch, std::min(batch + shareRows, lines.size()), sjis,
+                               visibleControls)))
+            return false;
+        for (std::future<std::string>& share : shares)
+            if (!write(share.get()))
                 return false;
-        }
     }
     return std::fflush(out) == 0;
 }

@@ -403,10 +403,13 @@ TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
     TEndRhymeGroups groups(searchText);
     int words = 0; // in the files before
     for (std::string_view file : files) {
+        // The first piece is this thread's own; a file of one piece starts no other.
+        const std::vector<TWordFilePiece> filePieces = WordFilePieces(file, processors);
         std::vector<std::future<std::pair<TEndRhymeGroups, int>>> searches;
-        for (const TWordFilePiece& piece : WordFilePieces(file, processors))
-            searches.push_back(std::async(std::launch::async, searchPiece, piece));
-        int fileWords = 0;
+        for (size_t piece = 1; piece < filePieces.size(); ++piece)
+            searches.push_back(std::async(std::launch::async, searchPiece, filePieces[piece]));
+        auto [firstGroups, fileWords] = searchPiece(filePieces.front());
+        groups.Append(std::move(firstGroups), words);
         for (auto& search : searches) {
             auto [pieceGroups, pieceEnd] = search.get();
             groups.Append(std::move(pieceGroups), words);

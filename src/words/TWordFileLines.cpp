@@ -48,11 +48,11 @@ size_t TWordFileLines::BreaksIn(size_t from, size_t to) const {
         count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
     }
 #endif
+    // The rest, and the short stretches between two hits of a search, without a branch on
+    // what a byte is: breaks come every few bytes, too often to be guessed.
     for (; pos < to; ++pos) {
-        if (bytes[pos] == '\n')
-            ++count;
-        else if (bytes[pos] == '\r')
-            count += !(pos + 1 < FText.size() && bytes[pos + 1] == '\n');
+        const bool lfAfter = pos + 1 < FText.size() && bytes[pos + 1] == '\n';
+        count += (bytes[pos] == '\n') | ((bytes[pos] == '\r') & !lfAfter);
     }
     return count;
 }
