@@ -47,9 +47,7 @@ struct TListGrid {
         Grid.SetCells(0, 0, "Name");
         Grid.SetCells(1, 0, "Kana");
         Grid.SetCells(2, 0, "Hinsi");
-        Grid.SetColumn(0, 1, words.Names());
-        Grid.SetColumn(1, 1, words.Kanas());
-        Grid.SetColumn(2, 1, words.Hinsis());
+        Grid.SetColumns(0, 1, words.Names(), words.Kanas(), words.Hinsis());
         for (int c = 0; c < 3; ++c)
             Grid.SetCells(c, words.Count() + 1, std::string());
         Grid.EndUpdate();

@@ -1,6 +1,9 @@
 #include "controls/TCellTexts.h"
 
+#include "controls/FreshMemory.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -13,10 +16,35 @@ constexpr size_t MinDeadBytes = 64 * 1024;
 } // namespace
 
 void TCellTexts::Resize(size_t count) {
-    for (size_t cell = count; cell < FCells.size(); ++cell)
-        FLiveBytes -= StoredBytes(FCells[cell]);
-    FCells.resize(count);
+    for (size_t cell = count; cell < FCellCount; ++cell)
+        FLiveBytes -= StoredBytes(FCells.get()[cell]);
+    // Growing past the room, or shrinking to a small part of it (a grid that held a dictionary
+    // and is cleared gives the memory back), moves the cells into a block of their own.
+    if (count > FCellRoom || count < FCellRoom / 4) {
+        // Room to spare when growing, as a vector keeps: a grid grown a row at a time must not
+        // copy every cell at each row.
+        const size_t room = count > FCellRoom ? std::max(count, FCellRoom + FCellRoom / 2) : count;
+        MoveCellsTo(room, std::min(count, FCellCount));
+        // The new cells are about to be filled, and Set reads a cell before writing it.
+        if (count > FCellCount)
+            BackBeforeFirstRead(FCells.get() + FCellCount, (count - FCellCount) * sizeof(TCell));
+    } else if (count < FCellCount) {
+        std::fill(FCells.get() + count, FCells.get() + FCellCount, TCell{});
+    }
+    FCellCount = count;
     CompactIfMostlyDead();
+}
+
+void TCellTexts::MoveCellsTo(size_t room, size_t kept) {
+    std::unique_ptr<TCell, TFree> cells;
+    if (room > 0) {
+        cells.reset(static_cast<TCell*>(std::calloc(room, sizeof(TCell))));
+        if (!cells)
+            throw std::bad_alloc();
+        std::copy_n(FCells.get(), kept, cells.get());
+    }
+    FCells = std::move(cells);
+    FCellRoom = room;
 }
 
 size_t TCellTexts::StoredBytes(TCell cell) const {
@@ -28,7 +56,7 @@ size_t TCellTexts::StoredBytes(TCell cell) const {
 }
 
 std::string_view TCellTexts::operator[](size_t cell) const {
-    const TCell at = FCells[cell];
+    const TCell at = FCells.get()[cell];
     if (at.Size == 0)
         return {};
     if (at.Size != LongText)
@@ -39,8 +67,9 @@ std::string_view TCellTexts::operator[](size_t cell) const {
 }
 
 void TCellTexts::SetAnyText(size_t cell, std::string_view text) {
-    FLiveBytes -= StoredBytes(FCells[cell]);
-    FCells[cell] = {};
+    TCell* cells = FCells.get();
+    FLiveBytes -= StoredBytes(cells[cell]);
+    cells[cell] = {};
     if (!text.empty()) {
         const bool isLong = text.size() >= LongText;
         const size_t stored = text.size() + (isLong ? sizeof(uint64_t) : 0);
@@ -58,19 +87,18 @@ void TCellTexts::SetAnyText(size_t cell, std::string_view text) {
             Append(&size, sizeof size);
         }
         Append(text.data(), text.size());
-        FCells[cell] = placed;
+        cells[cell] = placed;
         FLiveBytes += stored;
     }
     CompactIfMostlyDead();
 }
 
 void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<size_t>& order) {
+    TCell* rows = FCells.get() + first * columns;
     std::vector<TCell> moved(order.size() * columns);
     for (size_t i = 0; i < order.size(); ++i)
-        std::copy_n(FCells.begin() + static_cast<std::ptrdiff_t>((first + order[i]) * columns),
-                    columns, moved.begin() + static_cast<std::ptrdiff_t>(i * columns));
-    std::copy(moved.begin(), moved.end(),
-              FCells.begin() + static_cast<std::ptrdiff_t>(first * columns));
+        std::copy_n(rows + order[i] * columns, columns, moved.begin() + static_cast<std::ptrdiff_t>(i * columns));
+    std::copy(moved.begin(), moved.end(), rows);
 }
 
 void TCellTexts::Reserve(size_t more) {
@@ -91,7 +119,7 @@ void TCellTexts::CompactIfMostlyDead() {
     // A compaction visits every cell, so it waits for at least as many dead bytes as the cells
     // take: emptying a whole grid cell by cell then compacts once, not at every halving.
     const size_t dead = FUsed - FLiveBytes;
-    if (dead <= FLiveBytes || dead < std::max(MinDeadBytes, FCells.size() * sizeof(TCell)))
+    if (dead <= FLiveBytes || dead < std::max(MinDeadBytes, FCellCount * sizeof(TCell)))
         return;
     std::unique_ptr<char, TFree> block;
     if (FLiveBytes > 0) {
@@ -100,7 +128,9 @@ void TCellTexts::CompactIfMostlyDead() {
             throw std::bad_alloc();
     }
     size_t used = 0;
-    for (TCell& cell : FCells) {
+    TCell* const cells = FCells.get();
+    for (TCell* cellAt = cells; cellAt != cells + FCellCount; ++cellAt) {
+        TCell& cell = *cellAt;
         if (cell.Size == 0)
             continue;
         const size_t stored = StoredBytes(cell);

@@ -5,6 +5,9 @@
 // bytes and a cell is eight bytes saying where, so filling writes the texts one after another
 // and moving rows moves only those eight bytes.
 //
+// The cells themselves come zeroed from calloc: a grid of millions of rows is mostly memory the
+// kernel hands over zeroed already, so growing it writes nothing before the fill does.
+//
 // A changed cell gets its new text at the end of the block; the old bytes stay until the dead
 // bytes outnumber both the live ones and the bytes of the cells, and then the live texts are
 // copied into a block of their own.
@@ -20,16 +23,16 @@
 
 class TCellTexts {
 public:
-    size_t Size() const { return FCells.size(); }
+    size_t Size() const { return FCellCount; }
     // Cells from `count` on go; cells added are empty.
     void Resize(size_t count);
 
     // Valid until the next change of any cell.
     std::string_view operator[](size_t cell) const;
     // `text` may be the text of a cell of this store, even of the same one.
-    void Set(size_t cell, std::string_view text) {
+    __attribute__((always_inline)) void Set(size_t cell, std::string_view text) {
         // Filling a grid sets millions of short texts: those take the short way.
-        TCell& at = FCells[cell];
+        TCell& at = FCells.get()[cell];
         if (at.Size == LongText || text.size() >= LongText || FCapacity - FUsed < text.size() ||
             Holds(text)) {
             SetAnyText(cell, text);
@@ -67,6 +70,8 @@ private:
                before(text.data(), Bytes() + FUsed);
     }
     void SetAnyText(size_t cell, std::string_view text);
+    // The first `kept` cells into a new block of `room` cells, the rest of it empty.
+    void MoveCellsTo(size_t room, size_t kept);
     // Room for `more` bytes after the used ones.
     void Reserve(size_t more);
     void Append(const void* data, size_t size) {
@@ -98,9 +103,13 @@ private:
     void CompactIfMostlyDead();
 
     struct TFree {
-        void operator()(char* p) const { std::free(p); }
+        void operator()(void* p) const { std::free(p); }
     };
-    std::vector<TCell> FCells;
+    // Cells from FCellCount to FCellRoom are kept empty (all zero), so growing within the room
+    // writes nothing.
+    std::unique_ptr<TCell, TFree> FCells;
+    size_t FCellCount = 0;
+    size_t FCellRoom = 0;
     // Grown with realloc: the C library moves a large block's pages instead of copying them.
     std::unique_ptr<char, TFree> FBlock;
     size_t FUsed = 0;

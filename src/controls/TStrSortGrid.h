@@ -29,11 +29,11 @@ public:
     // next change of any cell.
     std::string_view Cells(int ACol, int ARow) const;
     void SetCells(int ACol, int ARow, std::string_view value);
-    // Column ACol from row AFirstRow down takes texts[0], texts[1], ... (anything with size()
-    // and [] giving a text) in one go; rows past the last ignore theirs.
-    template <class TTexts>
-    void SetColumn(int ACol, int AFirstRow, const TTexts& texts) {
-        FModel->SetColumn(ACol, AFirstRow, texts);
+    // Columns AFirstCol, AFirstCol + 1, ... from row AFirstRow down take the texts of the lists
+    // given, one list a column, in one go (see TStrSortGridModel::SetColumns).
+    template <class... TTexts>
+    void SetColumns(int AFirstCol, int AFirstRow, const TTexts&... columns) {
+        FModel->SetColumns(AFirstCol, AFirstRow, columns...);
     }
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);

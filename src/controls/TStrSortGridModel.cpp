@@ -112,14 +112,14 @@ void TStrSortGridModel::CellChanged(int ACol, int ARow) {
     }
 }
 
-void TStrSortGridModel::ColumnChanged(int ACol, int AFirstRow, int ALastRow) {
+void TStrSortGridModel::ColumnsChanged(int AFirstCol, int ALastCol, int AFirstRow, int ALastRow) {
     if (FUpdateDepth > 0)
         return;
     if (AFirstRow == 0)
-        emit headerDataChanged(Qt::Horizontal, ACol, ACol);
+        emit headerDataChanged(Qt::Horizontal, AFirstCol, ALastCol);
     const int top = std::max(AFirstRow, 1) - 1;
     if (ALastRow - 1 >= top)
-        emit dataChanged(index(top, ACol), index(ALastRow - 1, ACol), {Qt::DisplayRole});
+        emit dataChanged(index(top, AFirstCol), index(ALastRow - 1, ALastCol), {Qt::DisplayRole});
 }
 
 void TStrSortGridModel::BeginUpdate() { ++FUpdateDepth; }

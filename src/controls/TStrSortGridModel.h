@@ -25,11 +25,13 @@ public:
     // A text read stays valid until the next change of any cell.
     std::string_view Cells(int ACol, int ARow) const;
     void SetCells(int ACol, int ARow, std::string_view value);
-    // Cells of column ACol from row AFirstRow down take texts[0], texts[1], ... (anything with
-    // size() and [] giving a text); rows past the last ignore theirs. A whole column costs a copy
-    // of its bytes, not a call per cell.
-    template <class TTexts>
-    void SetColumn(int ACol, int AFirstRow, const TTexts& texts);
+    // Columns AFirstCol, AFirstCol + 1, ... from row AFirstRow down take the texts of the lists
+    // given, one list a column: row AFirstRow + i takes element i of each (anything with size()
+    // and [] giving a text). Rows past the last and columns past the last ignore theirs. The rows
+    // are written one after another, each row's cells together: a grid of millions of rows is
+    // walked once, not once a column, and the texts land in the order they are read.
+    template <class... TTexts>
+    void SetColumns(int AFirstCol, int AFirstRow, const TTexts&... columns);
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);
 
@@ -56,7 +58,7 @@ private:
     size_t At(int ACol, int ARow) const { return static_cast<size_t>(ARow) * FColCount + ACol; }
     void Reshape(int rows, int cols);
     void CellChanged(int ACol, int ARow);
-    void ColumnChanged(int ACol, int AFirstRow, int ALastRow);
+    void ColumnsChanged(int AFirstCol, int ALastCol, int AFirstRow, int ALastRow);
 
     int FRowCount = 1;
     int FColCount = 1;
@@ -67,16 +69,38 @@ private:
     size_t FShownChars = 256;
 };
 
-template <class TTexts>
-void TStrSortGridModel::SetColumn(int ACol, int AFirstRow, const TTexts& texts) {
-    if (ACol < 0 || ACol >= FColCount)
-        return;
+template <class... TTexts>
+void TStrSortGridModel::SetColumns(int AFirstCol, int AFirstRow, const TTexts&... columns) {
     const int first = std::max(AFirstRow, 0);
     const size_t skipped = static_cast<size_t>(first - AFirstRow);
-    if (first >= FRowCount || skipped >= texts.size())
+    if (first >= FRowCount)
         return;
-    const size_t rows = std::min(texts.size() - skipped, static_cast<size_t>(FRowCount - first));
-    for (size_t i = 0; i < rows; ++i)
-        FCells.Set(At(ACol, first + static_cast<int>(i)), texts[skipped + i]);
-    ColumnChanged(ACol, first, first + static_cast<int>(rows) - 1);
+    const size_t gridRows = static_cast<size_t>(FRowCount - first);
+    // How many rows each column fills: none for a column outside the grid.
+    size_t rows[] = {columns.size()...};
+    int lastCol = AFirstCol - 1;
+    size_t mostRows = 0;
+    for (size_t k = 0; k < sizeof...(TTexts); ++k) {
+        const int col = AFirstCol + static_cast<int>(k);
+        rows[k] = col < 0 || col >= FColCount || rows[k] <= skipped
+                      ? 0 : std::min(rows[k] - skipped, gridRows);
+        if (rows[k] > 0)
+            lastCol = col;
+        mostRows = std::max(mostRows, rows[k]);
+    }
+    if (mostRows == 0)
+        return;
+    for (size_t i = 0; i < mostRows; ++i) {
+        const size_t rowStart = At(AFirstCol, first + static_cast<int>(i));
+        size_t k = 0;
+        // Column AFirstCol + k of the row, when that column still has a text for it.
+        const auto setCell = [&](const auto& texts) __attribute__((always_inline)) {
+            if (i < rows[k])
+                FCells.Set(rowStart + k, texts[skipped + i]);
+            ++k;
+        };
+        (setCell(columns), ...);
+    }
+    const int firstCol = std::max(AFirstCol, 0);
+    ColumnsChanged(firstCol, lastCol, first, first + static_cast<int>(mostRows) - 1);
 }

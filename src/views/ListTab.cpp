@@ -31,9 +31,7 @@ void TForm1::RefreshListGrid() {
     const int count = TangoList.Count();
     ListGrid->BeginUpdate();
     ListGrid->SetRowCount(count + 2);
-    ListGrid->SetColumn(0, 1, TangoList.Names());
-    ListGrid->SetColumn(1, 1, TangoList.Kanas());
-    ListGrid->SetColumn(2, 1, TangoList.Hinsis());
+    ListGrid->SetColumns(0, 1, TangoList.Names(), TangoList.Kanas(), TangoList.Hinsis());
     for (int col = 0; col < 3; ++col)
         ListGrid->SetCells(col, count + 1, std::string());
     ListGrid->EndUpdate();

@@ -102,6 +102,24 @@ TEST(CellTextsTest, EmptiedCellsGiveTheirBytesBack) {
     EXPECT_EQ(texts[4], "");
 }
 
+// Cells dropped by a shrink and added again by a later growth read empty, whether the shrink
+// kept the cells where they were or moved them into a smaller block.
+TEST(CellTextsTest, CellsAddedAgainAfterAShrinkAreEmpty) {
+    const size_t shrunkTo[] = {900, 600, 100, 1, 0};
+    for (size_t shrunk : shrunkTo) {
+        TCellTexts texts;
+        texts.Resize(1000);
+        for (size_t cell = 0; cell < texts.Size(); ++cell)
+            texts.Set(cell, "cell " + std::to_string(cell));
+        texts.Resize(shrunk);
+        texts.Resize(1200);
+        ASSERT_EQ(texts.Size(), 1200u);
+        for (size_t cell = 0; cell < texts.Size(); ++cell)
+            ASSERT_EQ(texts[cell], cell < shrunk ? "cell " + std::to_string(cell) : "")
+                << "cell " << cell << " after a shrink to " << shrunk;
+    }
+}
+
 // A text of 16 MB and more does not fit a cell's size field and keeps its size in the block.
 TEST(CellTextsTest, TextsOfSixteenMegabytesAndMoreKeepTheirLength) {
     const size_t sizes[] = {(size_t{1} << 24) - 2, (size_t{1} << 24) - 1, (size_t{1} << 24) + 5};

@@ -93,6 +93,7 @@ private slots:
     void DragAndShiftSelectRanges();
     void ResizingKeepsWhatFits();
     void ColumnFillsAndEditsThenSortMoveWholeRows();
+    void SeveralColumnsFillTogether();
     void ACellShowsOnlyWhatItsColumnCanHold();
 };
 
@@ -295,8 +296,8 @@ void TStrSortGridTest::ColumnFillsAndEditsThenSortMoveWholeRows() {
     TGridFixture f{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
     QSignalSpy changed(f.Grid.model(), &QAbstractItemModel::dataChanged);
     // Rows past the last and before the header ignore their texts, as single cells do.
-    f.Grid.SetColumn(0, 3, std::vector<std::string>{"zz", "aa", "past the last row"});
-    f.Grid.SetColumn(1, -1, std::vector<std::string_view>{"before the header", "Kana", "y"});
+    f.Grid.SetColumns(0, 3, std::vector<std::string>{"zz", "aa", "past the last row"});
+    f.Grid.SetColumns(1, -1, std::vector<std::string_view>{"before the header", "Kana", "y"});
     QCOMPARE(f.Column(0), QStringList({"a", "b", "zz", "aa"}));
     QCOMPARE(f.Column(1), QStringList({"y", "2", "3", "4"}));
     QCOMPARE(std::string(f.Grid.Cells(1, 0)), std::string("Kana"));
@@ -313,6 +314,38 @@ void TStrSortGridTest::ColumnFillsAndEditsThenSortMoveWholeRows() {
     QCOMPARE(f.Column(0), QStringList({"a", "zz", "aa", "aa"}));
     QCOMPARE(f.Numbers(), QStringList({"1", "3", "4", "2"}));
     QCOMPARE(f.ObjectNumbers(), f.Numbers());
+}
+
+// Several columns filled in one go: each takes as many rows as its list has, and columns and
+// rows outside the grid ignore their texts. The view hears of one range covering them all.
+void TStrSortGridTest::SeveralColumnsFillTogether() {
+    TGridFixture f{{"a", "1"}, {"b", "2"}, {"c", "3"}};
+    QSignalSpy changed(f.Grid.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy headerChanged(f.Grid.model(), &QAbstractItemModel::headerDataChanged);
+    f.Grid.SetColumns(1, 0, std::vector<std::string>{"Reading", "p", "q", "r", "past the last row"},
+                      std::vector<std::string_view>{"N", "7"},
+                      std::vector<std::string>{"past the last column"});
+    QCOMPARE(f.Column(0), QStringList({"a", "b", "c"}));
+    QCOMPARE(f.Column(1), QStringList({"p", "q", "r"}));
+    QCOMPARE(f.Column(2), QStringList({"7", "2", "3"}));
+    QCOMPARE(std::string(f.Grid.Cells(1, 0)), std::string("Reading"));
+    QCOMPARE(std::string(f.Grid.Cells(2, 0)), std::string("N"));
+    QCOMPARE(f.Grid.ColCount(), 3);
+    QCOMPARE(headerChanged.count(), 1);
+    QCOMPARE(headerChanged[0][1].toInt(), 1);
+    QCOMPARE(headerChanged[0][2].toInt(), 2);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), f.Grid.model()->index(0, 1));
+    QCOMPARE(changed[0][1].toModelIndex(), f.Grid.model()->index(2, 2));
+
+    // A column before the first is skipped; the next list still goes to column 0.
+    f.Grid.SetColumns(-1, 2, std::vector<std::string>{"before the first column"},
+                      std::vector<std::string>{"x", "y", "past the last row"});
+    QCOMPARE(f.Column(0), QStringList({"a", "x", "y"}));
+    QCOMPARE(f.Column(1), QStringList({"p", "q", "r"}));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed[1][0].toModelIndex(), f.Grid.model()->index(1, 0));
+    QCOMPARE(changed[1][1].toModelIndex(), f.Grid.model()->index(2, 0));
 }
 
 // A name of a megabyte hands the view only as many characters as the widest column has pixels:
