@@ -47,6 +47,8 @@ struct TListGrid {
         Grid.SetCells(0, 0, "Name");
         Grid.SetCells(1, 0, "Kana");
         Grid.SetCells(2, 0, "Hinsi");
+        if (const std::shared_ptr<const TFileBytes> file = words.BiggestFile())
+            Grid.ShareBytes(file->View(), file);
         Grid.SetColumns(0, 1, words.Names(), words.Kanas(), words.Hinsis());
         for (int c = 0; c < 3; ++c)
             Grid.SetCells(c, words.Count() + 1, std::string());

@@ -16,8 +16,13 @@ constexpr size_t MinDeadBytes = 64 * 1024;
 } // namespace
 
 void TCellTexts::Resize(size_t count) {
-    for (size_t cell = count; cell < FCellCount; ++cell)
-        FLiveBytes -= StoredBytes(FCells.get()[cell]);
+    size_t droppedShared = 0;
+    for (size_t cell = count; cell < FCellCount; ++cell) {
+        const TCell dropped = FCells.get()[cell];
+        FLiveBytes -= StoredBytes(dropped);
+        droppedShared += IsShared(dropped) ? 1 : 0;
+    }
+    FSharedCells -= droppedShared;
     // Growing past the room, or shrinking to a small part of it (a grid that held a dictionary
     // and is cleared gives the memory back), moves the cells into a block of their own.
     if (count > FCellRoom || count < FCellRoom / 4) {
@@ -32,6 +37,8 @@ void TCellTexts::Resize(size_t count) {
         std::fill(FCells.get() + count, FCells.get() + FCellCount, TCell{});
     }
     FCellCount = count;
+    if (droppedShared > 0 && FSharedCells == 0)
+        ForgetShared();
     CompactIfMostlyDead();
 }
 
@@ -48,6 +55,8 @@ void TCellTexts::MoveCellsTo(size_t room, size_t kept) {
 }
 
 size_t TCellTexts::StoredBytes(TCell cell) const {
+    if (IsShared(cell))
+        return 0;
     if (cell.Size != LongText)
         return cell.Size;
     uint64_t size = 0;
@@ -59,6 +68,8 @@ std::string_view TCellTexts::operator[](size_t cell) const {
     const TCell at = FCells.get()[cell];
     if (at.Size == 0)
         return {};
+    if (IsShared(at))
+        return {FShared.data() + (at.Offset - SharedBase), at.Size};
     if (at.Size != LongText)
         return {Bytes() + at.Offset, at.Size};
     uint64_t size = 0;
@@ -68,9 +79,17 @@ std::string_view TCellTexts::operator[](size_t cell) const {
 
 void TCellTexts::SetAnyText(size_t cell, std::string_view text) {
     TCell* cells = FCells.get();
+    const bool wasShared = IsShared(cells[cell]);
     FLiveBytes -= StoredBytes(cells[cell]);
+    FSharedCells -= wasShared ? 1 : 0;
     cells[cell] = {};
-    if (!text.empty()) {
+    const size_t into = SharedOffset(text);
+    if (!text.empty() && text.size() < LongText && into < FShared.size() &&
+        text.size() <= FShared.size() - into) {
+        cells[cell].Offset = SharedBase + into;
+        cells[cell].Size = text.size();
+        ++FSharedCells;
+    } else if (!text.empty()) {
         const bool isLong = text.size() >= LongText;
         const size_t stored = text.size() + (isLong ? sizeof(uint64_t) : 0);
         // The text may be one of ours, and making room may move the block.
@@ -90,7 +109,37 @@ void TCellTexts::SetAnyText(size_t cell, std::string_view text) {
         cells[cell] = placed;
         FLiveBytes += stored;
     }
+    // The last cell pointing into the shared bytes lets them go (not merely no cell pointing
+    // there yet: a fill may start with texts of its own).
+    if (wasShared && FSharedCells == 0)
+        ForgetShared();
     CompactIfMostlyDead();
+}
+
+void TCellTexts::ShareBytes(std::string_view bytes, std::shared_ptr<const void> owner) {
+    if (bytes.data() == FShared.data() && bytes.size() == FShared.size())
+        return; // the same bytes, kept alive already
+    // The cells still pointing into the old bytes get copies of their texts first; the old
+    // bytes stay alive until then.
+    const std::string_view old = FShared;
+    const std::shared_ptr<const void> oldOwner = FSharedOwner;
+    FShared = {};
+    TCell* cells = FCells.get();
+    for (size_t cell = 0; cell < FCellCount && FSharedCells > 0; ++cell)
+        if (IsShared(cells[cell]))
+            SetAnyText(cell, old.substr(cells[cell].Offset - SharedBase, cells[cell].Size));
+    // Offsets from SharedBase on must reach every byte.
+    if (bytes.size() < SharedBase) {
+        FShared = bytes;
+        FSharedOwner = std::move(owner);
+    } else {
+        ForgetShared();
+    }
+}
+
+void TCellTexts::ForgetShared() {
+    FShared = {};
+    FSharedOwner.reset();
 }
 
 void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<size_t>& order) {
@@ -104,7 +153,7 @@ void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<siz
 void TCellTexts::Reserve(size_t more) {
     if (FCapacity - FUsed >= more)
         return;
-    if (more >= (uint64_t{1} << 40) - FUsed)
+    if (more >= SharedBase - FUsed)
         throw std::length_error("cell texts past the offsets a cell can hold");
     const size_t capacity = std::max({FUsed + more, 2 * FCapacity, size_t{4096}});
     char* grown = static_cast<char*>(std::realloc(FBlock.get(), capacity));
@@ -131,7 +180,7 @@ void TCellTexts::CompactIfMostlyDead() {
     TCell* const cells = FCells.get();
     for (TCell* cellAt = cells; cellAt != cells + FCellCount; ++cellAt) {
         TCell& cell = *cellAt;
-        if (cell.Size == 0)
+        if (cell.Size == 0 || IsShared(cell))
             continue;
         const size_t stored = StoredBytes(cell);
         std::memcpy(block.get() + used, Bytes() + cell.Offset, stored);

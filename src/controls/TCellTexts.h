@@ -11,6 +11,10 @@
 // A changed cell gets its new text at the end of the block; the old bytes stay until the dead
 // bytes outnumber both the live ones and the bytes of the cells, and then the live texts are
 // copied into a block of their own.
+//
+// Texts that already lie in bytes someone shares with the store (a word file as read, for a
+// grid showing its words) are not copied at all: their cells point into those bytes, and the
+// store keeps the bytes alive for as long as any cell does.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,26 +35,45 @@ public:
     std::string_view operator[](size_t cell) const;
     // `text` may be the text of a cell of this store, even of the same one.
     __attribute__((always_inline)) void Set(size_t cell, std::string_view text) {
-        // Filling a grid sets millions of short texts: those take the short way.
+        // Filling a grid sets millions of short texts over cells of the block's own: those take
+        // the short ways.
         TCell& at = FCells.get()[cell];
-        if (at.Size == LongText || text.size() >= LongText || FCapacity - FUsed < text.size() ||
-            Holds(text)) {
-            SetAnyText(cell, text);
-            return;
+        if (at.Size != LongText && text.size() < LongText) {
+            const bool wasShared = IsShared(at);
+            const size_t into = SharedOffset(text);
+            if (into < FShared.size() && text.size() <= FShared.size() - into && !text.empty()) {
+                if (!wasShared) {
+                    FLiveBytes -= at.Size;
+                    ++FSharedCells;
+                }
+                at.Offset = SharedBase + into;
+                at.Size = text.size();
+                return;
+            }
+            if (!wasShared && FCapacity - FUsed >= text.size() && !Holds(text)) {
+                FLiveBytes = FLiveBytes - at.Size + text.size();
+                at.Offset = FUsed;
+                at.Size = text.size();
+                Append(text.data(), text.size());
+                if (FUsed - FLiveBytes > FLiveBytes)
+                    CompactIfMostlyDead();
+                return;
+            }
         }
-        FLiveBytes = FLiveBytes - at.Size + text.size();
-        at.Offset = FUsed;
-        at.Size = text.size();
-        Append(text.data(), text.size());
-        if (FUsed - FLiveBytes > FLiveBytes)
-            CompactIfMostlyDead();
+        SetAnyText(cell, text);
     }
+
+    // Texts set from now on that lie inside `bytes` are not copied: their cells point into them,
+    // and `owner` is kept until the last such cell changes or goes. `bytes` must not change
+    // meanwhile. One stretch of bytes at a time: sharing another one first copies the texts of
+    // the cells still pointing into the old one.
+    void ShareBytes(std::string_view bytes, std::shared_ptr<const void> owner);
 
     // Rows of `columns` cells from row `first` on: row first + i receives what row
     // first + order[i] held.
     void PermuteRows(size_t first, size_t columns, const std::vector<size_t>& order);
 
-    // Bytes of the block, dead ones included: what the texts cost.
+    // Bytes of the block, dead ones included: what the texts cost beyond the shared bytes.
     size_t HeldBytes() const { return FUsed; }
 
 private:
@@ -61,7 +84,18 @@ private:
         uint64_t Size : 24;
     };
     static constexpr uint64_t LongText = (uint64_t{1} << 24) - 1;
+    // Offsets from here on are into the shared bytes; the block stays below.
+    static constexpr uint64_t SharedBase = uint64_t{1} << 39;
 
+    static bool IsShared(TCell cell) { return cell.Offset >= SharedBase; }
+    // Where the text starts in the shared bytes: past their end when it does not start there.
+    size_t SharedOffset(std::string_view text) const {
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(text.data()) -
+                                   reinterpret_cast<uintptr_t>(FShared.data()));
+    }
+    void ForgetShared();
+
+    // What the cell's text takes in the block: nothing for a shared one.
     size_t StoredBytes(TCell cell) const;
     const char* Bytes() const { return FBlock.get(); }
     bool Holds(std::string_view text) const {
@@ -115,4 +149,7 @@ private:
     size_t FUsed = 0;
     size_t FCapacity = 0;
     size_t FLiveBytes = 0; // bytes some cell still points at
+    std::string_view FShared;
+    std::shared_ptr<const void> FSharedOwner;
+    size_t FSharedCells = 0; // cells pointing into FShared
 };

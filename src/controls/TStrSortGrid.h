@@ -7,6 +7,7 @@
 
 #include <QTableView>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ public:
     template <class... TTexts>
     void SetColumns(int AFirstCol, int AFirstRow, const TTexts&... columns) {
         FModel->SetColumns(AFirstCol, AFirstRow, columns...);
+    }
+    // Texts set from now on that lie inside `bytes` are not copied, and `owner` keeps the bytes
+    // alive for as long as a cell points into them. `bytes` must not change meanwhile.
+    void ShareBytes(std::string_view bytes, std::shared_ptr<const void> owner) {
+        FModel->ShareBytes(bytes, std::move(owner));
     }
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     // walked once, not once a column, and the texts land in the order they are read.
     template <class... TTexts>
     void SetColumns(int AFirstCol, int AFirstRow, const TTexts&... columns);
+    // Texts set from now on that lie inside `bytes` are not copied, and `owner` keeps the bytes
+    // alive for as long as a cell points into them (see TCellTexts::ShareBytes).
+    void ShareBytes(std::string_view bytes, std::shared_ptr<const void> owner) {
+        FCells.ShareBytes(bytes, std::move(owner));
+    }
     void* Objects(int ACol, int ARow) const;
     void SetObjects(int ACol, int ARow, void* object);
 

@@ -31,6 +31,10 @@ void TForm1::RefreshListGrid() {
     const int count = TangoList.Count();
     ListGrid->BeginUpdate();
     ListGrid->SetRowCount(count + 2);
+    // Most words point into a word file as read: the grid points there too instead of copying
+    // millions of texts.
+    if (const std::shared_ptr<const TFileBytes> file = TangoList.BiggestFile())
+        ListGrid->ShareBytes(file->View(), file);
     ListGrid->SetColumns(0, 1, TangoList.Names(), TangoList.Kanas(), TangoList.Hinsis());
     for (int col = 0; col < 3; ++col)
         ListGrid->SetCells(col, count + 1, std::string());

@@ -94,7 +94,7 @@ TTangoList::TWordRecord TTangoList::Copied(std::string_view Name, std::string_vi
 void TTangoList::Forgotten(size_t bytes) {
     FLiveBytes -= bytes;
     if (FHeldBytes - FLiveBytes > std::max(FLiveBytes, CompactAfterBytes)) {
-        std::deque<TFileBytes> files = std::move(FFiles);
+        std::deque<std::shared_ptr<const TFileBytes>> files = std::move(FFiles);
         std::deque<std::string> blocks = std::move(FBlocks);
         FFiles.clear();
         FBlocks.clear();
@@ -175,6 +175,14 @@ int TTangoList::IndexOf(std::string_view Name) const {
     return -1;
 }
 
+std::shared_ptr<const TFileBytes> TTangoList::BiggestFile() const {
+    std::shared_ptr<const TFileBytes> biggest;
+    for (const std::shared_ptr<const TFileBytes>& file : FFiles)
+        if (!biggest || file->View().size() > biggest->View().size())
+            biggest = file;
+    return biggest;
+}
+
 void TTangoList::SaveToFile(const std::filesystem::path& path) const {
     WriteFileReplacing(path, FileText());
 }
@@ -232,7 +240,8 @@ void TTangoList::AppendFileText(std::string fileText, const std::filesystem::pat
 void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path) {
     SettlePending();
     // The file's bytes stay as read; the words point into them.
-    const std::string_view bytes = FFiles.emplace_back(std::move(fileBytes)).View();
+    const std::string_view bytes =
+        FFiles.emplace_back(std::make_shared<const TFileBytes>(std::move(fileBytes)))->View();
     FHeldBytes += bytes.size();
     // Room for every word at once (LF and CR LF files have one LF a line), but never for this
     // file alone: appending many small files must keep the list's geometric growth, or each

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,11 @@ public:
     // The first word whose name equals `Name` ignoring letter case, or -1.
     int IndexOf(std::string_view Name) const;
 
+    // The bytes of the biggest word file the words were read from, or null when there is none.
+    // They never change, and whoever holds them keeps them: a view of the words may point into
+    // them instead of copying the texts.
+    std::shared_ptr<const TFileBytes> BiggestFile() const;
+
     // Throws TFileCreateError; an existing file is replaced only once the new one is written.
     // A field holding CR, LF or NUL is refused with TUnstorableWordError before anything is
     // written.
@@ -172,10 +178,11 @@ private:
     void CopyFrom(const std::vector<TWordRecord>& words);
 
     std::vector<TWordRecord> FWords;
-    // The bytes the records point into: whole word files as read, and blocks filled by Add and
-    // Put. A deque never moves what it holds, and a block is never grown past the room it was
-    // made with, so the bytes never move while the list holds them.
-    std::deque<TFileBytes> FFiles;
+    // The bytes the records point into: whole word files as read (shared with whoever shows
+    // them), and blocks filled by Add and Put. A deque never moves what it holds, and a block is
+    // never grown past the room it was made with, so the bytes never move while the list holds
+    // them.
+    std::deque<std::shared_ptr<const TFileBytes>> FFiles;
     std::deque<std::string> FBlocks;
     size_t FLiveBytes = 0; // field bytes of the words in the list
     size_t FHeldBytes = 0; // bytes of every block

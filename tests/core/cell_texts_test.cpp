@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -117,6 +119,122 @@ TEST(CellTextsTest, CellsAddedAgainAfterAShrinkAreEmpty) {
         for (size_t cell = 0; cell < texts.Size(); ++cell)
             ASSERT_EQ(texts[cell], cell < shrunk ? "cell " + std::to_string(cell) : "")
                 << "cell " << cell << " after a shrink to " << shrunk;
+    }
+}
+
+// Texts lying in shared bytes are not copied, and the cells keep reading them right through
+// every kind of change: overwritten with copied texts and back, moved with their rows, dropped
+// by shrinks, and copied into the block when another stretch of bytes is shared, after which
+// the old bytes may change without any cell noticing.
+TEST(CellTextsTest, SharedTextsStayRightThroughChangesAndASwitchOfBytes) {
+    std::mt19937 random(7);
+    auto pool = [&](char first) {
+        auto bytes = std::make_shared<std::string>(100000, '\0');
+        for (char& c : *bytes)
+            c = static_cast<char>(first + random() % 20);
+        return bytes;
+    };
+    std::shared_ptr<std::string> shared = pool('a');
+    auto sharedText = [&] {
+        const size_t at = random() % (shared->size() - 40);
+        return std::string_view(*shared).substr(at, 1 + random() % 39);
+    };
+    constexpr size_t Columns = 3;
+    TCellTexts texts;
+    std::vector<std::string> expected(200 * Columns);
+    texts.Resize(expected.size());
+    texts.ShareBytes(*shared, shared);
+    for (int round = 0; round < 60; ++round) {
+        const std::string when = "round " + std::to_string(round);
+        const size_t heldBefore = texts.HeldBytes();
+        size_t copiedBytes = 0;
+        for (int k = 0; k < 500; ++k) {
+            const size_t cell = random() % expected.size();
+            if (k % 5 == 0) {
+                const std::string text(random() % 30, 'x');
+                texts.Set(cell, text);
+                expected[cell] = text;
+                copiedBytes += text.size();
+            } else if (k % 7 == 0) {
+                const size_t from = random() % expected.size();
+                texts.Set(cell, texts[from]);
+                expected[cell] = expected[from];
+                copiedBytes += expected[from].size();
+            } else {
+                const std::string_view text = sharedText();
+                texts.Set(cell, text);
+                expected[cell] = text;
+            }
+        }
+        // Only the texts that were not shared took room in the block.
+        ASSERT_LE(texts.HeldBytes(), std::max(heldBefore + copiedBytes, 2 * LiveBytes(expected) + 64 * 1024 + 40)) << when;
+        ExpectSame(texts, expected, when);
+
+        const size_t rows = expected.size() / Columns;
+        std::vector<size_t> order(rows);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        texts.PermuteRows(0, Columns, order);
+        std::vector<std::string> moved(expected);
+        for (size_t i = 0; i < rows; ++i)
+            for (size_t c = 0; c < Columns; ++c)
+                moved[i * Columns + c] = expected[order[i] * Columns + c];
+        expected = moved;
+        ExpectSame(texts, expected, when + ", rows permuted");
+
+        if (round % 10 == 9) {
+            std::shared_ptr<std::string> old = shared;
+            shared = pool(static_cast<char>('A' + round / 10));
+            texts.ShareBytes(*shared, shared);
+            std::fill(old->begin(), old->end(), '#');
+            ExpectSame(texts, expected, when + ", other bytes shared and the old ones changed");
+        }
+        const size_t newRows = 100 + random() % 200;
+        texts.Resize(newRows * Columns);
+        expected.resize(newRows * Columns);
+        ExpectSame(texts, expected, when + ", resized");
+    }
+}
+
+// The shared bytes are kept exactly as long as some cell points into them: texts of the cells'
+// own set before the first shared one do not end the sharing, the last shared cell to change
+// or go does.
+TEST(CellTextsTest, SharedBytesLiveAsLongAsACellPointsIntoThem) {
+    struct TCase {
+        const char* name;
+        std::function<void(TCellTexts&)> lastPointerGoes;
+        const char* cell1After; // null when the cell is gone
+    };
+    const TCase cases[] = {
+        {"overwritten with a text of its own", [](TCellTexts& t) { t.Set(1, std::string("own")); },
+         "own"},
+        {"emptied", [](TCellTexts& t) { t.Set(1, {}); }, ""},
+        {"dropped by a shrink", [](TCellTexts& t) { t.Resize(1); }, nullptr},
+        {"copied when other bytes are shared",
+         [](TCellTexts& t) { t.ShareBytes("other", std::make_shared<int>(0)); }, "second"},
+    };
+    for (const TCase& c : cases) {
+        TCellTexts texts;
+        texts.Resize(4);
+        std::weak_ptr<std::string> watched;
+        {
+            auto bytes = std::make_shared<std::string>("first second third");
+            watched = bytes;
+            const std::string_view view(*bytes);
+            texts.ShareBytes(view, bytes);
+            texts.Set(0, std::string("a text of its own"));
+            texts.Set(1, view.substr(6, 6));
+            texts.Set(2, view.substr(0, 5));
+            texts.Set(2, std::string("another"));
+        }
+        EXPECT_FALSE(watched.expired()) << c.name;
+        EXPECT_EQ(texts[1], "second") << c.name;
+        EXPECT_EQ(texts.HeldBytes(), std::string("a text of its own").size() + 7) << c.name;
+        c.lastPointerGoes(texts);
+        EXPECT_TRUE(watched.expired()) << c.name;
+        EXPECT_EQ(texts[0], "a text of its own") << c.name;
+        if (c.cell1After)
+            EXPECT_EQ(texts[1], c.cell1After) << c.name;
     }
 }
 

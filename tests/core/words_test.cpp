@@ -265,6 +265,29 @@ TEST(TTangoList, WordsReadBackThroughEditsFilesCopiesAndCompaction) {
     }
 }
 
+// The biggest word file's bytes, which the words read from it point into, are handed out
+// shared: whoever holds them keeps them after the list has let them go. A copy of a list holds
+// words of its own, not files.
+TEST(TTangoList, BiggestFileIsSharedAndOutlivesTheList) {
+    TempDir dir;
+    const std::string big = "b1\r\nk1\r\nh1\r\nb2\r\nk2\r\nh2\r\n";
+    WriteBytes(dir / "small.tng", "s\r\nk\r\nh\r\n");
+    WriteBytes(dir / "big.tng", big);
+    TTangoList list;
+    EXPECT_EQ(list.BiggestFile(), nullptr);
+    list.AppendFromFile(dir / "small.tng");
+    list.AppendFromFile(dir / "big.tng");
+    list.AppendFromFile(dir / "small.tng");
+    std::shared_ptr<const TFileBytes> file = list.BiggestFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->View(), big);
+    EXPECT_EQ(list.Names()[2].data(), file->View().data() + 12);
+    EXPECT_EQ(TTangoList(list).BiggestFile(), nullptr);
+    list.Clear();
+    EXPECT_EQ(list.BiggestFile(), nullptr);
+    EXPECT_EQ(file->View(), big);
+}
+
 TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {
     TempDir dir;
     TTangoList list;

@@ -94,6 +94,7 @@ private slots:
     void ResizingKeepsWhatFits();
     void ColumnFillsAndEditsThenSortMoveWholeRows();
     void SeveralColumnsFillTogether();
+    void SharedBytesOutliveTheirGiver();
     void ACellShowsOnlyWhatItsColumnCanHold();
 };
 
@@ -346,6 +347,26 @@ void TStrSortGridTest::SeveralColumnsFillTogether() {
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed[1][0].toModelIndex(), f.Grid.model()->index(1, 0));
     QCOMPARE(changed[1][1].toModelIndex(), f.Grid.model()->index(2, 0));
+}
+
+// Texts shared from bytes that their giver lets go of stay readable: the grid keeps the bytes
+// until no cell points into them.
+void TStrSortGridTest::SharedBytesOutliveTheirGiver() {
+    TGridFixture f{{"a", "1"}, {"b", "2"}};
+    std::weak_ptr<std::string> watched;
+    {
+        auto bytes = std::make_shared<std::string>("x\r\ny\r\n");
+        watched = bytes;
+        const std::string_view view(*bytes);
+        f.Grid.ShareBytes(view, bytes);
+        f.Grid.SetColumns(0, 1, std::vector<std::string_view>{view.substr(0, 1), view.substr(3, 1)});
+    }
+    QVERIFY(!watched.expired());
+    QCOMPARE(f.Column(0), QStringList({"x", "y"}));
+    QTest::mouseClick(f.Header(), Qt::LeftButton, {}, f.HeaderCell(0)); // descending
+    QCOMPARE(f.Column(0), QStringList({"y", "x"}));
+    f.Grid.SetRowCount(1);
+    QVERIFY(watched.expired());
 }
 
 // A name of a megabyte hands the view only as many characters as the widest column has pixels:
