@@ -107,6 +107,30 @@ BENCHMARK_CAPTURE(RunMode, count, fmVowelCount, "ﾈｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, wildcard, fmWildcard, "ｶ?ｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, wildcard_all_wild, fmWildcard, "???")->Apply(Sizes);
 
+// The searches lopkin-search makes straight over a word file's bytes, without a list: the first
+// `count` words as a file's text. They use every processor, so the time is the wall time.
+void RunFileSearch(benchmark::State& state,
+                   TFindResult (*search)(const std::vector<std::string_view>&, std::string_view),
+                   const char* utf8Text) {
+    const std::string file = Words(static_cast<int>(state.range(0))).FileText();
+    const std::vector<std::string_view> files = {file};
+    const std::string text = Utf8ToCp932(utf8Text).Bytes;
+    size_t lines = 0;
+    for (auto _ : state) {
+        TFindResult result = search(files, text);
+        lines = result ? result->size() : 0;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK_CAPTURE(RunFileSearch, general, SearchGeneralInFiles, "ﾈｺ")->Apply(Sizes)->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, general_one_byte, SearchGeneralInFiles, "ｶ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, end, SearchEndVowelsInFiles, "ﾈｺ")->Apply(Sizes)->UseRealTime();
+
 void BM_ListHinsi(benchmark::State& state) {
     const TTangoList& words = Words(static_cast<int>(state.range(0)));
     for (auto _ : state)
