@@ -23,16 +23,14 @@ void TCellTexts::Resize(size_t count) {
         droppedShared += IsShared(dropped) ? 1 : 0;
     }
     FSharedCells -= droppedShared;
-    // Growing past the room, or shrinking to a small part of it (a grid that held a dictionary
-    // and is cleared gives the memory back), moves the cells into a block of their own.
-    if (count > FCellRoom || count < FCellRoom / 4) {
-        // Room to spare when growing, as a vector keeps: a grid grown a row at a time must not
-        // copy every cell at each row.
-        const size_t room = count > FCellRoom ? std::max(count, FCellRoom + FCellRoom / 2) : count;
-        MoveCellsTo(room, std::min(count, FCellCount));
+    // The room stays when the grid shrinks, as a vector's does: a list opened again refills
+    // memory that is already there instead of faulting in fresh pages.
+    if (count > FCellRoom) {
+        // Room to spare, as a vector keeps: a grid grown a row at a time must not copy every
+        // cell at each row.
+        MoveCellsTo(std::max(count, FCellRoom + FCellRoom / 2), FCellCount);
         // The new cells are about to be filled, and Set reads a cell before writing it.
-        if (count > FCellCount)
-            BackBeforeFirstRead(FCells.get() + FCellCount, (count - FCellCount) * sizeof(TCell));
+        BackBeforeFirstRead(FCells.get() + FCellCount, (count - FCellCount) * sizeof(TCell));
     } else if (count < FCellCount) {
         std::fill(FCells.get() + count, FCells.get() + FCellCount, TCell{});
     }
@@ -43,13 +41,10 @@ void TCellTexts::Resize(size_t count) {
 }
 
 void TCellTexts::MoveCellsTo(size_t room, size_t kept) {
-    std::unique_ptr<TCell, TFree> cells;
-    if (room > 0) {
-        cells.reset(static_cast<TCell*>(std::calloc(room, sizeof(TCell))));
-        if (!cells)
-            throw std::bad_alloc();
-        std::copy_n(FCells.get(), kept, cells.get());
-    }
+    std::unique_ptr<TCell, TFree> cells(static_cast<TCell*>(std::calloc(room, sizeof(TCell))));
+    if (!cells)
+        throw std::bad_alloc();
+    std::copy_n(FCells.get(), kept, cells.get());
     FCells = std::move(cells);
     FCellRoom = room;
 }

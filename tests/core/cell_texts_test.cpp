@@ -104,8 +104,8 @@ TEST(CellTextsTest, EmptiedCellsGiveTheirBytesBack) {
     EXPECT_EQ(texts[4], "");
 }
 
-// Cells dropped by a shrink and added again by a later growth read empty, whether the shrink
-// kept the cells where they were or moved them into a smaller block.
+// Cells dropped by a shrink and added again by a later growth read empty, whether the growth
+// stays within the room the cells had or goes past it.
 TEST(CellTextsTest, CellsAddedAgainAfterAShrinkAreEmpty) {
     const size_t shrunkTo[] = {900, 600, 100, 1, 0};
     for (size_t shrunk : shrunkTo) {
@@ -114,6 +114,7 @@ TEST(CellTextsTest, CellsAddedAgainAfterAShrinkAreEmpty) {
         for (size_t cell = 0; cell < texts.Size(); ++cell)
             texts.Set(cell, "cell " + std::to_string(cell));
         texts.Resize(shrunk);
+        texts.Resize(999);
         texts.Resize(1200);
         ASSERT_EQ(texts.Size(), 1200u);
         for (size_t cell = 0; cell < texts.Size(); ++cell)
