@@ -334,13 +334,24 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
         if (MatchCount(v, key) >= threshold)
             similar.push_back(i);
     }
+    // A key with few letters finds every word both ways: the similar group then repeats the
+    // prefix group, and is copied from it as a block.
+    const bool similarRepeatsPrefix = !prefix.empty() && similar == prefix;
+    const size_t prefixBytes = NameBytes(list, prefix);
     TFindLines lines;
     lines.Reserve(exact.size() + prefix.size() + similar.size() + 6,
-                  NameBytes(list, exact) + NameBytes(list, prefix) + NameBytes(list, similar) +
+                  NameBytes(list, exact) + prefixBytes +
+                      (similarRepeatsPrefix ? prefixBytes : NameBytes(list, similar)) +
                       HeaderBytes);
     lines.AddGroup(list, texts.VowelExact, exact, texts.VowelNone);
     lines.AddGroup(list, texts.VowelPrefix, prefix, texts.VowelPrefixNone);
-    lines.AddGroup(list, texts.VowelSimilar, similar, texts.VowelNone);
+    if (similarRepeatsPrefix) {
+        const size_t prefixEnd = lines.size();
+        lines.Add(texts.VowelSimilar);
+        lines.AddCopyOf(prefixEnd - prefix.size(), prefixEnd);
+    } else {
+        lines.AddGroup(list, texts.VowelSimilar, similar, texts.VowelNone);
+    }
     return lines;
 }
 

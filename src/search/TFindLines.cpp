@@ -96,6 +96,25 @@ void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>
         Add(none);
 }
 
+void TFindLines::AddCopyOf(size_t first, size_t end) {
+    if (first >= end)
+        return;
+    const size_t textStart = first == 0 ? 0 : FEnds[first - 1];
+    const size_t textBytes = FEnds[end - 1] - textStart;
+    // Room first: what is copied lies in the very blocks that grow.
+    Reserve(end - first, textBytes);
+    FTexts.append(FTexts.data() + textStart, textBytes);
+    const size_t shift = FTexts.size() - FEnds[end - 1];
+    const size_t count = end - first;
+    const size_t to = FEnds.size();
+    FEnds.resize(to + count);
+    FWords.resize(to + count);
+    for (size_t i = 0; i < count; ++i) {
+        FEnds[to + i] = FEnds[first + i] + shift;
+        FWords[to + i] = FWords[first + i];
+    }
+}
+
 void TFindLines::Reserve(size_t lines, size_t textBytes) {
     FTexts.reserve(FTexts.size() + textBytes);
     FEnds.reserve(FEnds.size() + lines);

@@ -48,6 +48,10 @@ public:
                   std::string_view none);
     void AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
                   std::string_view none);
+    // A copy of lines [first, end) of these lines after them: a group equal to one already
+    // added (millions of lines, when a search lists every word twice) costs one copy of a block
+    // instead of a line at a time.
+    void AddCopyOf(size_t first, size_t end);
     // Room for `lines` more lines holding `textBytes` more bytes of text in all. Lists run to
     // millions of lines; growing them step by step would copy and fault in their memory several
     // times over.

@@ -54,6 +54,22 @@ TEST(TFindLines, ReadsAsTheWholeLinesWouldAndNamesTheSameWords) {
     EXPECT_NE(lines, TFindLines(std::vector<std::string>(expected.begin(), expected.end() - 1)));
 }
 
+TEST(TFindLines, ACopyOfLinesReadsAsTheLinesCopied) {
+    TFindLines lines = EveryKindOfLine();
+    const std::vector<std::string> original = EveryKindOfLineAsStrings();
+    // Copied more than once, so that the blocks grow while they are copied from.
+    for (const auto& [first, end] : {std::pair<size_t, size_t>{0, original.size()}, {1, 4},
+                                     {0, 0}, {3, 3}, {original.size() - 1, original.size()}}) {
+        std::vector<std::string> expected(lines.begin(), lines.end());
+        const std::vector<std::string> copied(expected.begin() + first, expected.begin() + end);
+        expected.insert(expected.end(), copied.begin(), copied.end());
+        lines.AddCopyOf(first, end);
+        ASSERT_EQ(std::vector<std::string>(lines.begin(), lines.end()), expected) << first;
+        for (size_t row = 0; row < expected.size(); ++row)
+            ASSERT_EQ(lines.Index(row), FindLineIndex(expected[row])) << row;
+    }
+}
+
 // The list draws and hovers only the first characters of a line: they must be the characters a
 // whole line would show, wherever the cut falls (in the index, at the colon, inside the text).
 TEST(TFindLines, TheFirstCharactersOfALineAreThoseOfTheWholeLine) {
