@@ -221,7 +221,6 @@ public:
                 *group = std::move(*more);
                 continue;
             }
-            group->reserve(group->size() + more->size());
             for (const TFoundWord& word : *more)
                 group->push_back({firstIndex + word.Index, word.Name});
         }
@@ -414,8 +413,11 @@ TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
     TEndRhymeGroups groups(searchText);
     int words = 0; // in the files before
     for (std::string_view file : files) {
-        // The first piece is this thread's own; a file of one piece starts no other.
-        const std::vector<TWordFilePiece> filePieces = WordFilePieces(file, processors);
+        // The first piece is this thread's own; a file of one piece starts no other. Starting a
+        // thread costs as much as searching a few thousand words, so a small file stays whole.
+        constexpr size_t bytesPerPiece = 1 << 20;
+        const std::vector<TWordFilePiece> filePieces =
+            WordFilePieces(file, std::min(processors, 1 + file.size() / bytesPerPiece));
         std::vector<std::future<std::pair<TEndRhymeGroups, int>>> searches;
         for (size_t piece = 1; piece < filePieces.size(); ++piece)
             searches.push_back(std::async(std::launch::async, searchPiece, filePieces[piece]));
