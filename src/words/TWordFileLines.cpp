@@ -1,9 +1,6 @@
 #include "words/TWordFileLines.h"
 
-#include <algorithm>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "words/WordFile.h"
 
 namespace {
 
@@ -29,24 +26,17 @@ size_t TWordFileLines::BreaksIn(size_t from, size_t to) const {
     size_t count = 0;
     size_t pos = from;
 #ifdef __SSE2__
-    // Sixteen byte counters, each summed up before it could pass 255. A block is compared with
-    // the same bytes moved on by one, so the byte after the last must lie before `to`.
+    // A block is compared with the same bytes moved on by one, so the byte after the last must
+    // lie before `to`.
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (pos + 17 <= to) {
-        const size_t stop = std::min(to - 16, pos + 255 * 16);
-        __m128i counters = zero;
-        for (; pos < stop; pos += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos + 1));
-            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, lf));
-            counters = _mm_sub_epi8(counters, _mm_andnot_si128(_mm_cmpeq_epi8(next, lf),
-                                                               _mm_cmpeq_epi8(v, cr)));
-        }
-        const __m128i sums = _mm_sad_epu8(counters, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-    }
+    if (to > 0)
+        count = WordFileDetail::CountMarkedBytes(pos, to - 1, [&](size_t at) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + 1));
+            return _mm_or_si128(_mm_cmpeq_epi8(v, lf),
+                                _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
+        });
 #endif
     // The rest, and the short stretches between two hits of a search, without a branch on
     // what a byte is: breaks come every few bytes, too often to be guessed.

@@ -32,19 +32,10 @@ size_t CountLineFeeds(std::string_view text) {
     size_t count = 0;
     size_t pos = 0;
 #ifdef __SSE2__
-    // Sixteen byte counters, each summed up before it could pass 255.
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (pos + 16 <= text.size()) {
-        const size_t stop = std::min(text.size() - 15, pos + 255 * 16);
-        __m128i counters = zero;
-        for (; pos < stop; pos += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
-            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, lf));
-        }
-        const __m128i sums = _mm_sad_epu8(counters, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-    }
+    count = WordFileDetail::CountMarkedBytes(pos, text.size(), [&](size_t at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)), lf);
+    });
 #endif
     return count + static_cast<size_t>(std::count(text.begin() + pos, text.end(), '\n'));
 }

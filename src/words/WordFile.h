@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing shared by the word file and the conversation log.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,6 +66,27 @@ inline TBreakBits BreaksIn(const char* bytes, size_t size) {
     }
     return bits;
 }
+
+#ifdef __SSE2__
+// How many bytes the 16-byte blocks at `pos`, `pos` + 16, ... before `blocksEnd` mark:
+// `marksAt(at)` gives the block at `at` with all ones in each byte it counts. Sixteen byte
+// counters, each summed up before it could pass 255. Moves `pos` past the blocks counted; the
+// caller counts what is left.
+template <typename MarksAt>
+size_t CountMarkedBytes(size_t& pos, size_t blocksEnd, MarksAt&& marksAt) {
+    const __m128i zero = _mm_setzero_si128();
+    size_t count = 0;
+    while (pos + 16 <= blocksEnd) {
+        const size_t stop = std::min(blocksEnd - 15, pos + 255 * 16);
+        __m128i counters = zero;
+        for (; pos < stop; pos += 16)
+            counters = _mm_sub_epi8(counters, marksAt(pos));
+        const __m128i sums = _mm_sad_epu8(counters, zero);
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    }
+    return count;
+}
+#endif
 
 } // namespace WordFileDetail
 
