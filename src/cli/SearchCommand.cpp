@@ -21,6 +21,10 @@
 
 namespace {
 
+TUsageError CannotRead(const std::filesystem::path& file) {
+    return TUsageError("cannot read \"" + file.string() + "\"");
+}
+
 std::vector<TFileBytes> MapFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<TFileBytes> mapped;
     for (const std::filesystem::path& file : files) {
@@ -33,7 +37,7 @@ std::vector<TFileBytes> MapFiles(const std::vector<std::filesystem::path>& files
             // two-million-word file read into fresh memory costs more than the search.
             mapped.push_back(TFileBytes::Map(file));
         } catch (const TFileOpenError&) {
-            throw TUsageError("cannot read \"" + file.string() + "\"");
+            throw CannotRead(file);
         }
     }
     return mapped;
@@ -45,7 +49,7 @@ TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesyst
         try {
             list.AppendFileBytes(std::move(files[i]), paths[i]);
         } catch (const TFileOpenError&) {
-            throw TUsageError("cannot read \"" + paths[i].string() + "\"");
+            throw CannotRead(paths[i]);
         }
     }
     return list;
