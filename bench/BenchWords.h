@@ -4,10 +4,10 @@
 // words), or, when there is none, 217,500 made-up words written to a word file of their own, so
 // that benchmarks that load a file and those that take the list in memory see the same words.
 
-#include "words/Cp932Codec.h"
-#include "words/HinsiLabels.h"
-#include "words/TRandom.h"
-#include "words/TTangoList.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/HinsiLabels.h"
+#include "core/words/TRandom.h"
+#include "core/words/TTangoList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 // it draws), and reading and saving a long conversation log.
 
 #include "BenchLogs.h"
-#include "rabbit/HaikuMaker.h"
-#include "rabbit/LogFile.h"
-#include "rabbit/TRtfReader.h"
-#include "words/Cp932Codec.h"
-#include "words/TRandom.h"
-#include "words/TTangoList.h"
+#include "core/talk/HaikuMaker.h"
+#include "core/log/LogFile.h"
+#include "core/log/TRtfReader.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/TRandom.h"
+#include "core/words/TTangoList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Reading guesses: what the Input tab pays when a name is pasted, and a search when its text
 // holds kanji. The dictionary is loaded once, before the timing starts.
 
-#include "readings/GuessReading.h"
-#include "readings/TMecabModel.h"
-#include "words/Cp932Codec.h"
+#include "core/readings/GuessReading.h"
+#include "core/readings/TMecabModel.h"
+#include "core/words/Cp932Codec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 // Every search runs at a quarter, half and all of the list, so the report shows how cost grows.
 
 #include "BenchWords.h"
-#include "search/Searches.h"
-#include "search/TVowelStrings.h"
-#include "words/Cp932Codec.h"
-#include "words/TTangoList.h"
+#include "core/search/Searches.h"
+#include "core/search/TVowelStrings.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/TTangoList.h"
 
 #include <benchmark/benchmark.h>
 

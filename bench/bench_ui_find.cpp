@@ -9,8 +9,8 @@
 
 #include "BenchWords.h"
 #include "app/UTango.h"
-#include "search/TFindList.h"
-#include "words/Cp932Codec.h"
+#include "gui/search/TFindList.h"
+#include "core/words/Cp932Codec.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <QWidget>
+#include "gui/search/TSearchTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -39,8 +43,8 @@ TForm1& Form() {
     App();
     static TForm1* form = [] {
         auto* window = new TForm1(QStringList());
-        window->TangoList = BenchWords();
-        window->PC->setCurrentWidget(window->TabSheet3);
+        window->Notebook().Words() = BenchWords();
+        Control<QTabWidget>(window, "PC")->setCurrentWidget(Control<QWidget>(window, "TabSheet3"));
         window->show();
         QApplication::processEvents();
         return window;
@@ -52,13 +56,13 @@ TForm1& Form() {
 // takes a copy when the size changes.
 TForm1& FormWith(int count) {
     TForm1& form = Form();
-    if (form.TangoList.Count() != count) {
+    if (form.Notebook().Words().Count() != count) {
         static std::map<int, TTangoList> parts;
         auto [part, made] = parts.try_emplace(count);
         if (made)
             for (int i = 0; i < count; ++i)
                 part->second.Add(BenchWords().Names()[i], BenchWords().Kanas()[i], BenchWords().Hinsis()[i]);
-        form.TangoList = part->second;
+        form.Notebook().Words() = part->second;
     }
     return form;
 }
@@ -71,18 +75,18 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 void BM_Find(benchmark::State& state, int mode, const char* text) {
     TForm1& form = FormWith(static_cast<int>(state.range(0)));
-    form.FindCombo->setCurrentIndex(mode);
-    form.FindEdit->setText(QString::fromUtf8(text));
+    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(mode);
+    Control<QLineEdit>(&form, "FindEdit")->setText(QString::fromUtf8(text));
     // The first Find after the list changed also works out the readings' vowels, which later
     // ones reuse; a user's searches after the first are the ones timed.
-    form.FindBtnClick();
+    form.SearchTab().FindBtnClick();
     QApplication::processEvents();
     for (auto _ : state) {
-        form.FindBtnClick();
+        form.SearchTab().FindBtnClick();
         QApplication::processEvents();
     }
-    state.counters["words"] = form.TangoList.Count();
-    state.counters["lines"] = form.FindList->Count();
+    state.counters["words"] = form.Notebook().Words().Count();
+    state.counters["lines"] = Control<TFindList>(&form, "FindList")->Count();
     state.SetComplexityN(state.range(0));
 }
 
@@ -90,11 +94,11 @@ void BM_Find(benchmark::State& state, int mode, const char* text) {
 // each time with the rows on screen decoded and painted.
 void BM_ScrollLongResult(benchmark::State& state) {
     TForm1& form = FormWith(BenchWords().Count());
-    form.FindCombo->setCurrentIndex(0);
-    form.FindEdit->setText(QString());
-    form.FindBtnClick();
+    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(0);
+    Control<QLineEdit>(&form, "FindEdit")->setText(QString());
+    form.SearchTab().FindBtnClick();
     QApplication::processEvents();
-    TFindList* list = form.FindList;
+    TFindList* list = Control<TFindList>(&form, "FindList");
     bool atEnd = false;
     for (auto _ : state) {
         atEnd = !atEnd;

@@ -5,7 +5,7 @@
 // 217,500 words); without it the benchmark makes up 217,500 words of its own.
 
 #include "BenchWords.h"
-#include "controls/TStrSortGrid.h"
+#include "gui/widgets/TStrSortGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

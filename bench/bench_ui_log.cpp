@@ -16,6 +16,10 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <QWidget>
+#include "gui/widgets/TLogMemo.h"
+#include "gui/info/TInfoTab.h"
+#include "Control.h"
 
 namespace {
 
@@ -42,23 +46,23 @@ void OpenLog(benchmark::State& state, const std::string& bytes) {
     auto dialogs = std::make_unique<TScriptedDialogs>();
     TScriptedDialogs* answers = dialogs.get();
     TForm1 form(QStringList(), std::move(dialogs));
-    form.Timer1->stop();
-    form.Timer2->stop();
-    form.PC->setCurrentWidget(form.TabSheet4); // the memo on screen
+    Control<QTimer>(&form, "Timer1")->stop();
+    Control<QTimer>(&form, "Timer2")->stop();
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet4")); // the memo on screen
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        form.CLSBtnClick();
+        form.InfoTab().CLSBtnClick();
         QApplication::processEvents();
         answers->OpenResults << QStringList{path};
         state.ResumeTiming();
-        form.LogOpen1->trigger();
+        Control<QAction>(&form, "LogOpen1")->trigger();
         QApplication::processEvents();
-        form.Memo1->viewport()->repaint();
+        Control<TLogMemo>(&form, "Memo1")->viewport()->repaint();
     }
-    state.counters["blocks"] = form.Memo1->document()->blockCount();
-    state.counters["characters"] = form.Memo1->document()->characterCount();
+    state.counters["blocks"] = Control<TLogMemo>(&form, "Memo1")->document()->blockCount();
+    state.counters["characters"] = Control<TLogMemo>(&form, "Memo1")->document()->characterCount();
 }
 
 void BM_OpenLogColourfulParagraph(benchmark::State& state) {

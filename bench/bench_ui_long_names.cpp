@@ -3,16 +3,18 @@
 // only the beginning of the name that fits; drawing all of it took 11 s and 17 s a repaint.
 
 #include "app/UTango.h"
-#include "controls/TStrSortGrid.h"
-#include "search/TFindList.h"
-#include "search/TFindLines.h"
-#include "words/Cp932Codec.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/search/TFindList.h"
+#include "core/search/TFindLines.h"
+#include "core/words/Cp932Codec.h"
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -38,37 +40,37 @@ std::string TenMegabyteName() {
 }
 
 // The window on `page`, its list holding a few ordinary words and the long one.
-std::unique_ptr<TForm1> FormWithLongName(QWidget* TForm1::*page) {
+std::unique_ptr<TForm1> FormWithLongName(const char* page) {
     App();
     auto form = std::make_unique<TForm1>(QStringList());
-    form->Timer1->stop();
-    form->Timer2->stop();
-    form->TangoList.Add(Utf8ToCp932("犬").Bytes, Utf8ToCp932("ｲﾇ").Bytes, Utf8ToCp932("名詞").Bytes);
-    form->TangoList.Add(TenMegabyteName(), Utf8ToCp932("ﾈｺ").Bytes, Utf8ToCp932("名詞").Bytes);
-    form->TangoList.Add(Utf8ToCp932("猿").Bytes, Utf8ToCp932("ｻﾙ").Bytes, Utf8ToCp932("名詞").Bytes);
-    form->RefreshListGrid();
-    form->PC->setCurrentWidget((*form).*page);
+    Control<QTimer>(form.get(), "Timer1")->stop();
+    Control<QTimer>(form.get(), "Timer2")->stop();
+    form->Notebook().Words().Add(Utf8ToCp932("犬").Bytes, Utf8ToCp932("ｲﾇ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->Notebook().Words().Add(TenMegabyteName(), Utf8ToCp932("ﾈｺ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->Notebook().Words().Add(Utf8ToCp932("猿").Bytes, Utf8ToCp932("ｻﾙ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->Notebook().Refresh();
+    Control<QTabWidget>(form.get(), "PC")->setCurrentWidget(Control<QWidget>(form.get(), page));
     form->show();
     QApplication::processEvents();
     return form;
 }
 
 void BM_RepaintListGridWithLongName(benchmark::State& state) {
-    auto form = FormWithLongName(&TForm1::TabSheet1);
+    auto form = FormWithLongName("TabSheet1");
     for (auto _ : state)
-        form->ListGrid->viewport()->repaint();
+        Control<TStrSortGrid>(form.get(), "ListGrid")->viewport()->repaint();
 }
 BENCHMARK(BM_RepaintListGridWithLongName)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RepaintFindListWithLongName(benchmark::State& state) {
-    auto form = FormWithLongName(&TForm1::TabSheet3);
+    auto form = FormWithLongName("TabSheet3");
     TFindLines lines;
-    for (int i = 0; i < form->TangoList.Count(); ++i)
-        lines.AddWord(i, form->TangoList.Names()[static_cast<size_t>(i)]);
-    form->FindList->SetLines(std::move(lines));
+    for (int i = 0; i < form->Notebook().Words().Count(); ++i)
+        lines.AddWord(i, form->Notebook().Words().Names()[static_cast<size_t>(i)]);
+    Control<TFindList>(form.get(), "FindList")->SetLines(std::move(lines));
     QApplication::processEvents();
     for (auto _ : state)
-        form->FindList->viewport()->repaint();
+        Control<TFindList>(form.get(), "FindList")->viewport()->repaint();
 }
 BENCHMARK(BM_RepaintFindListWithLongName)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -25,7 +25,8 @@
 
 #include "BenchWords.h"
 #include "app/UTango.h"
-#include "words/TTangoList.h"
+#include "core/words/TTangoList.h"
+#include "gui/notebook/TWordNotebook.h"
 
 extern char** environ;
 
@@ -65,7 +66,7 @@ void BM_WindowStartUp(benchmark::State& state) {
     for (auto _ : state) {
         TForm1 form(arguments);
         WaitUntilShown(form);
-        benchmark::DoNotOptimize(form.TangoList.Count());
+        benchmark::DoNotOptimize(form.Notebook().Words().Count());
     }
 }
 BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

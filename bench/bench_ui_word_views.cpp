@@ -4,11 +4,11 @@
 // quarter and half of the list.
 
 #include "BenchWords.h"
-#include "app/TPushButton.h"
+#include "gui/widgets/TPushButton.h"
 #include "app/UTango.h"
-#include "controls/TStrSortGrid.h"
-#include "views/TSpinEdit.h"
-#include "words/TSeiriPass.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/input/TSpinEdit.h"
+#include "core/words/TSeiriPass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -37,12 +39,12 @@ QApplication& App() {
 std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
     App();
     auto form = std::make_unique<TForm1>(QStringList());
-    form->Timer1->stop();
-    form->Timer2->stop();
+    Control<QTimer>(form.get(), "Timer1")->stop();
+    Control<QTimer>(form.get(), "Timer2")->stop();
     form->show();
     QApplication::processEvents();
-    form->TangoList = words;
-    form->RefreshListGrid();
+    form->Notebook().Words() = words;
+    form->Notebook().Refresh();
     QApplication::processEvents();
     return form;
 }
@@ -68,13 +70,13 @@ void BM_RefreshListGrid(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         form->ResetAll(); // the grid back to its two rows, as Open leaves it before loading
-        form->TangoList = words;
+        form->Notebook().Words() = words;
         QApplication::processEvents();
         state.ResumeTiming();
-        form->RefreshListGrid();
+        form->Notebook().Refresh();
         QApplication::processEvents(); // the repaint the refresh asks for
     }
-    state.counters["words"] = form->TangoList.Count();
+    state.counters["words"] = form->Notebook().Words().Count();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RefreshListGrid)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -84,13 +86,13 @@ void BM_RegisterWord(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        form->Edit1->setText(QStringLiteral("登録%1").arg(n++));
-        form->Edit2->setText(QStringLiteral("ﾄｳﾛｸ"));
+        Control<QLineEdit>(form.get(), "Edit1")->setText(QStringLiteral("登録%1").arg(n++));
+        Control<QLineEdit>(form.get(), "Edit2")->setText(QStringLiteral("ﾄｳﾛｸ"));
         state.ResumeTiming();
-        form->TorokuBtn->click();
+        Control<TPushButton>(form.get(), "TorokuBtn")->click();
         QApplication::processEvents();
     }
-    state.counters["words"] = form->TangoList.Count();
+    state.counters["words"] = form->Notebook().Words().Count();
 }
 BENCHMARK(BM_RegisterWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -99,23 +101,23 @@ void DeleteRows(benchmark::State& state, const TTangoList& words, int rows) {
     auto form = FormWith(words);
     for (auto _ : state) {
         state.PauseTiming();
-        if (form->TangoList.Count() != words.Count()) {
-            form->TangoList = words;
-            form->RefreshListGrid();
+        if (form->Notebook().Words().Count() != words.Count()) {
+            form->Notebook().Words() = words;
+            form->Notebook().Refresh();
         }
-        const int top = form->ListGrid->RowCount() / 2;
-        QAbstractItemModel* model = form->ListGrid->model();
-        form->ListGrid->SetRow(top);
-        form->ListGrid->selectionModel()->select(
+        const int top = Control<TStrSortGrid>(form.get(), "ListGrid")->RowCount() / 2;
+        QAbstractItemModel* model = Control<TStrSortGrid>(form.get(), "ListGrid")->model();
+        Control<TStrSortGrid>(form.get(), "ListGrid")->SetRow(top);
+        Control<TStrSortGrid>(form.get(), "ListGrid")->selectionModel()->select(
             QItemSelection(model->index(top - 1, 0), model->index(top + rows - 2, 2)),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QApplication::processEvents();
         state.ResumeTiming();
-        form->sakujo->trigger();
+        Control<QAction>(form.get(), "sakujo")->trigger();
         QApplication::processEvents();
     }
     state.counters["words"] = words.Count();
-    state.counters["left"] = form->TangoList.Count();
+    state.counters["left"] = form->Notebook().Words().Count();
 }
 
 // A list that was organised before: the pass finds nothing more to remove. The refresh above

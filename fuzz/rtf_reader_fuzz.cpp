@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the log's RTF reader: it must neither crash, hang nor leak on
 // damaged files, whatever their nesting or control words.
-#include "rabbit/TRtfReader.h"
+#include "core/log/TRtfReader.h"
 
 #include <cstddef>
 #include <cstdint>

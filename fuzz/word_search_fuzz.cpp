@@ -3,11 +3,11 @@
 // mode and the part-of-speech listing over the words read, and the searches made over the
 // file's bytes themselves. Nothing may crash, hang or leak, and what comes out must keep the
 // shapes the window relies on.
-#include "search/KanaToVowels.h"
-#include "search/Searches.h"
-#include "search/TFindLines.h"
-#include "words/Cp932Codec.h"
-#include "words/TTangoList.h"
+#include "core/search/KanaToVowels.h"
+#include "core/search/Searches.h"
+#include "core/search/TFindLines.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/TTangoList.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,28 +1,28 @@
 #include "app/UTango.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <array>
 #include <chrono>
-#include <filesystem>
 
 #include "app/HelpFile.h"
-#include "app/HomePage.h"
 #include "app/THelpWindow.h"
-#include "app/TQtDialogs.h"
-#include "controls/TStrSortGrid.h"
-#include "rabbit/RabbitLines.h"
-#include "search/TFindList.h"
-#include "views/TSpinEdit.h"
-#include "words/SjisQString.h"
-#include "words/U_vb.h"
+#include "core/talk/RabbitLines.h"
+#include "core/words/U_vb.h"
+#include "gui/common/HomePage.h"
+#include "gui/dialogs/TQtDialogs.h"
+#include "gui/info/TInfoTab.h"
+#include "gui/input/TInputTab.h"
+#include "gui/list/TListTab.h"
+#include "gui/notebook/NativePath.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "gui/search/TSearchTab.h"
+#include "gui/text/SjisQString.h"
 
 namespace {
 
@@ -54,26 +54,18 @@ QString FileNamePart(const QString& path) {
     return ShownPath(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
-// Only names ending in exactly "tng" or "TNG" are word files; "x.Tng" is not.
-bool IsWordFileArgument(const QString& argument) {
-    const std::string bytes = NativePath(argument).native();
-    return bytes.ends_with("tng") || bytes.ends_with("TNG");
-}
-
 } // namespace
 
 TForm1::TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs)
     : FCommandLine(arguments), FDialogs(std::move(dialogs)) {
     if (!FDialogs)
         FDialogs = std::make_unique<TQtDialogs>(this);
+    FNotebook = new TWordNotebook(this);
     BuildLayout();
     BindWindow();
-    BindListTab();
-    BindInputTab();
-    BindSearchTab();
-    BindInfoTab();
-    Timer1->start();
-    Timer2->start();
+    BindTabs();
+    FIdleTimer->start();
+    FRabbitTimer->start();
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -90,90 +82,106 @@ void TForm1::RunGuarded(const std::function<void()>& command) {
 }
 
 void TForm1::BindWindow() {
-    connect(Timer1, &QTimer::timeout, this, Guard(&TForm1::Timer1Timer));
-    connect(New1, &QAction::triggered, this, Guard(&TForm1::New1Click));
-    connect(Open1, &QAction::triggered, this, Guard(&TForm1::Open1Click));
-    connect(Save2, &QAction::triggered, this, Guard(&TForm1::Save2Click));
-    connect(SaveAs1, &QAction::triggered, this, Guard(&TForm1::SaveAs1Click));
-    connect(Close1, &QAction::triggered, this, Guard(&TForm1::Close1Click));
-    connect(ViewD, &QAction::triggered, this, Guard(&TForm1::ViewDClick));
-    connect(ViewO, &QAction::triggered, this, Guard(&TForm1::ViewOClick));
-    connect(Help2, &QAction::triggered, this, Guard(&TForm1::Help2Click));
-    connect(VerInfo, &QAction::triggered, this, Guard(&TForm1::VerInfoClick));
+    connect(FIdleTimer, &QTimer::timeout, this, Guard(this, &TForm1::Timer1Timer));
+    connect(New1, &QAction::triggered, this, Guard(this, &TForm1::New1Click));
+    connect(Open1, &QAction::triggered, this, Guard(this, &TForm1::Open1Click));
+    connect(Save2, &QAction::triggered, this, Guard(this, &TForm1::Save2Click));
+    connect(SaveAs1, &QAction::triggered, this, Guard(this, &TForm1::SaveAs1Click));
+    connect(Close1, &QAction::triggered, this, Guard(this, &TForm1::Close1Click));
+    connect(ViewD, &QAction::triggered, this, Guard(this, &TForm1::ViewDClick));
+    connect(ViewO, &QAction::triggered, this, Guard(this, &TForm1::ViewOClick));
+    connect(Help2, &QAction::triggered, this, Guard(this, &TForm1::Help2Click));
+    connect(VerInfo, &QAction::triggered, this, Guard(this, &TForm1::VerInfoClick));
+    connect(FNotebook, &TWordNotebook::ModifiedChanged, this, [this](bool modified) {
+        if (modified)
+            MarkTitleModified();
+    });
 }
 
-TFileDialogSpec TForm1::InWordFileFolder(TFileDialogSpec spec) const {
-    if (!FFileName.isEmpty()) {
-        const QFileInfo file(FFileName);
-        if (file.absoluteDir().exists())
-            spec.Folder = file.absolutePath();
-    }
-    return spec;
+// The menu bar's commands that act on a tab, and the few requests one tab makes of another.
+void TForm1::BindTabs() {
+    connect(FSeiriItem, &QAction::triggered, this, Guard(FListTab, &TListTab::SeiriClick));
+    connect(FDeleteItem, &QAction::triggered, this, Guard(FListTab, &TListTab::sakujoClick));
+    connect(FNounsItem, &QAction::triggered, this, Guard(FSearchTab, &TSearchTab::N3Click));
+    connect(FAdjectivesItem, &QAction::triggered, this, Guard(FSearchTab, &TSearchTab::N4Click));
+    connect(FVerbsItem, &QAction::triggered, this, Guard(FSearchTab, &TSearchTab::N5Click));
+    connect(LogSave1, &QAction::triggered, this, Guard(FInfoTab, &TInfoTab::SaveLog1Click));
+    connect(LogOpen1, &QAction::triggered, this, Guard(FInfoTab, &TInfoTab::LogOpen1Click));
+    connect(FRabbitTimer, &QTimer::timeout, this, Guard(FInfoTab, &TInfoTab::Timer2Timer));
+    // The list shows the word before its page comes up; a search result brings the page up
+    // first. The Input tab's reset focuses the name field only on its own page, so the order
+    // is kept as each command always had it.
+    connect(FListTab, &TListTab::EditWordRequested, this, [this](int index) {
+        FInputTab->ShowWord(index);
+        PC->setCurrentWidget(FInputTab);
+    });
+    connect(FSearchTab, &TSearchTab::EditWordRequested, this, [this](int index) {
+        PC->setCurrentWidget(FInputTab);
+        FInputTab->ShowWord(index);
+    });
+    connect(FSearchTab, &TSearchTab::RaiseRequested, this,
+            [this] { PC->setCurrentWidget(FSearchTab); });
+}
+
+// Registering marks the caption at once; the idle tick writes the whole caption again later.
+void TForm1::MarkTitleModified() {
+    if (!windowTitle().contains(QLatin1Char('*')))
+        setWindowTitle(QStringLiteral("*") + windowTitle());
 }
 
 void TForm1::StatusText(const QString& text) {
     if (text.isEmpty())
-        StatusBar1->clearMessage();
+        FStatusBar->clearMessage();
     else
-        StatusBar1->showMessage(text);
+        FStatusBar->showMessage(text);
 }
 
 QString TForm1::StatusText() const {
-    return StatusBar1->currentMessage();
+    return FStatusBar->currentMessage();
+}
+
+QWidget* TForm1::StatusBar() {
+    return FStatusBar;
+}
+
+bool TForm1::IsCurrentPage(const QWidget* page) const {
+    return PC->currentWidget() == page;
+}
+
+void TForm1::PauseIdleRemarks() {
+    FIdleTimer->stop();
+}
+
+void TForm1::ResumeIdleRemarks() {
+    FIdleTimer->start();
 }
 
 void TForm1::FormCreate() {
     FRandom.Seed(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    FRabbit = TRabbitWalker();
+    FInfoTab->Rabbit() = TRabbitWalker();
     try {
         FHelpFile = FindHelpFile(QString::fromStdString(AppPath()));
     } catch (const std::exception&) {
-        WarnBox(HelpFileMissing);
+        FDialogs->WarnBox(HelpFileMissing);
     }
     QApplication::setApplicationName(QStringLiteral("Lopkin"));
-    FFileName.clear();
-    TangoList.Clear();
+    FNotebook->ForgetFileName();
     ResetAll();
-    if (!FCommandLine.isEmpty()) {
-        for (const QString& argument : FCommandLine)
-            if (IsWordFileArgument(argument))
-                TangoList.AppendFromFile(NativePath(argument));
-        FFileName = FCommandLine.size() == 1 ? FCommandLine.first() : QString();
-        RefreshListGrid();
-        FModified = false;
-    }
-    FSeiriRunning = false;
+    if (!FCommandLine.isEmpty())
+        FNotebook->LoadArguments(FCommandLine);
 }
 
 void TForm1::ResetAll() {
-    TangoList.Clear();
-    ListGrid->BeginUpdate();
-    for (int row = 0; row < ListGrid->RowCount(); ++row)
-        for (int col = 0; col < 3; ++col)
-            ListGrid->SetCells(col, row, std::string());
-    ListGrid->SetRowCount(2);
-    ListGrid->SetCells(0, 0, QStringToSjis(QStringLiteral("名前")).Bytes);
-    ListGrid->SetCells(1, 0, QStringToSjis(QStringLiteral("カナ")).Bytes);
-    ListGrid->SetCells(2, 0, QStringToSjis(QStringLiteral("品詞")).Bytes);
-    ListGrid->EndUpdate();
-
-    Edit1->clear();
-    Edit2->clear();
-    ComboBox1->setCurrentIndex(0);
-    // Equal limits: the box takes any number until a new word sets the upper one again.
-    InputNo->SetMinValue(0);
-    InputNo->SetMaxValue(0);
-    InputNo->SetValue(0);
-
-    FindEdit->clear();
-    FindCombo->setCurrentIndex(0);
-    FindList->Clear();
+    FNotebook->ClearWords();
+    FListTab->Reset();
+    FInputTab->Reset();
+    FSearchTab->Reset();
     StatusText(QStringLiteral("こんにちは。"));
 }
 
 void TForm1::FormShow() {
-    CLSBtnClick();
+    FInfoTab->CLSBtnClick();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -186,18 +194,19 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::Timer1Timer() {
-    setWindowTitle((FModified ? QStringLiteral("*") : QString()) + FileNamePart(FFileName) +
+    setWindowTitle((FNotebook->Modified() ? QStringLiteral("*") : QString()) +
+                   FileNamePart(FNotebook->FileName()) +
                    QStringLiteral(" [Lopkin]"));
     QString text;
     QWidget* page = PC->currentWidget();
-    if (page == TabSheet1) {
+    if (page == FListTab) {
         if (Random(2) == 0)
-            text = QString::number(TangoList.Count()) + QStringLiteral(" 個の単語があるぴょん。");
+            text = QString::number(FNotebook->Words().Count()) + QStringLiteral(" 個の単語があるぴょん。");
         else
             text = ListRemarks[Random(ListRemarks.size())];
-    } else if (page == TabSheet2) {
+    } else if (page == FInputTab) {
         text = InputRemarks[Random(InputRemarks.size())];
-    } else if (page == TabSheet3) {
+    } else if (page == FSearchTab) {
         text = SerchRemarks[Random(SerchRemarks.size())];
     }
     StatusText(text);
@@ -209,58 +218,46 @@ void TForm1::New1Click() {
         return;
     FDialogs->Beep();
     ResetAll();
-    FFileName.clear();
+    FNotebook->ForgetFileName();
 }
 
 void TForm1::Open1Click() {
-    const QStringList files = FDialogs->OpenFiles(InWordFileFolder(OpDlg));
-    if (!files.isEmpty()) {
-        if (TangoList.Count() > 0) {
-            if (FDialogs->AskYesNo(ResetCaption,
-                                   QStringLiteral("編集中のデータを破棄してもよろしいですか？")) !=
-                TAnswer::anYes)
-                return;
-            FDialogs->Beep();
-            ResetAll();
-        }
-        if (files.size() == 1) {
-            TangoList.LoadFromFile(NativePath(files.first()));
-            // Also a name that does not exist yet: the next Save creates it.
-            FFileName = files.first();
-        } else {
-            TangoList.Clear();
-            for (const QString& file : files)
-                TangoList.AppendFromFile(NativePath(file));
-            FFileName.clear();
-        }
-        FModified = false;
+    const QStringList files = FDialogs->OpenFiles(FNotebook->InWordFileFolder(OpDlg));
+    if (files.isEmpty()) {
+        // Refreshed even after a cancel: the number box goes to the empty slot after the last word.
+        FNotebook->Refresh();
+        return;
     }
-    // Refreshed even after a cancel: the number box goes to the empty slot after the last word.
-    RefreshListGrid();
+    if (FNotebook->Words().Count() > 0) {
+        if (FDialogs->AskYesNo(ResetCaption,
+                               QStringLiteral("編集中のデータを破棄してもよろしいですか？")) !=
+            TAnswer::anYes)
+            return;
+        FDialogs->Beep();
+        ResetAll();
+    }
+    FNotebook->Open(files);
 }
 
 void TForm1::SaveAs1Click() {
-    const QString file = FDialogs->SaveFile(InWordFileFolder(SvDlg));
+    const QString file = FDialogs->SaveFile(FNotebook->InWordFileFolder(SvDlg));
     if (file.isEmpty())
         return;
-    TangoList.SaveToFile(NativePath(file));
-    FFileName = file;
-    FModified = false;
+    FNotebook->SaveAs(file);
 }
 
 void TForm1::Save2Click() {
-    if (FFileName.isEmpty()) {
+    if (FNotebook->FileName().isEmpty()) {
         SaveAs1Click();
         return;
     }
-    StatusText(QStringLiteral("Save >") + FileNamePart(FFileName));
-    TangoList.SaveToFile(NativePath(FFileName));
+    StatusText(QStringLiteral("Save >") + FileNamePart(FNotebook->FileName()));
+    FNotebook->Save();
     FDialogs->Beep();
-    FModified = false;
 }
 
 bool TForm1::FormClose() {
-    if (!FModified)
+    if (!FNotebook->Modified())
         return true;
     switch (FDialogs->AskYesNoCancel(QStringLiteral("Lopkinの終了確認"),
                                      QStringLiteral("データ内容が変更されています。保存しますか？"))) {
@@ -268,7 +265,7 @@ bool TForm1::FormClose() {
         // Always with the dialog. Cancelling it keeps the window open: the user asked to save,
         // and quitting then would throw the changes away.
         SaveAs1Click();
-        return !FModified;
+        return !FNotebook->Modified();
     case TAnswer::anNo:
         return true;
     case TAnswer::anCancel:
@@ -292,9 +289,7 @@ void TForm1::Close1Click() {
 }
 
 void TForm1::FormResize() {
-    // The window's frame adds 8 x 46 around the client area, so the list keeps 161 x 105 in the
-    // layout's 186 x 224 client area.
-    FindList->resize(FClientArea->width() - 25, FClientArea->height() - 119);
+    FSearchTab->FitToClientArea(FClientArea->size());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -324,7 +319,7 @@ void TForm1::ViewOClick() {
 void TForm1::Help2Click() {
     // The help window stands in for the system's help viewer, which reported a missing file.
     if (!QFileInfo::exists(FHelpFile)) {
-        WarnBox(HelpFileMissing);
+        FDialogs->WarnBox(HelpFileMissing);
         return;
     }
     if (!FHelpWindow)

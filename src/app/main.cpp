@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/NativePath.h"
+#include "gui/notebook/NativePath.h"
 #include "app/TLopkinApplication.h"
 #include "app/UTango.h"
 

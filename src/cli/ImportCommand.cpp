@@ -4,9 +4,9 @@
 #include "cli/IpaCsvSource.h"
 #include "cli/TextSource.h"
 #include "cli/TUsageError.h"
-#include "readings/TMecabModel.h"
-#include "words/LopkinErrors.h"
-#include "words/WordFile.h"
+#include "core/readings/TMecabModel.h"
+#include "core/words/LopkinErrors.h"
+#include "core/words/WordFile.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "cli/ImportSource.h"
 
 #include "cli/IpaCsvSource.h"
-#include "words/HinsiLabels.h"
-#include "words/WordFile.h"
+#include "core/words/HinsiLabels.h"
+#include "core/words/WordFile.h"
 
 #include <algorithm>
 #include <vector>

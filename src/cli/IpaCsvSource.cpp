@@ -1,9 +1,9 @@
 #include "cli/IpaCsvSource.h"
 
-#include "words/Cp932Codec.h"
-#include "words/HinsiLabels.h"
-#include "words/SjisText.h"
-#include "words/TIconv.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/HinsiLabels.h"
+#include "core/words/SjisText.h"
+#include "core/words/TIconv.h"
 
 #include <algorithm>
 

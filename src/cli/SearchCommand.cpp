@@ -2,15 +2,15 @@
 
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
-#include "readings/GuessReading.h"
-#include "readings/TMecabModel.h"
-#include "search/SoundSearchText.h"
-#include "search/WordTip.h"
-#include "words/Cp932Codec.h"
-#include "words/LopkinErrors.h"
-#include "words/TFileBytes.h"
-#include "words/TTangoList.h"
-#include "words/WordFile.h"
+#include "core/readings/GuessReading.h"
+#include "core/readings/TMecabModel.h"
+#include "core/search/SoundSearchText.h"
+#include "core/search/WordTip.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/LopkinErrors.h"
+#include "core/words/TFileBytes.h"
+#include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <algorithm>
 #include <cstdint>

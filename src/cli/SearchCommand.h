@@ -2,7 +2,7 @@
 // What lopkin-search does once its command line is understood.
 
 #include "cli/TSearchArguments.h"
-#include "search/TFindLines.h"
+#include "core/search/TFindLines.h"
 
 #include <cstdio>
 #include <ostream>

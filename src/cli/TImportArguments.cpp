@@ -1,7 +1,7 @@
 #include "cli/TImportArguments.h"
 
 #include "cli/TUsageError.h"
-#include "words/HinsiLabels.h"
+#include "core/words/HinsiLabels.h"
 
 #include <algorithm>
 #include <array>

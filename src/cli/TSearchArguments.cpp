@@ -1,7 +1,7 @@
 #include "cli/TSearchArguments.h"
 
 #include "cli/TUsageError.h"
-#include "words/HinsiLabels.h"
+#include "core/words/HinsiLabels.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 //   lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...
 //   lopkin-search --help
 
-#include "search/Searches.h"
+#include "core/search/Searches.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // The words lopkin-import gathers from all its sources, in order: a name seen before is left
 // out, so the first one wins, as the List tab's organise pass would leave the list.
 
-#include "words/TTangoList.h"
+#include "core/words/TTangoList.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "cli/TextSource.h"
 
-#include "readings/GuessReading.h"
-#include "readings/TMecabModel.h"
-#include "words/Cp932Codec.h"
+#include "core/readings/GuessReading.h"
+#include "core/readings/TMecabModel.h"
+#include "core/words/Cp932Codec.h"
 
 #include <unordered_set>
 

@@ -4,7 +4,7 @@
 #include "FixtureText.h"
 #include "RunProgram.h"
 #include "TempDir.h"
-#include "words/TTangoList.h"
+#include "core/words/TTangoList.h"
 
 #include <gtest/gtest.h>
 

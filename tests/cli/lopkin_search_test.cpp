@@ -2,11 +2,11 @@
 
 #include "FixtureText.h"
 #include "RunProgram.h"
-#include "readings/TMecabModel.h"
-#include "search/Searches.h"
-#include "words/Cp932Codec.h"
-#include "words/HinsiLabels.h"
-#include "words/TTangoList.h"
+#include "core/readings/TMecabModel.h"
+#include "core/search/Searches.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/HinsiLabels.h"
+#include "core/words/TTangoList.h"
 
 #include <gtest/gtest.h>
 

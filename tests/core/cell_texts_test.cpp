@@ -1,4 +1,4 @@
-#include "controls/TCellTexts.h"
+#include "core/grid/TCellTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "words/Cp932Codec.h"
+#include "core/words/Cp932Codec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // case, among the words still there, exactly as deleting IndexOf's word name by name would.
 
 #include "FixtureText.h"
-#include "words/Cp932Codec.h"
-#include "words/DeleteByNames.h"
-#include "words/LopkinErrors.h"
-#include "words/SjisText.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/DeleteByNames.h"
+#include "core/words/LopkinErrors.h"
+#include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 

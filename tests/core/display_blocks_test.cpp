@@ -1,4 +1,4 @@
-#include "rabbit/DisplayBlocks.h"
+#include "core/log/DisplayBlocks.h"
 
 #include <gtest/gtest.h>
 

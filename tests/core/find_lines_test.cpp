@@ -3,9 +3,9 @@
 // word their text names.
 
 #include "FixtureText.h"
-#include "search/Searches.h"
-#include "search/TFindLines.h"
-#include "words/SjisText.h"
+#include "core/search/Searches.h"
+#include "core/search/TFindLines.h"
+#include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The reading field's input mode: every kana typed into it becomes full-width katakana.
 
 #include "FixtureText.h"
-#include "words/Cp932Codec.h"
-#include "words/SjisText.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 

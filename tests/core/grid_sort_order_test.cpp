@@ -1,4 +1,4 @@
-#include "controls/GridSortOrder.h"
+#include "core/grid/GridSortOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Readings guessed for written forms, with the IPA dictionary that tools/install-deps installs.
 
 #include "FixtureText.h"
-#include "readings/GuessReading.h"
-#include "readings/TMecabModel.h"
-#include "search/Searches.h"
-#include "search/SoundSearchText.h"
+#include "core/readings/GuessReading.h"
+#include "core/readings/TMecabModel.h"
+#include "core/search/Searches.h"
+#include "core/search/SoundSearchText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "search/KanaToVowels.h"
-#include "words/Cp932Codec.h"
-#include "words/SjisText.h"
+#include "core/search/KanaToVowels.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 

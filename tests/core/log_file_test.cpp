@@ -1,7 +1,7 @@
 #include "TempDir.h"
-#include "rabbit/LogFile.h"
-#include "words/LopkinErrors.h"
-#include "words/WordFile.h"
+#include "core/log/LogFile.h"
+#include "core/words/LopkinErrors.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "FixtureText.h"
-#include "rabbit/HaikuMaker.h"
-#include "rabbit/PickTango.h"
-#include "rabbit/RabbitLines.h"
-#include "rabbit/SentenceMaker.h"
-#include "search/KanaToVowels.h"
-#include "words/Cp932Codec.h"
-#include "words/HinsiLabels.h"
-#include "words/TRandom.h"
-#include "words/TTangoList.h"
+#include "core/talk/HaikuMaker.h"
+#include "core/talk/PickTango.h"
+#include "core/talk/RabbitLines.h"
+#include "core/talk/SentenceMaker.h"
+#include "core/search/KanaToVowels.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/HinsiLabels.h"
+#include "core/words/TRandom.h"
+#include "core/words/TTangoList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rabbit/TRabbitWalker.h"
+#include "core/talk/TRabbitWalker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "rabbit/TRtfReader.h"
-#include "words/WordFile.h"
+#include "core/log/TRtfReader.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "FixtureText.h"
-#include "search/Searches.h"
-#include "search/TFindLines.h"
-#include "search/TVowelStrings.h"
-#include "words/Cp932Codec.h"
-#include "words/HinsiLabels.h"
+#include "core/search/Searches.h"
+#include "core/search/TFindLines.h"
+#include "core/search/TVowelStrings.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/HinsiLabels.h"
 
-#include "words/SjisText.h"
+#include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 

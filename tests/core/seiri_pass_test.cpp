@@ -1,5 +1,5 @@
-#include "words/TSeiriPass.h"
-#include "words/TRandom.h"
+#include "core/words/TSeiriPass.h"
+#include "core/words/TRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "words/TWordFileLines.h"
-#include "words/WordFile.h"
-#include "words/WordFilePieces.h"
+#include "core/words/TWordFileLines.h"
+#include "core/words/WordFile.h"
+#include "core/words/WordFilePieces.h"
 
 #include <gtest/gtest.h>
 

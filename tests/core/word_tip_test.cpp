@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "FixtureText.h"
-#include "search/TFindLines.h"
-#include "search/WordTip.h"
+#include "core/search/TFindLines.h"
+#include "core/search/WordTip.h"
 
 TEST(WordTip, NamesTheWordOfAResultLineWithItsVowels) {
     TTangoList list;

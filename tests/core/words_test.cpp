@@ -1,13 +1,13 @@
 #include "TempDir.h"
 #include "FixtureText.h"
-#include "words/Cp932Codec.h"
-#include "words/LopkinErrors.h"
-#include "words/SjisText.h"
-#include "words/TFileBytes.h"
-#include "words/TRandom.h"
-#include "words/TTangoList.h"
-#include "words/U_vb.h"
-#include "words/WordFile.h"
+#include "core/words/Cp932Codec.h"
+#include "core/words/LopkinErrors.h"
+#include "core/words/SjisText.h"
+#include "core/words/TFileBytes.h"
+#include "core/words/TRandom.h"
+#include "core/words/TTangoList.h"
+#include "core/words/U_vb.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The flat colour button driven through real mouse and key events: bevel states, when it
 // clicks and when it does not, the drop-down menu, lost clicks, the access letter and its pixels.
 #define QTEST_QPA_MOUSE_HANDLING  // through the window: enter, leave and double clicks as for real
-#include "controls/TCuteButton.h"
-#include "controls/TCuteButtonTimer.h"
+#include "gui/widgets/TCuteButton.h"
+#include "gui/widgets/TCuteButtonTimer.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -22,8 +22,10 @@
 #include "TScriptedDialogs.h"
 #include "app/HelpFile.h"
 #include "app/TLopkinApplication.h"
-#include "app/TQtDialogs.h"
+#include "gui/dialogs/TQtDialogs.h"
 #include "app/UTango.h"
+#include <QAction>
+#include "Control.h"
 
 namespace {
 
@@ -164,10 +166,10 @@ private slots:
         for (const QString& current : {file, QString()}) {
             TScriptedDialogs* dialogs = nullptr;
             auto form = MakeTestWindow(current.isEmpty() ? QStringList() : QStringList{current}, dialogs);
-            form->Open1->trigger();
-            form->SaveAs1->trigger();
-            form->LogSave1->trigger();
-            form->LogOpen1->trigger();
+            Control<QAction>(form.get(), "Open1")->trigger();
+            Control<QAction>(form.get(), "SaveAs1")->trigger();
+            Control<QAction>(form.get(), "LogSave1")->trigger();
+            Control<QAction>(form.get(), "LogOpen1")->trigger();
             QStringList asked;
             for (const TAsked& question : dialogs->Asked)
                 if (question.Kind.contains(QStringLiteral("File")))

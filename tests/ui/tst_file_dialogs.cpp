@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "app/TQtDialogs.h"
+#include "gui/dialogs/TQtDialogs.h"
 
 namespace {
 

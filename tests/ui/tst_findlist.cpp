@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "search/TFindList.h"
-#include "search/TFindListModel.h"
+#include "gui/search/TFindList.h"
+#include "gui/search/TFindListModel.h"
 
 namespace {
 

@@ -15,10 +15,14 @@
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "app/TPushButton.h"
+#include "gui/widgets/TPushButton.h"
 #include "app/UTango.h"
-#include "readings/TMecabModel.h"
-#include "views/TSpinEdit.h"
+#include "core/readings/TMecabModel.h"
+#include "gui/input/TSpinEdit.h"
+#include <QWidget>
+#include "gui/input/TInputTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -44,8 +48,8 @@ private:
     std::unique_ptr<TForm1> FForm;
     TScriptedDialogs* FDialogs = nullptr;
 
-    QLineEdit* Name() const { return FForm->Edit1; }
-    QLineEdit* Reading() const { return FForm->Edit2; }
+    QLineEdit* Name() const { return Control<QLineEdit>(FForm.get(), "Edit1"); }
+    QLineEdit* Reading() const { return Control<QLineEdit>(FForm.get(), "Edit2"); }
 
     // As fcitx5 and ibus send a conversion: preedit steps, the commit, then an empty preedit.
     void Compose(const QList<TImStep>& steps) {
@@ -74,7 +78,7 @@ private slots:
     }
     void init() {
         FForm = MakeTestWindow(QStringList(), FDialogs);
-        FForm->PC->setCurrentWidget(FForm->TabSheet2);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
         Name()->setFocus();
@@ -161,31 +165,31 @@ private slots:
     void aPasteAfterAnInputMethodCommitIsGuessedAgain() {
         Compose({Preedit("ねこ"), Preedit("猫"), Commit("猫")});
         QCOMPARE(Reading()->text(), QStringLiteral("ﾈｺ"));
-        FForm->Button1Click();
+        FForm->InputTab().Button1Click();
         Paste(QStringLiteral("林檎"));
         QCOMPARE(Reading()->text(), QStringLiteral("ﾘﾝｺﾞ"));
     }
 
     void commandsThatFillTheFieldsGuessNothing() {
-        FForm->TangoList.Add(Sjis("猫"), "", Sjis("名詞"));
-        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("猫"), "", Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         // A stored reading is not a guess, even where it could pass for one.
-        FForm->InputNo->SetValue(1);
+        Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(1);
         Name()->selectAll();
         Paste(QStringLiteral("猫"));
         QCOMPARE(Reading()->text(), QStringLiteral("ｲﾇ"));
         // Showing a word leaves its empty reading empty.
-        FForm->InputNo->SetValue(0);
+        Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
         QCOMPARE(Name()->text(), QStringLiteral("猫"));
         QCOMPARE(Reading()->text(), QString());
         // Registering and reset leave both fields empty.
-        FForm->InputNo->SetValue(2);
+        Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(2);
         Paste(QStringLiteral("林檎"));
         QCOMPARE(Reading()->text(), QStringLiteral("ﾘﾝｺﾞ"));
-        QTest::mouseClick(FForm->TorokuBtn, Qt::LeftButton);
-        QCOMPARE(FForm->TangoList.Count(), 3);
+        QTest::mouseClick(Control<TPushButton>(FForm.get(), "TorokuBtn"), Qt::LeftButton);
+        QCOMPARE(FForm->Notebook().Words().Count(), 3);
         std::string name, kana, hinsi;
-        FForm->TangoList.Get(2, name, kana, hinsi);
+        FForm->Notebook().Words().Get(2, name, kana, hinsi);
         QCOMPARE(kana, Sjis("ﾘﾝｺﾞ"));
         QCOMPARE(Name()->text(), QString());
         QCOMPARE(Reading()->text(), QString());

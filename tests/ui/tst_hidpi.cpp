@@ -9,6 +9,8 @@
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
+#include "gui/info/TInfoTab.h"
+#include "Control.h"
 
 class TestHiDpi : public QObject {
     Q_OBJECT
@@ -28,9 +30,9 @@ private slots:
 
     void rabbitFramesAreTheSharpPictures() {
         const char* files[] = {":/lopkin/Rabbit0@2x.png", ":/lopkin/Rabbit1@2x.png", ":/lopkin/Rabbit2@2x.png"};
-        QCOMPARE(FForm->imglst2.size(), 3);
+        QCOMPARE(FForm->InfoTab().RabbitPictures().size(), 3);
         for (int i = 0; i < 3; ++i) {
-            const QImage& frame = FForm->imglst2[i];
+            const QImage& frame = FForm->InfoTab().RabbitPictures()[i];
             QCOMPARE(frame.deviceIndependentSize(), QSizeF(32, 32));
             QCOMPARE(frame.convertToFormat(QImage::Format_ARGB32),
                      QImage(QString::fromLatin1(files[i])).convertToFormat(QImage::Format_ARGB32));
@@ -42,8 +44,8 @@ private slots:
             QToolButton* Button;
             const char* File;
         };
-        const TCase cases[] = {{FForm->BtnBackTop, ":/lopkin/BtnFirst@2x.png"},
-                               {FForm->LastDataBtn, ":/lopkin/BtnLast@2x.png"}};
+        const TCase cases[] = {{Control<QToolButton>(FForm.get(), "BtnBackTop"), ":/lopkin/BtnFirst@2x.png"},
+                               {Control<QToolButton>(FForm.get(), "LastDataBtn"), ":/lopkin/BtnLast@2x.png"}};
         for (const TCase& c : cases) {
             const QImage sharp = QImage(QString::fromLatin1(c.File)).convertToFormat(QImage::Format_ARGB32);
             for (auto [mode, left] : {std::pair{QIcon::Normal, 0}, std::pair{QIcon::Disabled, 32}}) {
@@ -56,7 +58,7 @@ private slots:
 
     void layoutKeepsItsLogicalSizes() {
         QCOMPARE(FForm->centralWidget()->size(), QSize(186, 224));
-        QCOMPARE(FForm->Edit1->geometry(), QRect(40, 40, 129, 20));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->geometry(), QRect(40, 40, 129, 20));
         QCOMPARE(FForm->grab().devicePixelRatio(), 2.0);
     }
 };

@@ -18,13 +18,19 @@
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "app/HomePage.h"
-#include "app/TImage.h"
+#include "gui/common/HomePage.h"
+#include "gui/widgets/TImage.h"
 #include "app/UTango.h"
-#include "controls/TCuteButton.h"
-#include "rabbit/DisplayBlocks.h"
-#include "rabbit/LogFile.h"
-#include "words/SjisQString.h"
+#include "gui/widgets/TCuteButton.h"
+#include "core/log/DisplayBlocks.h"
+#include "core/log/LogFile.h"
+#include "gui/text/SjisQString.h"
+#include <QAction>
+#include <QWidget>
+#include "gui/widgets/TLogMemo.h"
+#include "gui/info/TInfoTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -119,13 +125,13 @@ private:
     TScriptedDialogs* FDialogs = nullptr;
 
     QString PathOf(const QString& name) const { return FDir.filePath(name); }
-    QTextEdit* Memo() const { return FForm->Memo1; }
+    QTextEdit* Memo() const { return Control<TLogMemo>(FForm.get(), "Memo1"); }
 
     void Start() {
         FForm.reset();
         FForm = MakeTestWindow(QStringList(), FDialogs);
         FForm->RandomGenerator().Seed(SeedWithoutHops);
-        FForm->PC->setCurrentWidget(FForm->TabSheet4);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet4"));
         FForm->show(); // the first showing writes the banner
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
@@ -134,14 +140,14 @@ private:
 
     void OpenLog(const QString& path) {
         FDialogs->OpenResults << QStringList{path};
-        FForm->LogOpen1->trigger();
+        Control<QAction>(FForm.get(), "LogOpen1")->trigger();
     }
 
     QByteArray SavedLog() {
         const QString path = PathOf("saved.txt");
         QFile::remove(path);
         FDialogs->SaveResults << path;
-        FForm->SaveLog1->trigger();
+        Control<QAction>(FForm.get(), "SaveLog1")->trigger();
         return FileBytes(path);
     }
 
@@ -183,7 +189,7 @@ private:
         return block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
     }
 
-    QPoint RabbitAt() const { return FForm->imgRabit->pos(); }
+    QPoint RabbitAt() const { return Control<TImage>(FForm.get(), "imgRabit")->pos(); }
 
     // Every run of the log with its paragraph's alignment and its whole character format, then
     // the format the next text will take.
@@ -214,7 +220,7 @@ private slots:
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral("abc"));
         Memo()->setTextCursor(cursor);
-        FForm->SpeakBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SpeakBtn")->Click();
         // The empty line before a sentence only supplies the break "abc" lacked.
         const QStringList lines = Memo()->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 6); // Lopkin, By Morifune, empty, abc, the sentence, empty
@@ -235,7 +241,7 @@ private slots:
         QCOMPARE(FormatOf(author).fontPointSize(), 9.0);
 
         // What follows the banner is left-aligned, black and 9 points.
-        FForm->SpeakBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SpeakBtn")->Click();
         const QTextBlock sentence = Block(Memo()->document()->blockCount() - 2);
         QVERIFY(sentence.text().endsWith(QStringLiteral("。")));
         QCOMPARE(AlignmentOf(sentence), Qt::AlignLeft);
@@ -245,15 +251,15 @@ private slots:
 
     void everyRabbitLineFollowsOneEmptyLine() {
         Start();
-        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         struct {
             TCuteButton* button;
             QRegularExpression line;
         } cases[] = {
-            {FForm->SpeakBtn, QRegularExpression(QStringLiteral("^.+。$"))},
-            {FForm->CuteButton1,
+            {Control<TCuteButton>(FForm.get(), "SpeakBtn"), QRegularExpression(QStringLiteral("^.+。$"))},
+            {Control<TCuteButton>(FForm.get(), "CuteButton1"),
              QRegularExpression(QStringLiteral("^(\"犬\"って素敵！|\".+\" って知ってる？)$"))},
-            {FForm->HaikuBtn, QRegularExpression(QStringLiteral("^犬(なれば|だけど)　.+　犬(なれば|だけど)$"))},
+            {Control<TCuteButton>(FForm.get(), "HaikuBtn"), QRegularExpression(QStringLiteral("^犬(なれば|だけど)　.+　犬(なれば|だけど)$"))},
         };
         for (const auto& c : cases) {
             const QStringList before = Lines();
@@ -268,42 +274,42 @@ private slots:
 
     void theHealthCheckCountsTheWordsInTwoSizes() {
         Start();
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(Lines().mid(3), (QStringList{"", "健康状態チェック！", "", "現在の単語数 = 0", ""}));
         const int blocks = Memo()->document()->blockCount();
         QCOMPARE(FormatOf(Block(blocks - 4)).fontPointSize(), 12.0);
         QCOMPARE(FormatOf(Block(blocks - 2)).fontPointSize(), 9.0);
-        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
-        FForm->SysInfoBtn->Click();
+        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(Lines()[Lines().size() - 2], QStringLiteral("現在の単語数 = 1"));
     }
 
     void theRabbitWalksOnlyOnTheInfoTab() {
         Start();
-        const int left = FForm->Memo1->x();
-        QCOMPARE(FForm->Memo1->width(), 161);
+        const int left = Control<TLogMemo>(FForm.get(), "Memo1")->x();
+        QCOMPARE(Control<TLogMemo>(FForm.get(), "Memo1")->width(), 161);
         // 16 pixels a step, turning past 129 and below 0, shown one step late.
         const QList<int> offsets = {0,   16,  32, 48, 64, 80, 96, 112, 128, 144, 128,
                                     112, 96,  80, 64, 48, 32, 16, 0,   -16, 0,   16};
         for (int i = 0; i < offsets.size(); ++i) {
-            FForm->Timer2Timer();
+            FForm->InfoTab().Timer2Timer();
             QCOMPARE(RabbitAt(), QPoint(left + offsets[i], 144));
-            QCOMPARE(FForm->imgRabit->Picture(), FForm->imglst2[i % 2]);
+            QCOMPARE(Control<TImage>(FForm.get(), "imgRabit")->Picture(), FForm->InfoTab().RabbitPictures()[i % 2]);
         }
-        const TRabbitWalker before = FForm->FRabbit;
-        FForm->PC->setCurrentWidget(FForm->TabSheet1);
-        FForm->Timer2Timer();
+        const TRabbitWalker before = FForm->InfoTab().Rabbit();
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet1"));
+        FForm->InfoTab().Timer2Timer();
         QCOMPARE(RabbitAt(), QPoint(left + 16, 144));
-        QCOMPARE(FForm->FRabbit.FHopX, before.FHopX);
-        QCOMPARE(FForm->FRabbit.FFrame, before.FFrame);
+        QCOMPARE(FForm->InfoTab().Rabbit().FHopX, before.FHopX);
+        QCOMPARE(FForm->InfoTab().Rabbit().FFrame, before.FFrame);
     }
 
     void aHopLiftsTheImageAndLetsItSink() {
         Start();
-        FForm->FRabbit.FHopHeight = 10;
+        FForm->InfoTab().Rabbit().FHopHeight = 10;
         QList<int> tops;
         for (int i = 0; i < 6; ++i) {
-            FForm->Timer2Timer();
+            FForm->InfoTab().Timer2Timer();
             tops << RabbitAt().y();
         }
         QCOMPARE(tops, (QList<int>{134, 137, 140, 143, 146, 144}));
@@ -311,35 +317,35 @@ private slots:
 
     void aStrikeColoursTheLogAndStunsTheRabbit() {
         Start();
-        FForm->FRabbit.FHopHeight = 6;
-        FForm->Timer2Timer();
+        FForm->InfoTab().Rabbit().FHopHeight = 6;
+        FForm->InfoTab().Timer2Timer();
         const QPoint struckAt = RabbitAt();
         QCOMPARE(struckAt.y(), 138);
-        const QString labelStyle = FForm->Label4->styleSheet();
+        const QString labelStyle = Control<QLabel>(FForm.get(), "Label4")->styleSheet();
 
-        FForm->TatakuBtn->Click();
+        Control<TCuteButton>(FForm.get(), "TatakuBtn")->Click();
         QCOMPARE(Lines().mid(Lines().size() - 3), (QStringList{"", "いたっ-----------------", ""}));
         const QColor colour = FormatOf(Block(Memo()->document()->blockCount() - 2)).foreground().color();
         QVERIFY(colour != QColor(Qt::white));
-        QVERIFY(FForm->Label4->styleSheet() != labelStyle);
-        QCOMPARE(FForm->imgRabit->Picture(), FForm->imglst2[2]);
+        QVERIFY(Control<QLabel>(FForm.get(), "Label4")->styleSheet() != labelStyle);
+        QCOMPARE(Control<TImage>(FForm.get(), "imgRabit")->Picture(), FForm->InfoTab().RabbitPictures()[2]);
         // Stunned for the strike's own step and two timer steps, then the hop goes on down.
         for (int i = 0; i < 2; ++i) {
-            FForm->Timer2Timer();
+            FForm->InfoTab().Timer2Timer();
             QCOMPARE(RabbitAt(), struckAt);
-            QCOMPARE(FForm->imgRabit->Picture(), FForm->imglst2[2]);
+            QCOMPARE(Control<TImage>(FForm.get(), "imgRabit")->Picture(), FForm->InfoTab().RabbitPictures()[2]);
         }
-        FForm->Timer2Timer();
+        FForm->InfoTab().Timer2Timer();
         QCOMPARE(RabbitAt(), QPoint(struckAt.x(), 141));
 
         // The next line keeps the strike's colour.
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(FormatOf(Block(Memo()->document()->blockCount() - 2)).foreground().color(), colour);
     }
 
     void catchingTheRabbitBeepsAndInvites() {
         Start();
-        emit FForm->imgRabit->clicked();
+        emit Control<TImage>(FForm.get(), "imgRabit")->clicked();
         QCOMPARE(FDialogs->Beeps, 1);
         QCOMPARE(Lines().mid(3), (QStringList{"----------------", "捕まえられちゃった！！", "",
                                               "ＨＰにも遊びに来てね！", HomePageAddress(), ""}));
@@ -359,7 +365,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, hint);
         Start();
-        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         FForm->StatusText(QString());
         QWidget* widget = FForm->findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -370,23 +376,23 @@ private slots:
 
     void aSavedLogOpensAsTheSameLines() {
         Start();
-        FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
-        FForm->TatakuBtn->Click();
-        FForm->SpeakBtn->Click();
-        FForm->SysInfoBtn->Click();
+        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        Control<TCuteButton>(FForm.get(), "TatakuBtn")->Click();
+        Control<TCuteButton>(FForm.get(), "SpeakBtn")->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         const QString saved = Memo()->toPlainText();
         const QString path = PathOf("log.txt");
         FDialogs->SaveResults << path;
-        FForm->SaveLog1->trigger();
+        Control<QAction>(FForm.get(), "SaveLog1")->trigger();
         QCOMPARE(FDialogs->AskedOf("SaveFile").first().Caption, QStringLiteral("sdLog"));
         const QByteArray bytes = FileBytes(path);
         QVERIFY(bytes.startsWith("Lopkin\r\nBy Morifune\r\n\r\n\r\n\x82\xA2\x82\xBD\x82\xC1---"));
         QVERIFY(bytes.endsWith("= 1\r\n"));
         QCOMPARE(Memo()->toPlainText(), saved); // saving leaves the log alone
 
-        FForm->CLSBtnClick();
+        FForm->InfoTab().CLSBtnClick();
         FDialogs->OpenResults << QStringList{path};
-        FForm->LogOpen1->trigger();
+        Control<QAction>(FForm.get(), "LogOpen1")->trigger();
         QCOMPARE(FDialogs->AskedOf("OpenFile").first().Caption, QStringLiteral("odLog"));
         QCOMPARE(Memo()->toPlainText(), saved);
         // A plain log has no colours or sizes of its own.
@@ -397,7 +403,7 @@ private slots:
     void aLogWrittenByAWordProcessorOpensWithItsFormats() {
         Start();
         FDialogs->OpenResults << QStringList{QStringLiteral(LOPKIN_TEST_DATA_DIR "/log_libreoffice.rtf")};
-        FForm->OpenLog1->trigger();
+        Control<QAction>(FForm.get(), "OpenLog1")->trigger();
         QCOMPARE(Lines(), (QStringList{"Lopkin", "By Morifune", "健康状態チェック！", "現在の単語数 = 3",
                                         "太字と斜体と下線、ソ\\表{}", "緑の右寄せ", ""}));
         QCOMPARE(AlignmentOf(Block(0)), Qt::AlignHCenter);
@@ -422,7 +428,7 @@ private slots:
 
     void clearingAfterAFormattedLogLooksAsAfterStartUp() {
         Start();
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         const QStringList afterStartUp = Formats();
 
         // A log that ends bold, italic, underlined, red and large.
@@ -432,24 +438,24 @@ private slots:
         file.write(R"({\rtf1{\colortbl;\red255\green0\blue0;}\qr\b\i\ul\cf1\fs48 loud\par})");
         file.close();
         FDialogs->OpenResults << QStringList{log};
-        FForm->OpenLog1->trigger();
+        Control<QAction>(FForm.get(), "OpenLog1")->trigger();
         QCOMPARE(Memo()->currentCharFormat().fontWeight(), int(QFont::Bold));
 
-        FForm->CLSBtn->Click();
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "CLSBtn")->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(Formats(), afterStartUp);
     }
 
     void aShiftJisRichTextLogOpensAndSavesItsLines() {
         Start();
         FDialogs->OpenResults << QStringList{QStringLiteral(LOPKIN_TEST_DATA_DIR "/log_richedit.rtf")};
-        FForm->LogOpen1->trigger();
+        Control<QAction>(FForm.get(), "LogOpen1")->trigger();
         // A line break inside a paragraph and a fixed blank are plain lines and blanks to save.
         const QStringList lines = {"Lopkin", "By Morifune", "", "いたっ-----------------",
                                    "ソ表\t太字 斜体", "あx y\u2014z", "w", "café", ""};
         QCOMPARE(Lines(), lines);
         FDialogs->SaveResults << PathOf("richedit.txt");
-        FForm->SaveLog1->trigger();
+        Control<QAction>(FForm.get(), "SaveLog1")->trigger();
         // The em dash has a Shift-JIS form, the accented letter has none: the save is refused
         // and names it.
         QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
@@ -465,10 +471,10 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("old log\r\n");
         }
-        FForm->MemoWriteLine(QStringLiteral("うさぎ😀"));
+        Control<TLogMemo>(FForm.get(), "Memo1")->WriteLine(QStringLiteral("うさぎ😀"));
         FDialogs->SaveResults << path << PathOf("new.txt");
-        FForm->LogSave1->trigger();
-        FForm->LogSave1->trigger();
+        Control<QAction>(FForm.get(), "LogSave1")->trigger();
+        Control<QAction>(FForm.get(), "LogSave1")->trigger();
         const QList<TAsked> warnings = FDialogs->AskedOf("WarnBox");
         QCOMPARE(warnings.size(), 2);
         QVERIFY2(warnings.first().Text.contains(QStringLiteral("😀")), qPrintable(warnings.first().Text));
@@ -494,7 +500,7 @@ private slots:
             file.write(rtf.data(), static_cast<qint64>(rtf.size()));
         }
         FDialogs->OpenResults << QStringList{path};
-        FForm->LogOpen1->trigger();
+        Control<QAction>(FForm.get(), "LogOpen1")->trigger();
 
         const TRichText expected = ReadLogBytes(rtf);
         QCOMPARE(Memo()->document()->blockCount(), static_cast<int>(expected.Paragraphs.size()));
@@ -511,7 +517,7 @@ private slots:
         // The top of the log shows, as in any file just opened.
         QCOMPARE(Memo()->textCursor().position(), 0);
         // And writing goes on at its end.
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QVERIFY(Memo()->toPlainText().endsWith(QStringLiteral("現在の単語数 = 0\n")));
     }
 
@@ -541,7 +547,7 @@ private slots:
         OpenLog(plain);
         QVERIFY(static_cast<size_t>(Memo()->document()->blockCount()) < ParagraphsKeptApart / 10);
         QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog));
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog + Sjis("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n")));
     }
 
@@ -643,7 +649,7 @@ private slots:
         Memo()->setTextCursor(cursor);
         QTest::keyClick(Memo(), Qt::Key_Backspace);
         Memo()->setTextCursor(QTextCursor(Memo()->document()));
-        FForm->SysInfoBtn->Click();
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(line.chopped(lastPiece.size()) +
                                                             QStringLiteral("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n"))));
     }
@@ -689,17 +695,17 @@ private slots:
         const qsizetype from = fromBlock == 0 ? fromOffset : log.indexOf(Block(fromBlock).text().mid(fromOffset, 40));
         QVERIFY(from >= 0);
 
-        FForm->Copy2->trigger();
+        Control<QAction>(FForm.get(), "Copy2")->trigger();
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.size() > 20);
         QCOMPARE(copied, log.mid(from, copied.size()));
         // Rich text would make a paragraph of each piece: across a cut the copy is plain text.
         QCOMPARE(QApplication::clipboard()->mimeData()->hasHtml(), !acrossACut);
 
-        FForm->Cut1->trigger();
+        Control<QAction>(FForm.get(), "Cut1")->trigger();
         const QString rest = QString(log).remove(from, copied.size());
         QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(QString(rest).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))));
-        FForm->Paste1->trigger();
+        Control<QAction>(FForm.get(), "Paste1")->trigger();
         QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(text)));
     }
 
@@ -707,7 +713,7 @@ private slots:
         Start();
         const QString before = Memo()->toPlainText();
         FDialogs->OpenResults << QStringList{PathOf("missing.txt")};
-        FForm->LogOpen1->trigger();
+        Control<QAction>(FForm.get(), "LogOpen1")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
         QVERIFY(FDialogs->AskedOf("ErrorBox").first().Text.contains(QStringLiteral("missing.txt")));
         QCOMPARE(Memo()->toPlainText(), before);
@@ -718,13 +724,13 @@ private slots:
         QTextCursor cursor(Memo()->document());
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         Memo()->setTextCursor(cursor);
-        FForm->Cut1->trigger();
+        Control<QAction>(FForm.get(), "Cut1")->trigger();
         QCOMPARE(Lines().first(), QString());
-        FForm->Paste1->trigger();
-        FForm->Paste1->trigger();
+        Control<QAction>(FForm.get(), "Paste1")->trigger();
+        Control<QAction>(FForm.get(), "Paste1")->trigger();
         QCOMPARE(Lines().first(), QStringLiteral("LopkinLopkin"));
         Memo()->selectAll();
-        FForm->Copy2->trigger();
+        Control<QAction>(FForm.get(), "Copy2")->trigger();
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("LopkinLopkin\nBy Morifune\n\n"));
     }
 };

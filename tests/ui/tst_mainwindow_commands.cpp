@@ -17,16 +17,21 @@
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "app/NativePath.h"
-#include "app/TPushButton.h"
+#include "gui/notebook/NativePath.h"
+#include "gui/widgets/TPushButton.h"
 #include "app/THelpWindow.h"
-#include "app/TImage.h"
+#include "gui/widgets/TImage.h"
 #include "app/UTango.h"
-#include "controls/TStrSortGrid.h"
-#include "views/TSpinEdit.h"
-#include "words/LopkinErrors.h"
-#include "words/SjisQString.h"
-#include "words/U_vb.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/input/TSpinEdit.h"
+#include "core/words/LopkinErrors.h"
+#include "gui/text/SjisQString.h"
+#include "core/words/U_vb.h"
+#include <QAction>
+#include "gui/widgets/TLogMemo.h"
+#include "gui/info/TInfoTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -75,10 +80,10 @@ private:
 
     // The word list, the grid and the number box agree: K words give K + 2 rows.
     void VerifyShown(const QStringList& names) {
-        QCOMPARE(Names(FForm->TangoList), names);
-        QCOMPARE(FForm->ListGrid->RowCount(), int(names.size()) + 2);
-        QCOMPARE(GridColumn0(FForm->ListGrid), names + QStringList{QString()});
-        QCOMPARE(FForm->InputNo->Value(), int(names.size()));
+        QCOMPARE(Names(FForm->Notebook().Words()), names);
+        QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), int(names.size()) + 2);
+        QCOMPARE(GridColumn0(Control<TStrSortGrid>(FForm.get(), "ListGrid")), names + QStringList{QString()});
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), int(names.size()));
     }
 
 private slots:
@@ -118,8 +123,8 @@ private slots:
             paths << PathOf(argument);
         Start(paths);
         VerifyShown(loaded);
-        QCOMPARE(FForm->FFileName, fileName.isEmpty() ? QString() : PathOf(fileName));
-        QVERIFY(!FForm->FModified);
+        QCOMPARE(FForm->Notebook().FileName(), fileName.isEmpty() ? QString() : PathOf(fileName));
+        QVERIFY(!FForm->Notebook().Modified());
         QCOMPARE(FForm->windowTitle(), QStringLiteral("Lopkin"));
         FForm->Timer1Timer();
         QCOMPARE(FForm->windowTitle(), caption);
@@ -128,17 +133,17 @@ private slots:
 
     void startUpResetsEveryView() {
         Start({});
-        QCOMPARE(SjisToQString(FForm->ListGrid->Cells(0, 0)), QStringLiteral("名前"));
-        QCOMPARE(SjisToQString(FForm->ListGrid->Cells(1, 0)), QStringLiteral("カナ"));
-        QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 0)), QStringLiteral("品詞"));
-        QCOMPARE(FForm->ListGrid->RowCount(), 2);
-        QCOMPARE(FForm->ComboBox1->currentText(), QStringLiteral("なし"));
-        QCOMPARE(FForm->FindCombo->currentText(), QStringLiteral("母音検索"));
-        QCOMPARE(FForm->InputNo->MinValue(), 0);
-        QCOMPARE(FForm->InputNo->MaxValue(), 0);
+        QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(0, 0)), QStringLiteral("名前"));
+        QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(1, 0)), QStringLiteral("カナ"));
+        QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(2, 0)), QStringLiteral("品詞"));
+        QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 2);
+        QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentText(), QStringLiteral("なし"));
+        QCOMPARE(Control<QComboBox>(FForm.get(), "FindCombo")->currentText(), QStringLiteral("母音検索"));
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MinValue(), 0);
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MaxValue(), 0);
         QCOMPARE(FForm->StatusText(), QStringLiteral("こんにちは。"));
-        QCOMPARE(FForm->FRabbit.FHopStep, 16);
-        QCOMPARE(FForm->FRabbit.FStunTicks, -1);
+        QCOMPARE(FForm->InfoTab().Rabbit().FHopStep, 16);
+        QCOMPARE(FForm->InfoTab().Rabbit().FStunTicks, -1);
         QCOMPARE(FForm->HelpFile(), QString::fromStdString(AppPath()) + "Lopkin.hlp");
     }
 
@@ -188,12 +193,12 @@ private slots:
                               QChar::ReplacementCharacter + QChar::ReplacementCharacter + ".tng";
         QCOMPARE(FForm->windowTitle(), shown + " [Lopkin]");
 
-        FForm->TangoList.Add(Sjis(QStringLiteral("犬")), Sjis(QStringLiteral("ｲﾇ")), Sjis(QStringLiteral("名詞")));
-        FForm->FModified = true;
-        FForm->Save2->trigger();
+        FForm->Notebook().Words().Add(Sjis(QStringLiteral("犬")), Sjis(QStringLiteral("ｲﾇ")), Sjis(QStringLiteral("名詞")));
+        FForm->Notebook().SetModified(true);
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 0);
         QCOMPARE(FForm->StatusText(), "Save >" + shown);
-        QVERIFY(!FForm->FModified);
+        QVERIFY(!FForm->Notebook().Modified());
         TTangoList written;
         written.LoadFromFile(file);
         QCOMPARE(Names(written), QStringList({QStringLiteral("猫"), QStringLiteral("犬")}));
@@ -207,7 +212,7 @@ private slots:
     void aMissingArgumentIsCreatedBySave() {
         const QString path = PathOf("fresh.tng");
         Start({path});
-        FForm->Save2->trigger();
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
     }
@@ -218,16 +223,16 @@ private slots:
         Start({path});
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
         QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, "Cannot open file " + path);
-        QCOMPARE(FForm->TangoList.Count(), 0);
+        QCOMPARE(FForm->Notebook().Words().Count(), 0);
     }
 
     void captionShowsTheModifiedMarkAndTheFileNamePart() {
         Start({});
-        FForm->FFileName = PathOf("words.tng");
-        FForm->FModified = true;
+        FForm->Notebook().SetFileName(PathOf("words.tng"));
+        FForm->Notebook().SetModified(true);
         FForm->Timer1Timer();
         QCOMPARE(FForm->windowTitle(), QStringLiteral("*words.tng [Lopkin]"));
-        FForm->FFileName.clear();
+        FForm->Notebook().ForgetFileName();
         FForm->Timer1Timer();
         QCOMPARE(FForm->windowTitle(), QStringLiteral("* [Lopkin]"));
     }
@@ -246,7 +251,7 @@ private slots:
         TRandom expected(7);
         QSet<QString> seen;
         for (int tick = 0; tick < 40; ++tick) {
-            FForm->PC->setCurrentIndex(tick % 4);
+            Control<QTabWidget>(FForm.get(), "PC")->setCurrentIndex(tick % 4);
             FForm->StatusText(QStringLiteral("hint"));
             FForm->Timer1Timer();
             QString text;
@@ -272,16 +277,16 @@ private slots:
     void newAsksAndResetsOnYesOnly() {
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});
-        FForm->FModified = true;
+        FForm->Notebook().SetModified(true);
         FDialogs->Answers = {TAnswer::anNo, TAnswer::anYes};
-        FForm->New1->trigger();
+        Control<QAction>(FForm.get(), "New1")->trigger();
         VerifyShown({"a1", "a2"});
         QCOMPARE(FDialogs->Beeps, 0);
-        FForm->New1->trigger();
+        Control<QAction>(FForm.get(), "New1")->trigger();
         VerifyShown({});
         QCOMPARE(FDialogs->Beeps, 1);
-        QCOMPARE(FForm->FFileName, QString());
-        QVERIFY(FForm->FModified); // New keeps the mark, so closing still asks
+        QCOMPARE(FForm->Notebook().FileName(), QString());
+        QVERIFY(FForm->Notebook().Modified()); // New keeps the mark, so closing still asks
         const QList<TAsked> asked = FDialogs->AskedOf("AskYesNo");
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].Caption, QStringLiteral("データの初期化"));
@@ -292,13 +297,13 @@ private slots:
         WriteWords("a.tng", 2);
         WriteWords("b.tng", 3);
         Start({PathOf("a.tng")});
-        FForm->FModified = true;
+        FForm->Notebook().SetModified(true);
         FDialogs->OpenResults = {{PathOf("b.tng")}};
         FDialogs->Answers = {TAnswer::anYes};
-        FForm->Open1->trigger();
+        Control<QAction>(FForm.get(), "Open1")->trigger();
         VerifyShown({"b1", "b2", "b3"});
-        QCOMPARE(FForm->FFileName, PathOf("b.tng"));
-        QVERIFY(!FForm->FModified);
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("b.tng"));
+        QVERIFY(!FForm->Notebook().Modified());
         QCOMPARE(FDialogs->AskedOf("OpenFiles").first().Caption, QStringLiteral("OpDlg"));
         QCOMPARE(FDialogs->AskedOf("AskYesNo").first().Text,
                  QStringLiteral("編集中のデータを破棄してもよろしいですか？"));
@@ -310,50 +315,50 @@ private slots:
         WriteWords("b.tng", 1);
         WriteWords("c.tng", 1);
         Start({});
-        FForm->FindEdit->setText(QStringLiteral("ﾈｺ"));
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("ﾈｺ"));
         FDialogs->OpenResults = {{PathOf("c.tng"), PathOf("a.tng"), PathOf("gone.tng"), PathOf("b.tng")}};
-        FForm->Open1->trigger();
+        Control<QAction>(FForm.get(), "Open1")->trigger();
         VerifyShown({"c1", "a1", "a2", "b1"});
-        QCOMPARE(FForm->FFileName, QString());
+        QCOMPARE(FForm->Notebook().FileName(), QString());
         // An empty list needs no question and no reset: the search tab keeps its text.
         QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 0);
-        QCOMPARE(FForm->FindEdit->text(), QStringLiteral("ﾈｺ"));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), QStringLiteral("ﾈｺ"));
         FDialogs->SaveResults = {PathOf("joined.tng")};
-        FForm->Save2->trigger();
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 1);
-        QCOMPARE(FForm->FFileName, PathOf("joined.tng"));
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("joined.tng"));
     }
 
     void openAnsweredNoOrCancelledChangesNothing() {
         WriteWords("a.tng", 3);
         WriteWords("b.tng", 1);
         Start({PathOf("a.tng")});
-        FForm->FModified = true;
+        FForm->Notebook().SetModified(true);
         FDialogs->OpenResults = {{PathOf("b.tng")}};
         FDialogs->Answers = {TAnswer::anNo};
-        FForm->Open1->trigger();
+        Control<QAction>(FForm.get(), "Open1")->trigger();
         VerifyShown({"a1", "a2", "a3"});
-        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
-        QVERIFY(FForm->FModified);
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("a.tng"));
+        QVERIFY(FForm->Notebook().Modified());
 
         // A cancelled dialog still refreshes: the number box goes to the empty slot.
-        FForm->InputNo->SetValue(1);
-        FForm->Open1->trigger();
+        Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(1);
+        Control<QAction>(FForm.get(), "Open1")->trigger();
         VerifyShown({"a1", "a2", "a3"});
-        QVERIFY(FForm->FModified);
+        QVERIFY(FForm->Notebook().Modified());
         QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 1);
     }
 
     void openOfAMissingFileMakesItTheCurrentFile() {
         Start({});
         FDialogs->OpenResults = {{PathOf("new.tng")}};
-        FForm->Open1->trigger();
+        Control<QAction>(FForm.get(), "Open1")->trigger();
         VerifyShown({});
-        QCOMPARE(FForm->FFileName, PathOf("new.tng"));
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("new.tng"));
         // and Save creates it, without a dialog
-        FForm->Edit1->setText(QStringLiteral("n1"));
-        FForm->TorokuBtn->click();
-        FForm->Save2->trigger();
+        Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("n1"));
+        Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
         TTangoList written;
         written.LoadFromFile(QFile::encodeName(PathOf("new.tng")).toStdString());
@@ -365,25 +370,25 @@ private slots:
         QFile::link(QStringLiteral("/proc/self/mem"), broken);
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});
-        FForm->FModified = true;
+        FForm->Notebook().SetModified(true);
         FDialogs->OpenResults = {{broken}};
         FDialogs->Answers = {TAnswer::anYes};
-        FForm->Open1->trigger();
+        Control<QAction>(FForm.get(), "Open1")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
         QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, "Cannot open file " + broken);
-        QCOMPARE(FForm->TangoList.Count(), 0);
-        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
-        QVERIFY(FForm->FModified);
+        QCOMPARE(FForm->Notebook().Words().Count(), 0);
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("a.tng"));
+        QVERIFY(FForm->Notebook().Modified());
     }
 
     void saveWritesTheCurrentFile() {
         WriteWords("s.tng", 2);
         Start({PathOf("s.tng")});
-        FForm->TangoList.Add(Sjis("s3"), Sjis("ｻﾝ"), Sjis("なし"));
-        FForm->FModified = true;
-        FForm->Save2->trigger();
+        FForm->Notebook().Words().Add(Sjis("s3"), Sjis("ｻﾝ"), Sjis("なし"));
+        FForm->Notebook().SetModified(true);
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FForm->StatusText(), QStringLiteral("Save >s.tng"));
-        QVERIFY(!FForm->FModified);
+        QVERIFY(!FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 1);
         TTangoList written;
         written.LoadFromFile(QFile::encodeName(PathOf("s.tng")).toStdString());
@@ -394,14 +399,14 @@ private slots:
     void saveAsWritesTheChosenFileOrNothingOnCancel() {
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});
-        FForm->FModified = true;
-        FForm->SaveAs1->trigger(); // cancelled
-        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
-        QVERIFY(FForm->FModified);
+        FForm->Notebook().SetModified(true);
+        Control<QAction>(FForm.get(), "SaveAs1")->trigger(); // cancelled
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("a.tng"));
+        QVERIFY(FForm->Notebook().Modified());
         FDialogs->SaveResults = {PathOf("copy.tng")};
-        FForm->SaveAs1->trigger();
-        QCOMPARE(FForm->FFileName, PathOf("copy.tng"));
-        QVERIFY(!FForm->FModified);
+        Control<QAction>(FForm.get(), "SaveAs1")->trigger();
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("copy.tng"));
+        QVERIFY(!FForm->Notebook().Modified());
         QVERIFY(QFile::exists(PathOf("copy.tng")));
         QCOMPARE(FDialogs->AskedOf("SaveFile").first().Caption, QStringLiteral("SvDlg"));
     }
@@ -409,21 +414,21 @@ private slots:
     void failedSavesShowTheFileAndChangeNothingElse() {
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});
-        FForm->FModified = true;
+        FForm->Notebook().SetModified(true);
         const QString nowhere = PathOf("no-such-folder/words.tng");
         FDialogs->SaveResults = {nowhere};
-        FForm->SaveAs1->trigger();
+        Control<QAction>(FForm.get(), "SaveAs1")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
         QCOMPARE(FDialogs->AskedOf("ErrorBox")[0].Text, "Cannot create file " + nowhere);
-        QCOMPARE(FForm->FFileName, PathOf("a.tng"));
-        QVERIFY(FForm->FModified);
+        QCOMPARE(FForm->Notebook().FileName(), PathOf("a.tng"));
+        QVERIFY(FForm->Notebook().Modified());
 
-        FForm->FFileName = nowhere;
-        FForm->Save2->trigger();
+        FForm->Notebook().SetFileName(nowhere);
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 2);
         QCOMPARE(FDialogs->AskedOf("ErrorBox")[1].Text, "Cannot create file " + nowhere);
         QCOMPARE(FForm->StatusText(), QStringLiteral("Save >words.tng"));
-        QVERIFY(FForm->FModified);
+        QVERIFY(FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 0);
         VerifyShown({"a1", "a2"});
     }
@@ -433,15 +438,15 @@ private slots:
     void aWordWithALineBreakIsNotSaved() {
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});
-        FForm->TangoList.Add(Sjis(QStringLiteral("猫")) + "\r\n", Sjis(QStringLiteral("ﾈｺ")),
+        FForm->Notebook().Words().Add(Sjis(QStringLiteral("猫")) + "\r\n", Sjis(QStringLiteral("ﾈｺ")),
                              Sjis(QStringLiteral("名詞")));
-        FForm->FModified = true;
-        FForm->Save2->trigger();
+        FForm->Notebook().SetModified(true);
+        Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
         QVERIFY2(FDialogs->AskedOf("ErrorBox")[0].Text.startsWith(
                      QStringLiteral("単語 2 の名前に改行かNUL文字が含まれているので")),
                  qPrintable(FDialogs->AskedOf("ErrorBox")[0].Text));
-        QVERIFY(FForm->FModified);
+        QVERIFY(FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 0);
         TTangoList written;
         written.LoadFromFile(NativePath(PathOf("a.tng")));
@@ -476,11 +481,11 @@ private slots:
         WriteWords("a.tng", 1);
         Start({PathOf("a.tng")});
         FForm->show();
-        FForm->FModified = modified;
+        FForm->Notebook().SetModified(modified);
         FDialogs->Answers = answers;
         for (const QString& name : saveResults)
             FDialogs->SaveResults << PathOf(name);
-        FForm->Close1->trigger();
+        Control<QAction>(FForm.get(), "Close1")->trigger();
         QCOMPARE(FForm->isVisible(), !closes);
         QCOMPARE(QFile::exists(PathOf("closing.tng")), written);
         const QList<TAsked> asked = FDialogs->AskedOf("AskYesNoCancel");
@@ -498,8 +503,8 @@ private slots:
         Start({});
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-        QCOMPARE(FForm->Memo1->toPlainText(), QStringLiteral("Lopkin\nBy Morifune\n\n"));
-        QTextCursor cursor(FForm->Memo1->document());
+        QCOMPARE(Control<TLogMemo>(FForm.get(), "Memo1")->toPlainText(), QStringLiteral("Lopkin\nBy Morifune\n\n"));
+        QTextCursor cursor(Control<TLogMemo>(FForm.get(), "Memo1")->document());
         cursor.setPosition(1);
         QCOMPARE(cursor.charFormat().foreground().color(), QColor(0, 0, 255));
         QCOMPARE(cursor.charFormat().fontPointSize(), 32.0);
@@ -508,8 +513,8 @@ private slots:
         QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::black));
         QCOMPARE(cursor.charFormat().fontPointSize(), 9.0);
         // What is written next is black, 9 points, left-aligned.
-        FForm->MemoWriteLine(QStringLiteral("next"));
-        QTextCursor next(FForm->Memo1->document()->findBlockByNumber(3));
+        Control<TLogMemo>(FForm.get(), "Memo1")->WriteLine(QStringLiteral("next"));
+        QTextCursor next(Control<TLogMemo>(FForm.get(), "Memo1")->document()->findBlockByNumber(3));
         next.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(next.block().text(), QStringLiteral("next"));
         QCOMPARE(next.charFormat().fontPointSize(), 9.0);
@@ -519,12 +524,12 @@ private slots:
     void stayOnTopSwitchesTheCheckAndTheWindowStyle() {
         Start({});
         FForm->show();
-        FForm->ViewD->trigger();
-        QVERIFY(FForm->ViewD->isChecked() && !FForm->ViewO->isChecked());
+        Control<QAction>(FForm.get(), "ViewD")->trigger();
+        QVERIFY(Control<QAction>(FForm.get(), "ViewD")->isChecked() && !Control<QAction>(FForm.get(), "ViewO")->isChecked());
         QVERIFY(FForm->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(FForm->isVisible());
-        FForm->ViewO->trigger();
-        QVERIFY(!FForm->ViewD->isChecked() && FForm->ViewO->isChecked());
+        Control<QAction>(FForm.get(), "ViewO")->trigger();
+        QVERIFY(!Control<QAction>(FForm.get(), "ViewD")->isChecked() && Control<QAction>(FForm.get(), "ViewO")->isChecked());
         QVERIFY(!(FForm->windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(FForm->isVisible());
     }
@@ -533,12 +538,12 @@ private slots:
         const QString helpFile = QString::fromStdString(AppPath()) + "Lopkin.hlp";
         QFile::remove(helpFile);
         Start({});
-        FForm->Help2->trigger();
+        Control<QAction>(FForm.get(), "Help2")->trigger();
         QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
         QCOMPARE(FDialogs->AskedOf("WarnBox")[0].Text,
                  QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。"));
         QVERIFY(QFile::copy(QStringLiteral(LOPKIN_RESOURCES_DIR "/Lopkin.hlp"), helpFile));
-        FForm->Help2->trigger();
+        Control<QAction>(FForm.get(), "Help2")->trigger();
         auto* help = FForm->findChild<THelpWindow*>();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("単語ファイルの形式")));
@@ -550,12 +555,12 @@ private slots:
     // Any handler, with or without the signal's arguments, ends in the error box, not in Qt.
     void theGuardShowsWhatEndsACommand() {
         Start({});
-        connect(FForm->imgRabit, &TImage::mouseMoved, FForm.get(),
+        connect(Control<TImage>(FForm.get(), "imgRabit"), &TImage::mouseMoved, FForm.get(),
                 FForm->Guard([](Qt::KeyboardModifiers, int x, int) { throw TListIndexError(x); }));
-        connect(FForm->imgRabit, &TImage::clicked, FForm.get(),
+        connect(Control<TImage>(FForm.get(), "imgRabit"), &TImage::clicked, FForm.get(),
                 FForm->Guard([] { throw TFileCreateError("/nowhere/x.tng"); }));
-        emit FForm->imgRabit->mouseMoved(Qt::NoModifier, 5, 6);
-        emit FForm->imgRabit->clicked();
+        emit Control<TImage>(FForm.get(), "imgRabit")->mouseMoved(Qt::NoModifier, 5, 6);
+        emit Control<TImage>(FForm.get(), "imgRabit")->clicked();
         const QList<TAsked> errors = FDialogs->AskedOf("ErrorBox");
         QCOMPARE(errors.size(), 2);
         QCOMPARE(errors[0].Text, QStringLiteral("List index out of bounds (5)"));
@@ -566,7 +571,7 @@ private slots:
     void aboutNamesTheProgramTheAuthorAndTheHomePage() {
         qputenv("LOPKIN_HOMEPAGE", "https://example.net/usagi/");
         Start({});
-        FForm->VerInfo->trigger();
+        Control<QAction>(FForm.get(), "VerInfo")->trigger();
         const QList<TAsked> about = FDialogs->AskedOf("AboutBox");
         QCOMPARE(about.size(), 1);
         for (const QString& part : {QStringLiteral("Lopkin"), QStringLiteral(LOPKIN_VERSION),

@@ -18,13 +18,17 @@
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "app/TBevel.h"
-#include "app/TPushButton.h"
+#include "gui/widgets/TBevel.h"
+#include "gui/widgets/TPushButton.h"
 #include "app/UTango.h"
-#include "controls/TCuteButton.h"
-#include "controls/TStrSortGrid.h"
-#include "search/TFindList.h"
-#include "views/TSpinEdit.h"
+#include "gui/widgets/TCuteButton.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/search/TFindList.h"
+#include "gui/input/TSpinEdit.h"
+#include <QWidget>
+#include "gui/widgets/TLogMemo.h"
+#include "gui/info/TInfoTab.h"
+#include "Control.h"
 
 namespace {
 
@@ -147,7 +151,7 @@ private slots:
                      QString::fromLatin1(place.Kind));
             // The title sizes itself to its text: 94 x 37 in the original face, its text's own
             // size in the face standing in for it here.
-            const QSize size = widget == FForm->Label4 ? widget->sizeHint() : QSize(place.Width, place.Height);
+            const QSize size = widget == Control<QLabel>(FForm.get(), "Label4") ? widget->sizeHint() : QSize(place.Width, place.Height);
             QCOMPARE(widget->geometry(), QRect(QPoint(place.Left, place.Top), size));
         }
         QCOMPARE(FForm->centralWidget()->size(), QSize(186, 224));
@@ -157,43 +161,43 @@ private slots:
     void pagesComeInTabOrderAndTheFillingControlsFillThem() {
         const QStringList captions = {"List", "Input", "Serch", "Info"};
         for (int i = 0; i < captions.size(); ++i) {
-            QCOMPARE(FForm->PC->tabText(i), captions[i]);
-            QCOMPARE(FForm->PC->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+            QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->tabText(i), captions[i]);
+            QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
         }
-        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet1);
-        QCOMPARE(FForm->TabSheet1->height(), 178);
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet1"));
+        QCOMPARE(Control<QWidget>(FForm.get(), "TabSheet1")->height(), 178);
         // All four tabs fit in the narrow window without scroll buttons.
-        QVERIFY(FForm->PC->tabBar()->tabRect(3).right() < FForm->PC->width());
-        QCOMPARE(FForm->ListGrid->geometry(), FForm->TabSheet1->rect());
-        FForm->PC->setCurrentWidget(FForm->TabSheet3);
-        QCOMPARE(FForm->Bevel3->geometry(), FForm->TabSheet3->rect());
-        QCOMPARE(FForm->ListGrid->ColCount(), 3);
-        QCOMPARE(FForm->ListGrid->SortOps(), soBoth);
-        QCOMPARE(FForm->ListGrid->Spacing(), 10);
+        QVERIFY(Control<QTabWidget>(FForm.get(), "PC")->tabBar()->tabRect(3).right() < Control<QTabWidget>(FForm.get(), "PC")->width());
+        QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->geometry(), Control<QWidget>(FForm.get(), "TabSheet1")->rect());
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
+        QCOMPARE(Control<TBevel>(FForm.get(), "Bevel3")->geometry(), Control<QWidget>(FForm.get(), "TabSheet3")->rect());
+        QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->ColCount(), 3);
+        QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->SortOps(), soBoth);
+        QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Spacing(), 10);
     }
 
     void resizingMovesTheFollowersAndKeepsTheRest() {
         FForm->resize(FForm->width() + 40, FForm->height() + 30);
         QTRY_COMPARE(FForm->centralWidget()->size(), QSize(226, 254));
-        QCOMPARE(FForm->PC->geometry(), QRect(0, 0, 226, 235));
-        QCOMPARE(FForm->StatusBar1->geometry(), QRect(0, 235, 226, 19));
-        QCOMPARE(FForm->FindList->size(), QSize(201, 135));
-        QCOMPARE(FForm->Edit1->geometry(), QRect(40, 40, 129, 20));
-        QCOMPARE(FForm->Memo1->geometry(), QRect(8, 48, 161, 89));
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->geometry(), QRect(0, 0, 226, 235));
+        QCOMPARE(Control<QStatusBar>(FForm.get(), "StatusBar1")->geometry(), QRect(0, 235, 226, 19));
+        QCOMPARE(Control<TFindList>(FForm.get(), "FindList")->size(), QSize(201, 135));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->geometry(), QRect(40, 40, 129, 20));
+        QCOMPARE(Control<TLogMemo>(FForm.get(), "Memo1")->geometry(), QRect(8, 48, 161, 89));
         QVERIFY(!(FForm->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
     void menusHoldTheirItemsInOrder() {
-        QCOMPARE(ActionNames(FForm->File1),
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "File1")),
                  QStringList({"New1", "Open1", "Save2", "SaveAs1", "N10", "LogOpen1", "LogSave1",
                               "N11", "Close1"}));
-        QCOMPARE(ActionNames(FForm->List1), QStringList({"N1", "N2", "N3", "N4", "N5", "N7", "N8"}));
-        QCOMPARE(ActionNames(FForm->View1), QStringList({"ViewD", "ViewO"}));
-        QCOMPARE(ActionNames(FForm->Help1), QStringList({"Help2", "VerInfo"}));
-        QCOMPARE(ActionNames(FForm->PopupList),
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "List1")), QStringList({"N1", "N2", "N3", "N4", "N5", "N7", "N8"}));
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "View1")), QStringList({"ViewD", "ViewO"}));
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "Help1")), QStringList({"Help2", "VerInfo"}));
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "PopupList")),
                  QStringList({"CopyToClipbord1", "EditData1", "N6", "Seiri", "sakujo"}));
-        QCOMPARE(ActionNames(FForm->PopupFind), QStringList({"CopyToClipbord2", "EditData2"}));
-        QCOMPARE(ActionNames(FForm->PopupText),
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "PopupFind")), QStringList({"CopyToClipbord2", "EditData2"}));
+        QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "PopupText")),
                  QStringList({"Cut1", "Copy2", "Paste1", "N9", "SaveLog1", "OpenLog1"}));
         QStringList topLevel;
         for (const QAction* action : FForm->menuBar()->actions())
@@ -205,8 +209,8 @@ private slots:
             QCOMPARE(action->text(), QString::fromUtf8(item.Caption));
             QCOMPARE(action->shortcut().toString(), QString::fromLatin1(item.Shortcut));
         }
-        QVERIFY(FForm->ViewO->isChecked());
-        QVERIFY(!FForm->ViewD->isChecked());
+        QVERIFY(Control<QAction>(FForm.get(), "ViewO")->isChecked());
+        QVERIFY(!Control<QAction>(FForm.get(), "ViewD")->isChecked());
     }
 
     // A pop-up menu's shortcut belongs to its control: Ctrl+C copies from the grid only while
@@ -214,36 +218,36 @@ private slots:
     void popupShortcutsActOnlyInTheirControl() {
         int gridCopies = 0;
         int memoCopies = 0;
-        connect(FForm->CopyToClipbord1, &QAction::triggered, [&] { ++gridCopies; });
-        connect(FForm->Copy2, &QAction::triggered, [&] { ++memoCopies; });
+        connect(Control<QAction>(FForm.get(), "CopyToClipbord1"), &QAction::triggered, [&] { ++gridCopies; });
+        connect(Control<QAction>(FForm.get(), "Copy2"), &QAction::triggered, [&] { ++memoCopies; });
         FForm->activateWindow();
-        FForm->ListGrid->setFocus();
-        QTRY_VERIFY(FForm->ListGrid->hasFocus());
-        QTest::keyClick(FForm->ListGrid, Qt::Key_C, Qt::ControlModifier);
+        Control<TStrSortGrid>(FForm.get(), "ListGrid")->setFocus();
+        QTRY_VERIFY(Control<TStrSortGrid>(FForm.get(), "ListGrid")->hasFocus());
+        QTest::keyClick(Control<TStrSortGrid>(FForm.get(), "ListGrid"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(gridCopies, 1);
         QCOMPARE(memoCopies, 0);
 
-        FForm->PC->setCurrentWidget(FForm->TabSheet4);
-        FForm->Memo1->setFocus();
-        QTRY_VERIFY(FForm->Memo1->hasFocus());
-        QTest::keyClick(FForm->Memo1, Qt::Key_C, Qt::ControlModifier);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet4"));
+        Control<TLogMemo>(FForm.get(), "Memo1")->setFocus();
+        QTRY_VERIFY(Control<TLogMemo>(FForm.get(), "Memo1")->hasFocus());
+        QTest::keyClick(Control<TLogMemo>(FForm.get(), "Memo1"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(gridCopies, 1);
         QCOMPARE(memoCopies, 1);
 
-        FForm->PC->setCurrentWidget(FForm->TabSheet2);
-        FForm->Edit1->setFocus();
-        QTRY_VERIFY(FForm->Edit1->hasFocus());
-        QTest::keyClick(FForm->Edit1, Qt::Key_C, Qt::ControlModifier);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+        Control<QLineEdit>(FForm.get(), "Edit1")->setFocus();
+        QTRY_VERIFY(Control<QLineEdit>(FForm.get(), "Edit1")->hasFocus());
+        QTest::keyClick(Control<QLineEdit>(FForm.get(), "Edit1"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(gridCopies + memoCopies, 2);
     }
 
     void tabCyclesThroughTheInputFieldsOnly() {
-        FForm->PC->setCurrentWidget(FForm->TabSheet2);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
         FForm->activateWindow();
-        FForm->Edit1->setFocus();
-        QTRY_VERIFY(FForm->Edit1->hasFocus());
-        const QList<QWidget*> cycle = {FForm->Edit2, FForm->ComboBox1, FForm->TorokuBtn,
-                                       FForm->Edit1};
+        Control<QLineEdit>(FForm.get(), "Edit1")->setFocus();
+        QTRY_VERIFY(Control<QLineEdit>(FForm.get(), "Edit1")->hasFocus());
+        const QList<QWidget*> cycle = {Control<QLineEdit>(FForm.get(), "Edit2"), Control<QComboBox>(FForm.get(), "ComboBox1"), Control<TPushButton>(FForm.get(), "TorokuBtn"),
+                                       Control<QLineEdit>(FForm.get(), "Edit1")};
         for (QWidget* next : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -255,29 +259,29 @@ private slots:
         QCOMPARE(FForm->OpDlg.Filter, QStringLiteral("Lopkin Data (*.tng);;All Files (*.*)"));
         QCOMPARE(FForm->SvDlg.Filter, FForm->OpDlg.Filter);
         QCOMPARE(FForm->SvDlg.Title, QString());
-        QCOMPARE(FForm->sdLog.Title, QStringLiteral("ログをファイルに記憶する"));
-        QCOMPARE(FForm->sdLog.Filter, QStringLiteral("Text File (*.txt);;(*.*)"));
-        QCOMPARE(FForm->odLog.Filter, FForm->sdLog.Filter);
+        QCOMPARE(FForm->InfoTab().sdLog.Title, QStringLiteral("ログをファイルに記憶する"));
+        QCOMPARE(FForm->InfoTab().sdLog.Filter, QStringLiteral("Text File (*.txt);;(*.*)"));
+        QCOMPARE(FForm->InfoTab().odLog.Filter, FForm->InfoTab().sdLog.Filter);
         QCOMPARE(FForm->OpDlg.DefaultSuffix, QStringLiteral("tng"));
-        QCOMPARE(FForm->odLog.DefaultSuffix, QStringLiteral("txt"));
-        QCOMPARE(FForm->Timer1->interval(), 3000);
-        QCOMPARE(FForm->Timer2->interval(), 300);
-        QVERIFY(FForm->Timer1->isActive() && FForm->Timer2->isActive());
-        QCOMPARE(FForm->imglst2.size(), 3);
-        for (const QImage& frame : FForm->imglst2)
+        QCOMPARE(FForm->InfoTab().odLog.DefaultSuffix, QStringLiteral("txt"));
+        QCOMPARE(Control<QTimer>(FForm.get(), "Timer1")->interval(), 3000);
+        QCOMPARE(Control<QTimer>(FForm.get(), "Timer2")->interval(), 300);
+        QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive() && Control<QTimer>(FForm.get(), "Timer2")->isActive());
+        QCOMPARE(FForm->InfoTab().RabbitPictures().size(), 3);
+        for (const QImage& frame : FForm->InfoTab().RabbitPictures())
             QCOMPARE(frame.size(), QSize(32, 32));
     }
 
     void fontsAreRealJapaneseFacesAtTheLayoutSizes() {
-        QCOMPARE(QFontInfo(FForm->Edit1->font()).family(), QStringLiteral("IPAPGothic"));
-        QCOMPARE(QFontInfo(FForm->Edit1->font()).pixelSize(), 12);
-        QCOMPARE(QFontInfo(FForm->Memo1->font()).family(), QStringLiteral("IPAPGothic"));
-        QCOMPARE(QFontInfo(FForm->Memo1->font()).pixelSize(), 13);
-        QCOMPARE(QFontInfo(FForm->Label4->font()).pixelSize(), 32);
-        QVERIFY(QFontInfo(FForm->Label4->font()).family() != QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(Control<QLineEdit>(FForm.get(), "Edit1")->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(Control<QLineEdit>(FForm.get(), "Edit1")->font()).pixelSize(), 12);
+        QCOMPARE(QFontInfo(Control<TLogMemo>(FForm.get(), "Memo1")->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(Control<TLogMemo>(FForm.get(), "Memo1")->font()).pixelSize(), 13);
+        QCOMPARE(QFontInfo(Control<QLabel>(FForm.get(), "Label4")->font()).pixelSize(), 32);
+        QVERIFY(QFontInfo(Control<QLabel>(FForm.get(), "Label4")->font()).family() != QStringLiteral("IPAPGothic"));
         // The glyphs are drawn: the label's picture holds ink, not just its background.
-        FForm->PC->setCurrentWidget(FForm->TabSheet2);
-        const QImage label = FForm->Label1->grab().toImage();
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+        const QImage label = Control<QLabel>(FForm.get(), "Label1")->grab().toImage();
         int ink = 0;
         for (int y = 0; y < label.height(); ++y)
             for (int x = 0; x < label.width(); ++x)
@@ -285,8 +289,8 @@ private slots:
         QVERIFY(ink > 10);
         // The pages as a person sees them, for looking at after a change.
         const QDir out(QStringLiteral(LOPKIN_TEST_OUTPUT_DIR));
-        for (int i = 0; i < FForm->PC->count(); ++i) {
-            FForm->PC->setCurrentIndex(i);
+        for (int i = 0; i < Control<QTabWidget>(FForm.get(), "PC")->count(); ++i) {
+            Control<QTabWidget>(FForm.get(), "PC")->setCurrentIndex(i);
             QVERIFY(FForm->grab().save(out.filePath(QStringLiteral("window-page%1.png").arg(i + 1))));
         }
     }

@@ -19,12 +19,16 @@
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "app/TImage.h"
+#include "gui/widgets/TImage.h"
 #include "app/UTango.h"
-#include "controls/TCuteButton.h"
-#include "controls/TStrSortGrid.h"
-#include "search/TFindList.h"
-#include "views/TSpinEdit.h"
+#include "gui/widgets/TCuteButton.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/search/TFindList.h"
+#include "gui/input/TSpinEdit.h"
+#include <QWidget>
+#include "gui/search/TSearchTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -61,15 +65,16 @@ private slots:
     void cleanup() { CloseTestWindow(FForm); }
 
     void titleShowsWholeAndWhiteOnTheButtonFace() {
-        QLabel* title = FForm->Label4;
+        QLabel* title = Control<QLabel>(FForm.get(), "Label4");
         QCOMPARE(QFontInfo(title->font()).family(), QStringLiteral("Liberation Sans Narrow"));
         QCOMPARE(title->pos(), QPoint(72, 144));
         QCOMPARE(title->size(), title->sizeHint());
         QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(QStringLiteral("Lopkin")));
-        QVERIFY2(title->geometry().right() < FForm->TabSheet4->width(), "the title is cut at the page's edge");
 
-        FForm->PC->setCurrentWidget(FForm->TabSheet4);
-        const QImage page = FForm->TabSheet4->grab().toImage();
+        // A page has its size only once it is shown.
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet4"));
+        QVERIFY2(title->geometry().right() < Control<QWidget>(FForm.get(), "TabSheet4")->width(), "the title is cut at the page's edge");
+        const QImage page = Control<QWidget>(FForm.get(), "TabSheet4")->grab().toImage();
         // Beside the rabbit, above the aqua strip: the page itself.
         QCOMPARE(page.pixelColor(55, 150), ButtonFace);
         // The tall letters of the title stand white on that ground above the strip.
@@ -78,10 +83,10 @@ private slots:
     }
 
     void pagesHaveTheButtonFace() {
-        for (QWidget* page : {FForm->TabSheet1, FForm->TabSheet2, FForm->TabSheet3, FForm->TabSheet4})
+        for (QWidget* page : {Control<QWidget>(FForm.get(), "TabSheet1"), Control<QWidget>(FForm.get(), "TabSheet2"), Control<QWidget>(FForm.get(), "TabSheet3"), Control<QWidget>(FForm.get(), "TabSheet4")})
             QCOMPARE(page->palette().color(page->backgroundRole()), ButtonFace);
-        FForm->PC->setCurrentWidget(FForm->TabSheet3);
-        const QImage page = FForm->TabSheet3->grab().toImage();
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
+        const QImage page = Control<QWidget>(FForm.get(), "TabSheet3")->grab().toImage();
         QCOMPARE(page.pixelColor(132, 30), ButtonFace); // inside the frame around the search controls
     }
 
@@ -106,7 +111,7 @@ private slots:
     }
 
     void sortedHeaderKeepsItsFrameLines() {
-        TStrSortGrid* grid = FForm->ListGrid;
+        TStrSortGrid* grid = Control<TStrSortGrid>(FForm.get(), "ListGrid");
         QHeaderView* header = grid->horizontalHeader();
         const auto cellCentre = [&](int column) {
             return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -143,9 +148,9 @@ private slots:
         }
         // The labels are the fields' buddies, which a screen reader announces with the field (on
         // Linux a drop-down list's name is its item; its label comes through this relation).
-        for (auto [label, field] : {std::pair{FForm->Label1, static_cast<QWidget*>(FForm->Edit1)},
-                                    std::pair{FForm->Label2, static_cast<QWidget*>(FForm->Edit2)},
-                                    std::pair{FForm->Label3, static_cast<QWidget*>(FForm->ComboBox1)}}) {
+        for (auto [label, field] : {std::pair{Control<QLabel>(FForm.get(), "Label1"), static_cast<QWidget*>(Control<QLineEdit>(FForm.get(), "Edit1"))},
+                                    std::pair{Control<QLabel>(FForm.get(), "Label2"), static_cast<QWidget*>(Control<QLineEdit>(FForm.get(), "Edit2"))},
+                                    std::pair{Control<QLabel>(FForm.get(), "Label3"), static_cast<QWidget*>(Control<QComboBox>(FForm.get(), "ComboBox1"))}}) {
             QCOMPARE(label->buddy(), field);
             const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
@@ -169,9 +174,9 @@ private slots:
     }
 
     void flatColourButtonsArePressableButtons() {
-        QAccessibleInterface* find = QAccessible::queryAccessibleInterface(FForm->FindBtn);
+        QAccessibleInterface* find = QAccessible::queryAccessibleInterface(Control<TCuteButton>(FForm.get(), "FindBtn"));
         QCOMPARE(find->role(), QAccessible::Button);
-        QSignalSpy clicks(FForm->FindBtn, &TCuteButton::clicked);
+        QSignalSpy clicks(Control<TCuteButton>(FForm.get(), "FindBtn"), &TCuteButton::clicked);
         find->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.size(), 1);
     }
@@ -179,13 +184,13 @@ private slots:
     // Hovering a word line tells its word's name, reading, vowels and label; header and none
     // lines tell nothing, and neither does a line written before the word list changed.
     void wordLinesTellWhyTheyWereFound() {
-        FForm->TangoList.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
-        FForm->TangoList.Add(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
-        FForm->PC->setCurrentWidget(FForm->TabSheet3);
-        FForm->FindEdit->setText(QStringLiteral("ﾈｺ"));
-        FForm->FindCombo->setCurrentIndex(2); // end rhymes: 猫 rhymes at once, no word vaguely
-        FForm->FindBtnClick();
-        TFindList* list = FForm->FindList;
+        FForm->Notebook().Words().Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("ﾈｺ"));
+        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(2); // end rhymes: 猫 rhymes at once, no word vaguely
+        FForm->SearchTab().FindBtnClick();
+        TFindList* list = Control<TFindList>(FForm.get(), "FindList");
         const auto tipOf = [&](int row) { return list->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
         int wordRow = -1, headers = 0, nones = 0;
         for (int row = 0; row < list->Count(); ++row) {
@@ -207,7 +212,7 @@ private slots:
         QCOMPARE(QToolTip::text(), tipOf(wordRow));
         QToolTip::hideText();
 
-        FForm->TangoList.Delete(0); // the line now names another word, or none
+        FForm->Notebook().Words().Delete(0); // the line now names another word, or none
         QCOMPARE(tipOf(wordRow), QString());
     }
 };

@@ -13,9 +13,13 @@
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
-#include "readings/TMecabModel.h"
-#include "search/Searches.h"
-#include "search/TFindList.h"
+#include "core/readings/TMecabModel.h"
+#include "core/search/Searches.h"
+#include "gui/search/TFindList.h"
+#include <QWidget>
+#include "gui/search/TSearchTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 class TestReadingsWithoutMecab : public QObject {
     Q_OBJECT
@@ -28,43 +32,43 @@ private slots:
     void initTestCase() { QVERIFY(!TMecabModel::Shared()); }
     void init() {
         FForm = MakeTestWindow(QStringList(), FDialogs);
-        FForm->TangoList.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
-        FForm->TangoList.Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }
     void cleanup() { CloseTestWindow(FForm); }
 
     void aPastedNameStaysWithoutAReading() {
-        FForm->PC->setCurrentWidget(FForm->TabSheet2);
-        FForm->Edit1->setFocus();
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+        Control<QLineEdit>(FForm.get(), "Edit1")->setFocus();
         QApplication::clipboard()->setText(QStringLiteral("東京駅"));
-        QTest::keyClick(FForm->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(FForm->Edit1->text(), QStringLiteral("東京駅"));
-        QCOMPARE(FForm->Edit2->text(), QString());
+        QTest::keyClick(Control<QLineEdit>(FForm.get(), "Edit1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("東京駅"));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QString());
         QVERIFY(FDialogs->Asked.isEmpty());
     }
 
     void aPredictionKeepsTheKanaTyped() {
-        FForm->PC->setCurrentWidget(FForm->TabSheet2);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
         for (const auto& [preedit, commit] : {std::pair<QString, QString>{"とうきょう", ""},
                                               {"東京駅", ""}, {"", "東京駅"}, {"", ""}}) {
             QInputMethodEvent event(preedit, {});
             event.setCommitString(commit);
-            QCoreApplication::sendEvent(FForm->Edit1, &event);
+            QCoreApplication::sendEvent(Control<QLineEdit>(FForm.get(), "Edit1"), &event);
         }
-        QCOMPARE(FForm->Edit2->text(), QStringLiteral("ﾄｳｷｮｳ"));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ﾄｳｷｮｳ"));
     }
 
     void aSoundSearchForKanjiSearchesTheTextAsTyped() {
-        FForm->PC->setCurrentWidget(FForm->TabSheet3);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         FForm->StatusText(QString());
-        FForm->FindCombo->setCurrentIndex(fmEndVowels);
-        FForm->FindEdit->setText(QStringLiteral("猫"));
-        FForm->FindBtnClick();
-        const TFindResult expected = RunSearch(fmEndVowels, FForm->TangoList, Sjis("猫"));
+        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(fmEndVowels);
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("猫"));
+        FForm->SearchTab().FindBtnClick();
+        const TFindResult expected = RunSearch(fmEndVowels, FForm->Notebook().Words(), Sjis("猫"));
         QVERIFY(expected);
-        QCOMPARE(FForm->FindList->Lines(), *expected);
+        QCOMPARE(Control<TFindList>(FForm.get(), "FindList")->Lines(), *expected);
         QCOMPARE(FForm->StatusText(), QString());
         QVERIFY(FDialogs->Asked.isEmpty());
     }

@@ -17,11 +17,14 @@
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
-#include "controls/TCuteButton.h"
-#include "search/Searches.h"
-#include "search/TFindList.h"
-#include "views/TSpinEdit.h"
-#include "words/SjisQString.h"
+#include "gui/widgets/TCuteButton.h"
+#include "core/search/Searches.h"
+#include "gui/search/TFindList.h"
+#include "gui/input/TSpinEdit.h"
+#include "gui/text/SjisQString.h"
+#include <QWidget>
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ private:
     std::unique_ptr<TForm1> FForm;
     TScriptedDialogs* FDialogs = nullptr;
 
-    TFindList* List() const { return FForm->FindList; }
+    TFindList* List() const { return Control<TFindList>(FForm.get(), "FindList"); }
 
     // The lines as the list shows them.
     QStringList Shown() const {
@@ -70,18 +73,18 @@ private:
     }
 
     void Find(int mode, const QString& text) {
-        FForm->FindCombo->setCurrentIndex(mode);
-        FForm->FindEdit->setText(text);
-        QTest::mouseClick(FForm->FindBtn, Qt::LeftButton);
+        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(mode);
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(text);
+        QTest::mouseClick(Control<TCuteButton>(FForm.get(), "FindBtn"), Qt::LeftButton);
     }
 
 private slots:
     void init() {
         FForm = MakeTestWindow(QStringList(), FDialogs);
         for (const TWord& word : Words)
-            FForm->TangoList.Add(Sjis(QString::fromUtf8(word.Name)), Sjis(QString::fromUtf8(word.Kana)),
+            FForm->Notebook().Words().Add(Sjis(QString::fromUtf8(word.Name)), Sjis(QString::fromUtf8(word.Kana)),
                                  Sjis(QString::fromUtf8(word.Hinsi)));
-        FForm->PC->setCurrentWidget(FForm->TabSheet3);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -103,11 +106,11 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, text);
         Find(mode, text);
-        const TFindResult expected = RunSearch(mode, FForm->TangoList, Sjis(text));
+        const TFindResult expected = RunSearch(mode, FForm->Notebook().Words(), Sjis(text));
         QVERIFY(expected && !expected->empty());
         QCOMPARE(List()->Lines(), *expected);
         QCOMPARE(FDialogs->Beeps, 1);
-        QVERIFY(FForm->Timer1->isActive());
+        QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
     }
 
     // Kanji have no vowels: the sound searches read them first and say what they searched for;
@@ -131,24 +134,24 @@ private slots:
         QFETCH(QString, status);
         FForm->StatusText(QString());
         Find(mode, text);
-        const TFindResult expected = RunSearch(mode, FForm->TangoList, Sjis(searched));
+        const TFindResult expected = RunSearch(mode, FForm->Notebook().Words(), Sjis(searched));
         QVERIFY(expected && !expected->empty());
         QCOMPARE(List()->Lines(), *expected);
         QCOMPARE(FForm->StatusText(), status);
-        QCOMPARE(FForm->FindEdit->text(), text);
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), text);
     }
 
     // Return in the search field finds, and the field keeps its text.
     void returnFindsAndTheListShowsTheGroupsInOrder() {
-        FForm->FindEdit->setText(QStringLiteral("ﾍｿ"));
-        QTest::keyClick(FForm->FindEdit, Qt::Key_Return);
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("ﾍｿ"));
+        QTest::keyClick(Control<QLineEdit>(FForm.get(), "FindEdit"), Qt::Key_Return);
         QCOMPARE(Shown(), QStringList({"---- ... 完全一致 ... ---", "00000:猫",
                                        "---- ... 前方一致 ... ---", "00000:猫", "00002:寝言",
                                        "00003:手", "00004:目", "---- ... 似た単語 ... ---",
                                        "00000:猫", "00002:寝言"}));
-        QCOMPARE(FForm->FindEdit->text(), QStringLiteral("ﾍｿ"));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), QStringLiteral("ﾍｿ"));
         QCOMPARE(FDialogs->Beeps, 1);
-        QTest::keyClick(FForm->FindEdit, Qt::Key_A);
+        QTest::keyClick(Control<QLineEdit>(FForm.get(), "FindEdit"), Qt::Key_A);
         QCOMPARE(FDialogs->Beeps, 1);
     }
 
@@ -158,9 +161,9 @@ private slots:
         Find(0, QStringLiteral("ﾍｿ"));
         const QStringList shown = Shown();
         QCOMPARE(shown.at(1), QStringLiteral("00000:猫"));
-        FForm->TangoList.Put(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
-        FForm->TangoList.Delete(2);
-        FForm->TangoList.Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
+        FForm->Notebook().Words().Put(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().Words().Delete(2);
+        FForm->Notebook().Words().Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
         List()->viewport()->repaint();
         QCOMPARE(Shown(), shown);
         QCOMPARE(List()->HoverLine(1), QStringLiteral("00000:猫"));
@@ -179,7 +182,7 @@ private slots:
     void anEmptyWordListEmptiesOrKeepsTheList() {
         QFETCH(int, mode);
         QFETCH(bool, kept);
-        FForm->TangoList.Clear();
+        FForm->Notebook().Words().Clear();
         ShowLines({"00003:old"});
         Find(mode, QStringLiteral("ﾈｺ"));
         QCOMPARE(Shown(), kept ? QStringList({"00003:old"}) : QStringList());
@@ -193,8 +196,8 @@ private slots:
         Find(-1, QStringLiteral("ﾈｺ"));
         QCOMPARE(Shown(), QStringList({"00003:old"}));
         QCOMPARE(FDialogs->Beeps, 1);
-        QVERIFY(FForm->Timer1->isActive());
-        QVERIFY(FForm->Timer1->remainingTime() > 2800);
+        QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
+        QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->remainingTime() > 2800);
     }
 
     // A character without a Shift-JIS form cannot be searched for: the warning names it, the
@@ -207,7 +210,7 @@ private slots:
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings[0].Text.contains(QStringLiteral("😀")));
         QCOMPARE(FDialogs->Beeps, 1);
-        QVERIFY(FForm->Timer1->isActive());
+        QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
     }
 
     void clearEmptiesTheFieldAndTheListAndFocusesTheField() {
@@ -215,10 +218,10 @@ private slots:
         Find(0, QStringLiteral("ﾈｺ"));
         QVERIFY(List()->Count() > 0);
         List()->setFocus();
-        QTest::mouseClick(FForm->FLCLSBtn, Qt::LeftButton);
-        QVERIFY(FForm->FindEdit->text().isEmpty());
+        QTest::mouseClick(Control<TCuteButton>(FForm.get(), "FLCLSBtn"), Qt::LeftButton);
+        QVERIFY(Control<QLineEdit>(FForm.get(), "FindEdit")->text().isEmpty());
         QCOMPARE(List()->Count(), 0);
-        QTRY_VERIFY(FForm->FindEdit->hasFocus());
+        QTRY_VERIFY(Control<QLineEdit>(FForm.get(), "FindEdit")->hasFocus());
     }
 
     // Opening shows the word the line names on the Input tab, whatever its number of digits;
@@ -226,22 +229,22 @@ private slots:
     void openAndCopyActOnTheWordTheLineNames() {
         ShowLines({"---- ... 完全一致 ... ---", "00007:x", "123456:y"});
         List()->SetItemIndex(1);
-        FForm->EditData2->trigger();
-        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
-        QCOMPARE(FForm->InputNo->Value(), 7);
+        Control<QAction>(FForm.get(), "EditData2")->trigger();
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet2"));
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 7);
 
-        FForm->CopyToClipbord2->trigger();
+        Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("白い"));
         QCOMPARE(FDialogs->Beeps, 1);
 
-        FForm->PC->setCurrentWidget(FForm->TabSheet3);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         // The number box sends a slot past the empty one back to it: the word must exist.
-        while (FForm->TangoList.Count() <= 123456)
-            FForm->TangoList.Add("y", "", "");
+        while (FForm->Notebook().Words().Count() <= 123456)
+            FForm->Notebook().Words().Add("y", "", "");
         List()->SetItemIndex(2);
-        FForm->EditData2->trigger();
-        QCOMPARE(FForm->InputNo->Value(), 123456);
-        QCOMPARE(FForm->Edit1->text(), QStringLiteral("y"));
+        Control<QAction>(FForm.get(), "EditData2")->trigger();
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 123456);
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("y"));
     }
 
     // A line left from before words were deleted: copying it shows the list's index error and
@@ -249,7 +252,7 @@ private slots:
     void copyingAStaleLineShowsTheIndexError() {
         ShowLines({"---- ... 完全一致 ... ---", "00008:gone"});
         List()->SetItemIndex(1);
-        FForm->CopyToClipbord2->trigger();
+        Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
         const QList<TAsked> errors = FDialogs->AskedOf(QStringLiteral("ErrorBox"));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors[0].Text, QStringLiteral("List index out of bounds (8)"));
@@ -260,32 +263,32 @@ private slots:
     void doubleClickSaysSoAndOpens() {
         ShowLines({"---- ... 完全一致 ... ---", "00006:走る"});
         DoubleClickRow(1);
-        QCOMPARE(FForm->StatusBar1->currentMessage(), QStringLiteral("データをエディットします。"));
-        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
-        QCOMPARE(FForm->InputNo->Value(), 6);
+        QCOMPARE(Control<QStatusBar>(FForm.get(), "StatusBar1")->currentMessage(), QStringLiteral("データをエディットします。"));
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet2"));
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 6);
     }
 
     // The first line is never opened or copied, even when it names a word; a header or none
     // line further down is not opened, and copying it only beeps.
     void theFirstLineAndHeadersNameNoWord() {
-        FForm->N3->trigger();
+        Control<QAction>(FForm.get(), "N3")->trigger();
         QCOMPARE(Shown().first(), QStringLiteral("00000:猫"));
-        FForm->InputNo->SetValue(3);
+        Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(3);
         DoubleClickRow(0);
-        QCOMPARE(FForm->StatusBar1->currentMessage(), QStringLiteral("データをエディットします。"));
-        FForm->CopyToClipbord2->trigger();
-        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet3);
-        QCOMPARE(FForm->InputNo->Value(), 3);
+        QCOMPARE(Control<QStatusBar>(FForm.get(), "StatusBar1")->currentMessage(), QStringLiteral("データをエディットします。"));
+        Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet3"));
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 3);
         QCOMPARE(FDialogs->Beeps, 0);
 
         ShowLines({"---- ... 完全一致 ... ---", "-    なし ", "---- ... 前方一致 ... ---"});
         for (int row : {1, 2}) {
             List()->SetItemIndex(row);
-            FForm->EditData2->trigger();
-            FForm->CopyToClipbord2->trigger();
+            Control<QAction>(FForm.get(), "EditData2")->trigger();
+            Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
         }
-        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet3);
-        QCOMPARE(FForm->InputNo->Value(), 3);
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet3"));
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 3);
         QCOMPARE(FDialogs->Beeps, 2);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
@@ -302,14 +305,14 @@ private slots:
     void listingsByPartOfSpeech() {
         QFETCH(QString, item);
         QFETCH(QStringList, lines);
-        FForm->PC->setCurrentWidget(FForm->TabSheet1);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet1"));
         ShowLines({"00003:old", "00004:old"});
-        FForm->Timer1->stop();
+        Control<QTimer>(FForm.get(), "Timer1")->stop();
         FForm->findChild<QAction*>(item)->trigger();
-        QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet3);
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet3"));
         QCOMPARE(Shown(), lines);
         QCOMPARE(FDialogs->Beeps, 0);
-        QVERIFY(!FForm->Timer1->isActive());
+        QVERIFY(!Control<QTimer>(FForm.get(), "Timer1")->isActive());
     }
 
     // Clicking a line makes it the list's hint, so a line cut at the edge can be read whole.
@@ -342,8 +345,8 @@ private slots:
         std::string name;
         for (int i = 0; i < 500000; ++i)
             name += Sjis("猫a");
-        FForm->TangoList.Clear();
-        FForm->TangoList.Add(name, Sjis("ﾈｺ"), Sjis("名詞"));
+        FForm->Notebook().Words().Clear();
+        FForm->Notebook().Words().Add(name, Sjis("ﾈｺ"), Sjis("名詞"));
         List()->SetLines(TFindLines({"00000:" + name}));
         QString expectedLine = QStringLiteral("00000:");
         while (expectedLine.size() < 1000)
@@ -365,10 +368,10 @@ private slots:
         ShowLines({"---- ... 完全一致 ... ---", "00001:箱"});
         List()->SetItemIndex(1);
         FForm->activateWindow();
-        FForm->FindEdit->setText(QStringLiteral("ﾊｺ"));
-        FForm->FindEdit->setFocus();
-        QTRY_VERIFY(FForm->FindEdit->hasFocus());
-        QTest::keyClick(FForm->FindEdit, Qt::Key_C, Qt::ControlModifier);
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("ﾊｺ"));
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setFocus();
+        QTRY_VERIFY(Control<QLineEdit>(FForm.get(), "FindEdit")->hasFocus());
+        QTest::keyClick(Control<QLineEdit>(FForm.get(), "FindEdit"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(FDialogs->Beeps, 0);
         List()->setFocus();
         QTRY_VERIFY(List()->hasFocus());
@@ -392,7 +395,7 @@ private slots:
     void committedKanaArriveHalfWidth() {
         QFETCH(QString, commit);
         QFETCH(QString, arrives);
-        QLineEdit* edit = FForm->FindEdit;
+        QLineEdit* edit = Control<QLineEdit>(FForm.get(), "FindEdit");
         edit->setText(QStringLiteral("ｱ"));
         QInputMethodEvent preedit(commit, {});
         QApplication::sendEvent(edit, &preedit);

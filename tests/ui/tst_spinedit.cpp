@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "views/TSpinEdit.h"
+#include "gui/input/TSpinEdit.h"
 
 #include <climits>
 

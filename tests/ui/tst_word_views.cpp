@@ -24,15 +24,19 @@
 
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "app/TPushButton.h"
+#include "gui/widgets/TPushButton.h"
 #include "app/UTango.h"
-#include "controls/TStrSortGrid.h"
-#include "views/TSpinEdit.h"
-#include "words/Cp932Codec.h"
-#include "words/SjisQString.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/input/TSpinEdit.h"
+#include "core/words/Cp932Codec.h"
+#include "gui/text/SjisQString.h"
 
 #include <algorithm>
 #include <climits>
+#include <QWidget>
+#include "gui/list/TListTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -113,9 +117,9 @@ void TestWordViews::init() {
     FForm = MakeTestWindow(QStringList(), FDialogs);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-    FForm->Timer1->stop(); // no idle remark may overwrite a status text under test
+    Control<QTimer>(FForm.get(), "Timer1")->stop(); // no idle remark may overwrite a status text under test
     // The organise pass lets events run after every word, so each of its moments can be seen.
-    FForm->FSeiriSlice = {};
+    FForm->ListTab().SetSeiriSlice({});
 }
 
 void TestWordViews::cleanup() {
@@ -124,17 +128,17 @@ void TestWordViews::cleanup() {
 
 // Words as a loaded file gives them: in the list and in a freshly filled grid.
 void TestWordViews::SetWords(const QList<TWord>& words) {
-    FForm->TangoList.Clear();
+    FForm->Notebook().Words().Clear();
     for (const TWord& w : words)
-        FForm->TangoList.Add(Sjis(w.Name), Sjis(w.Kana), Sjis(w.Hinsi));
-    FForm->RefreshListGrid();
+        FForm->Notebook().Words().Add(Sjis(w.Name), Sjis(w.Kana), Sjis(w.Hinsi));
+    FForm->Notebook().Refresh();
 }
 
 QList<TWord> TestWordViews::Words() const {
     QList<TWord> words;
-    for (int i = 0; i < FForm->TangoList.Count(); ++i) {
+    for (int i = 0; i < FForm->Notebook().Words().Count(); ++i) {
         std::string name, kana, hinsi;
-        FForm->TangoList.Get(i, name, kana, hinsi);
+        FForm->Notebook().Words().Get(i, name, kana, hinsi);
         words.append({SjisToQString(name), SjisToQString(kana), SjisToQString(hinsi)});
     }
     return words;
@@ -142,15 +146,15 @@ QList<TWord> TestWordViews::Words() const {
 
 QStringList TestWordViews::GridNames() const {
     QStringList names;
-    for (int row = 1; row < FForm->ListGrid->RowCount(); ++row)
-        names << SjisToQString(FForm->ListGrid->Cells(0, row));
+    for (int row = 1; row < Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(); ++row)
+        names << SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(0, row));
     return names;
 }
 
 void TestWordViews::SelectRows(int top, int bottom) {
-    QAbstractItemModel* model = FForm->ListGrid->model();
-    FForm->ListGrid->SetRow(top);
-    FForm->ListGrid->selectionModel()->select(
+    QAbstractItemModel* model = Control<TStrSortGrid>(FForm.get(), "ListGrid")->model();
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(top);
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->selectionModel()->select(
         QItemSelection(model->index(top - 1, 0), model->index(bottom - 1, 2)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -164,41 +168,41 @@ void TestWordViews::aNameTooLongToShowIsRegisteredWhole() {
     std::string longName;
     for (int i = 0; i < 20000; ++i)
         longName += Sjis("猫a");
-    FForm->TangoList.Add(longName, Sjis("ﾈｺ"), Sjis("名詞"));
-    FForm->TangoList.Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
-    FForm->RefreshListGrid();
-    FForm->InputNo->SetValue(0);
-    QCOMPARE(FForm->Edit1->text().size(), 32767);
+    FForm->Notebook().Words().Add(longName, Sjis("ﾈｺ"), Sjis("名詞"));
+    FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+    FForm->Notebook().Refresh();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text().size(), 32767);
     QVERIFY(FForm->StatusText().startsWith(QStringLiteral("名前が長い")));
     const auto wordAt = [&](int index) {
         std::string name, kana, hinsi;
-        FForm->TangoList.Get(index, name, kana, hinsi);
+        FForm->Notebook().Words().Get(index, name, kana, hinsi);
         return std::make_pair(name, kana);
     };
 
-    FForm->InputNo->SetValue(0);
-    FForm->Edit2->setText(QStringLiteral("ﾈｺﾈｺ"));
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    Control<QLineEdit>(FForm.get(), "Edit2")->setText(QStringLiteral("ﾈｺﾈｺ"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QVERIFY(wordAt(0) == std::make_pair(longName, Sjis("ﾈｺﾈｺ")));
-    QCOMPARE(std::string(FForm->ListGrid->Cells(0, 1)), longName);
+    QCOMPARE(std::string(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(0, 1)), longName);
 
-    FForm->InputNo->SetValue(0);
-    FForm->Edit1->setText(FForm->Edit1->text() + QStringLiteral("x"));
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(Control<QLineEdit>(FForm.get(), "Edit1")->text() + QStringLiteral("x"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
     QVERIFY(FDialogs->AskedOf("WarnBox").first().Text.startsWith(QStringLiteral("名前が長すぎて")));
     QVERIFY(wordAt(0) == std::make_pair(longName, Sjis("ﾈｺﾈｺ")));
 
     // Emptied, the field takes a new name; and a typed or pasted text of any length is kept.
-    FForm->Edit1->clear();
+    Control<QLineEdit>(FForm.get(), "Edit1")->clear();
     const QString typed(40000, QLatin1Char('t'));
-    FForm->Edit1->setText(typed);
-    FForm->TorokuBtn->click();
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(typed);
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
     QVERIFY(wordAt(0) == std::make_pair(Sjis(typed), Sjis("ﾈｺﾈｺ")));
     // The next word, short, shows whole and as an ordinary field.
-    QCOMPARE(FForm->InputNo->Value(), 1);
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("犬"));
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 1);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("犬"));
 }
 
 void TestWordViews::numberBoxClampsOnlyBetweenDifferentLimits_data() {
@@ -261,49 +265,49 @@ void TestWordViews::numberBoxShowsTheSlotItSelects() {
     QFETCH(QString, name);
     SetWords({{"猫", "ﾈｺ", "名詞"}, {"犬", "ｲﾇ", "名詞"}});
     if (registered) {
-        FForm->Edit1->setText(QStringLiteral("鳥"));
-        FForm->TorokuBtn->click();
-        QCOMPARE(FForm->InputNo->MaxValue(), 3);
+        Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("鳥"));
+        Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MaxValue(), 3);
     } else {
-        FForm->TangoList.Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
+        FForm->Notebook().Words().Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
     }
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
-    FForm->InputNo->SetValue(start);
-    FForm->Edit1->setText(QStringLiteral("typed"));
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(start);
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("typed"));
     if (auto* button = FForm->findChild<QToolButton*>(press))
         button->click();
     else
-        FForm->InputNo->findChild<QLineEdit*>()->setText(press); // typed into the box
-    QCOMPARE(FForm->InputNo->Value(), value);
-    QCOMPARE(FForm->Edit1->text(), name);
+        Control<TSpinEdit>(FForm.get(), "InputNo")->findChild<QLineEdit*>()->setText(press); // typed into the box
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), value);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), name);
 }
 
 void TestWordViews::registeringIntoAnEmptyList() {
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
-    FForm->Edit1->setText(QStringLiteral("林檎"));
-    FForm->Edit2->setText(QStringLiteral("ﾘﾝｺﾞ"));
-    FForm->btnMeisi->click();
-    FForm->TorokuBtn->click();
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("林檎"));
+    Control<QLineEdit>(FForm.get(), "Edit2")->setText(QStringLiteral("ﾘﾝｺﾞ"));
+    Control<TPushButton>(FForm.get(), "btnMeisi")->click();
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
 
     QCOMPARE(FDialogs->Beeps, 1);
     QCOMPARE(FForm->StatusText(), QStringLiteral("0 番目の新しい単語ありがとう！"));
     QCOMPARE(Words(), (QList<TWord>{{"林檎", "ﾘﾝｺﾞ", "名詞"}}));
-    QVERIFY(FForm->FModified);
+    QVERIFY(FForm->Notebook().Modified());
     QVERIFY(FForm->windowTitle().startsWith(QLatin1Char('*')));
-    QCOMPARE(FForm->InputNo->Value(), 1);
-    QCOMPARE(FForm->InputNo->MaxValue(), 1);
-    QCOMPARE(FForm->Edit1->text(), QString());
-    QCOMPARE(FForm->Edit2->text(), QString());
-    QCOMPARE(FForm->ComboBox1->currentIndex(), 0);
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 1);
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MaxValue(), 1);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QString());
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QString());
+    QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentIndex(), 0);
     // Header and one row per word: the blank row has gone until the next refresh.
-    QCOMPARE(FForm->ListGrid->RowCount(), 2);
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 2);
     QCOMPARE(GridNames(), QStringList{"林檎"});
-    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 1)), QStringLiteral("名詞"));
+    QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(2, 1)), QStringLiteral("名詞"));
     QVERIFY(FDialogs->Asked.isEmpty());
 
     // A second word; the "*" is not doubled.
-    FForm->Edit1->setText(QStringLiteral("走る"));
-    FForm->TorokuBtn->click();
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("走る"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(FForm->StatusText(), QStringLiteral("1 番目の新しい単語ありがとう！"));
     QCOMPARE(FForm->windowTitle().count(QLatin1Char('*')), 1);
     QCOMPARE(GridNames(), (QStringList{"林檎", "走る"}));
@@ -322,43 +326,43 @@ void TestWordViews::overwritingMovesToTheNextSlot() {
     QFETCH(int, next);
     QFETCH(QString, shown);
     SetWords({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}, {"d", "ﾃﾞｨｰ", "動詞"}, {"e", "", ""}});
-    FForm->InputNo->SetValue(slot);
-    FForm->Edit1->setText(QStringLiteral("新"));
-    FForm->Edit2->setText(QStringLiteral("ｼﾝ"));
-    FForm->btnDousi->click();
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(slot);
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("新"));
+    Control<QLineEdit>(FForm.get(), "Edit2")->setText(QStringLiteral("ｼﾝ"));
+    Control<TPushButton>(FForm.get(), "btnDousi")->click();
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
 
     QCOMPARE(FDialogs->Beeps, 1);
     QCOMPARE(Words().at(slot), (TWord{"新", "ｼﾝ", "動詞"}));
     QCOMPARE(Words().size(), 5);
-    QCOMPARE(FForm->InputNo->Value(), next);
-    QCOMPARE(FForm->Edit1->text(), shown);
-    QCOMPARE(FForm->Edit2->text(), shown.isEmpty() ? QString() : QStringLiteral("ﾃﾞｨｰ"));
-    QCOMPARE(FForm->ComboBox1->currentText(), shown.isEmpty() ? QStringLiteral("なし") : QStringLiteral("動詞"));
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), next);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), shown);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), shown.isEmpty() ? QString() : QStringLiteral("ﾃﾞｨｰ"));
+    QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentText(), shown.isEmpty() ? QStringLiteral("なし") : QStringLiteral("動詞"));
     QCOMPARE(GridNames().at(slot), QStringLiteral("新"));
-    QCOMPARE(FForm->ListGrid->RowCount(), 7); // overwriting adds no row
-    QVERIFY(FForm->FModified);
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 7); // overwriting adds no row
+    QVERIFY(FForm->Notebook().Modified());
 }
 
 void TestWordViews::anEmptyNameIsRefusedOnlyForANewWord() {
     SetWords({{"a", "ｱ", "なし"}, {"b", "ﾋﾞｰ", "なし"}});
     // The empty slot: beep, greeting, flag and "*" come before the refusal.
-    FForm->Edit2->setText(QStringLiteral("ﾖﾐ"));
-    FForm->TorokuBtn->click();
+    Control<QLineEdit>(FForm.get(), "Edit2")->setText(QStringLiteral("ﾖﾐ"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
     QCOMPARE(FDialogs->AskedOf("WarnBox").first().Text, QStringLiteral("名前は必ず入力してください。"));
     QCOMPARE(FDialogs->Beeps, 1);
     QCOMPARE(FForm->StatusText(), QStringLiteral("2 番目の新しい単語ありがとう！"));
-    QVERIFY(FForm->FModified);
+    QVERIFY(FForm->Notebook().Modified());
     QVERIFY(FForm->windowTitle().startsWith(QLatin1Char('*')));
     QCOMPARE(Words().size(), 2);
-    QCOMPARE(FForm->ListGrid->RowCount(), 4);
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ﾖﾐ")); // nothing was emptied
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 4);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ﾖﾐ")); // nothing was emptied
 
     // An existing word takes an empty name.
-    FForm->InputNo->SetValue(0);
-    FForm->Edit1->clear();
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    Control<QLineEdit>(FForm.get(), "Edit1")->clear();
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
     QCOMPARE(Words().at(0), (TWord{"", "ｱ", "なし"}));
     QCOMPARE(GridNames().at(0), QString());
@@ -366,83 +370,83 @@ void TestWordViews::anEmptyNameIsRefusedOnlyForANewWord() {
 
 void TestWordViews::aLabelOutsideTheItemsShowsEmptyAndStoresEmpty() {
     SetWords({{"速く", "ﾊﾔｸ", "副詞"}, {"a", "", "名詞"}});
-    FForm->InputNo->SetValue(0);
-    QCOMPARE(FForm->ComboBox1->currentIndex(), -1);
-    QCOMPARE(FForm->ComboBox1->currentText(), QString());
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentIndex(), -1);
+    QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentText(), QString());
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(Words().at(0), (TWord{"速く", "ﾊﾔｸ", ""}));
     // The next word's label is found again.
-    QCOMPARE(FForm->ComboBox1->currentText(), QStringLiteral("名詞"));
+    QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentText(), QStringLiteral("名詞"));
 }
 
 void TestWordViews::overwritingWritesGridRowNPlusOneAfterASort() {
     SetWords({{"c", "", ""}, {"a", "", ""}, {"b", "", ""}});
-    FForm->ListGrid->SortRows(1, FForm->ListGrid->RowCount() - 1, 0); // ascending
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SortRows(1, Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount() - 1, 0); // ascending
     QCOMPARE(GridNames(), (QStringList{"", "a", "b", "c"}));
-    FForm->InputNo->SetValue(0); // word 0 is "c"
-    FForm->Edit1->setText(QStringLiteral("z"));
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0); // word 0 is "c"
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("z"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     // Row 1 showed the blank row; it now shows word 0, and "c" still stands in row 4.
     QCOMPARE(GridNames(), (QStringList{"z", "a", "b", "c"}));
     QCOMPARE(Words().at(0).Name, QStringLiteral("z"));
-    FForm->RefreshListGrid();
+    FForm->Notebook().Refresh();
     QCOMPARE(GridNames(), (QStringList{"z", "a", "b", ""}));
 }
 
 void TestWordViews::registeringOnANegativeSlotShowsTheIndexError() {
     SetWords({{"a", "", ""}});
-    FForm->InputNo->SetValue(-1);
-    FForm->Edit1->setText(QStringLiteral("x"));
-    FForm->TorokuBtn->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(-1);
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("x"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
     QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, QStringLiteral("List index out of bounds (-1)"));
     QCOMPARE(Words(), (QList<TWord>{{"a", "", ""}}));
     QCOMPARE(GridNames(), (QStringList{"a", ""}));
-    QVERIFY(FForm->FModified); // set before the list refused the slot
+    QVERIFY(FForm->Notebook().Modified()); // set before the list refused the slot
 
     // Deleting on the negative slot is refused the same way.
-    FForm->Button2->click();
+    Control<TPushButton>(FForm.get(), "Button2")->click();
     QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 2);
     QCOMPARE(Words().size(), 1);
 }
 
 void TestWordViews::theNumberBoxHoldsOnlyWhatItCanShow() {
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
     for (const char* name : {"猫", "犬"}) {
-        FForm->Edit1->setText(QString::fromUtf8(name));
-        FForm->TorokuBtn->click();
+        Control<QLineEdit>(FForm.get(), "Edit1")->setText(QString::fromUtf8(name));
+        Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     }
-    QCOMPARE(FForm->InputNo->MaxValue(), 2);
-    auto* number = FForm->InputNo->findChild<QLineEdit*>();
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MaxValue(), 2);
+    auto* number = Control<TSpinEdit>(FForm.get(), "InputNo")->findChild<QLineEdit*>();
 
     // Limits 0..2: "-1" typed keeps only the 1, and registering overwrites word 1.
     number->selectAll();
     QTest::keyClick(number, Qt::Key_Backspace);
     QTest::keyClicks(number, "-1");
     QCOMPARE(number->text(), QStringLiteral("1"));
-    FForm->Edit1->setText(QStringLiteral("鳥"));
-    FForm->TorokuBtn->click();
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("鳥"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
     QVERIFY(FDialogs->AskedOf("ErrorBox").isEmpty());
     QCOMPARE(Words(), (QList<TWord>{{"猫", "", "なし"}, {"鳥", "", "なし"}}));
 
     // A number no int holds, pasted whole, is refused: Delete removes the word shown.
     SetWords({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}});
-    FForm->InputNo->SetValue(2);
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(2);
     number->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("99999999999"));
     number->paste();
     QCOMPARE(number->text(), QStringLiteral("2"));
-    FForm->Button2->click();
+    Control<TPushButton>(FForm.get(), "Button2")->click();
     QCOMPARE(Words(), (QList<TWord>{{"a", "", ""}, {"b", "", ""}}));
 
     // Unbounded after an Open: one back from the smallest int stays there.
     FForm->ResetAll();
     SetWords({{"a", "", ""}});
-    FForm->InputNo->SetValue(INT_MIN);
-    FForm->oneback->click();
-    QCOMPARE(FForm->InputNo->Value(), INT_MIN);
-    QTest::keyClick(FForm->InputNo, Qt::Key_Down);
-    QCOMPARE(FForm->InputNo->Value(), INT_MIN);
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(INT_MIN);
+    Control<QToolButton>(FForm.get(), "oneback")->click();
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), INT_MIN);
+    QTest::keyClick(Control<TSpinEdit>(FForm.get(), "InputNo"), Qt::Key_Down);
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), INT_MIN);
 }
 
 void TestWordViews::aCharacterWithoutShiftJisFormIsRefused_data() {
@@ -460,48 +464,48 @@ void TestWordViews::aCharacterWithoutShiftJisFormIsRefused() {
     SetWords({{"犬", "ｲﾇ", "名詞"}});
     for (int slot : {1, 0}) { // the empty slot, then an existing word
         FDialogs->Asked.clear();
-        FForm->InputNo->SetValue(slot);
-        FForm->Edit1->setText(name);
-        FForm->Edit2->setText(kana);
-        FForm->TorokuBtn->click();
+        Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(slot);
+        Control<QLineEdit>(FForm.get(), "Edit1")->setText(name);
+        Control<QLineEdit>(FForm.get(), "Edit2")->setText(kana);
+        Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
         QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
         QVERIFY(FDialogs->AskedOf("WarnBox").first().Text.contains(named));
         QCOMPARE(Words(), (QList<TWord>{{"犬", "ｲﾇ", "名詞"}}));
         QCOMPARE(GridNames(), (QStringList{"犬", ""}));
         QCOMPARE(FDialogs->Beeps, 0);
-        QVERIFY(!FForm->FModified);
-        QCOMPARE(FForm->Edit1->text(), name); // the user's text stays to be mended
+        QVERIFY(!FForm->Notebook().Modified());
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), name); // the user's text stays to be mended
     }
 }
 
 void TestWordViews::readingsOfTwoCommitsAreAppended() {
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
-    FForm->Edit2->setText(QStringLiteral("ｱ"));
-    SendInputMethod(FForm->Edit1, QStringLiteral("たべ"), {});
-    SendInputMethod(FForm->Edit1, QStringLiteral("食べ"), {});
-    SendInputMethod(FForm->Edit1, {}, QStringLiteral("食べ"));
-    SendInputMethod(FForm->Edit1, QStringLiteral("もの"), {});
-    SendInputMethod(FForm->Edit1, QStringLiteral("物"), {});
-    SendInputMethod(FForm->Edit1, {}, QStringLiteral("物"));
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("食べ物"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｱﾀﾍﾞﾓﾉ"));
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+    Control<QLineEdit>(FForm.get(), "Edit2")->setText(QStringLiteral("ｱ"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("たべ"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("食べ"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), {}, QStringLiteral("食べ"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("もの"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("物"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), {}, QStringLiteral("物"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("食べ物"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ｱﾀﾍﾞﾓﾉ"));
 }
 
 void TestWordViews::aCancelledCompositionLeavesNoReading() {
     // ねこ typed, Esc, then ２ typed and Return: the name is ２ and it has no reading.
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
-    SendInputMethod(FForm->Edit1, QStringLiteral("ね"), {});
-    SendInputMethod(FForm->Edit1, QStringLiteral("ねこ"), {});
-    SendInputMethod(FForm->Edit1, {}, {});
-    SendInputMethod(FForm->Edit1, QStringLiteral("２"), {});
-    SendInputMethod(FForm->Edit1, {}, QStringLiteral("２"));
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("２"));
-    QCOMPARE(FForm->Edit2->text(), QString());
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("ね"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("ねこ"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), {}, {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("２"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), {}, QStringLiteral("２"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("２"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QString());
     // ゔ has no Shift-JIS form, yet its reading is there.
-    SendInputMethod(FForm->Edit1, QStringLiteral("ゔぁいおりん"), {});
-    SendInputMethod(FForm->Edit1, QStringLiteral("提琴"), {});
-    SendInputMethod(FForm->Edit1, {}, QStringLiteral("提琴"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｳﾞｧｲｵﾘﾝ"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("ゔぁいおりん"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), QStringLiteral("提琴"), {});
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit1"), {}, QStringLiteral("提琴"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ｳﾞｧｲｵﾘﾝ"));
 }
 
 void TestWordViews::pastedOrDroppedTextStopsAtItsFirstLineBreak_data() {
@@ -568,32 +572,32 @@ void TestWordViews::pastedOrDroppedTextStopsAtItsFirstLineBreak() {
 }
 
 void TestWordViews::kanaCommittedIntoTheReadingBecomeFullWidthKatakana() {
-    SendInputMethod(FForm->Edit2, {}, QStringLiteral("ねこ"));
-    SendInputMethod(FForm->Edit2, {}, QStringLiteral("ｶﾞ"));
-    SendInputMethod(FForm->Edit2, {}, QStringLiteral("猫"));
-    SendInputMethod(FForm->Edit2, {}, QStringLiteral("ゔゖ"));
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ネコガ猫ヴヶ"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit2"), {}, QStringLiteral("ねこ"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit2"), {}, QStringLiteral("ｶﾞ"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit2"), {}, QStringLiteral("猫"));
+    SendInputMethod(Control<QLineEdit>(FForm.get(), "Edit2"), {}, QStringLiteral("ゔゖ"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ネコガ猫ヴヶ"));
     // The part-of-speech box is a list to pick from, and the number box holds a number: no
     // input method starts in either (its state belongs to the whole window).
-    QVERIFY(!FForm->ComboBox1->testAttribute(Qt::WA_InputMethodEnabled));
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
-    FForm->InputNo->setFocus();
+    QVERIFY(!Control<QComboBox>(FForm.get(), "ComboBox1")->testAttribute(Qt::WA_InputMethodEnabled));
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+    Control<TSpinEdit>(FForm.get(), "InputNo")->setFocus();
     QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(FForm->InputNo, &query);
+    QCoreApplication::sendEvent(Control<TSpinEdit>(FForm.get(), "InputNo"), &query);
     QVERIFY(!query.value(Qt::ImEnabled).toBool());
 }
 
 void TestWordViews::deleteButtonRemovesTheShownWord() {
     SetWords({{"a", "", ""}, {"b", "", ""}, {"c", "", ""}});
-    FForm->InputNo->SetValue(1);
-    FForm->Button2->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(1);
+    Control<TPushButton>(FForm.get(), "Button2")->click();
     QCOMPARE(Words(), (QList<TWord>{{"a", "", ""}, {"c", "", ""}}));
     QCOMPARE(GridNames(), (QStringList{"a", "c", ""}));
-    QCOMPARE(FForm->InputNo->Value(), 2);
-    QCOMPARE(FForm->Edit1->text(), QString());
-    QVERIFY(!FForm->FModified);
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QString());
+    QVERIFY(!FForm->Notebook().Modified());
     // The empty slot holds no word: the index error, nothing deleted.
-    FForm->Button2->click();
+    Control<TPushButton>(FForm.get(), "Button2")->click();
     QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
     QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, QStringLiteral("List index out of bounds (2)"));
     QCOMPARE(Words().size(), 2);
@@ -610,7 +614,7 @@ void TestWordViews::partOfSpeechButtonsAndHoverHints() {
         {"btnDousi", 3, "ｼｮｰﾄｶｯﾄｷｰ = Alt+E"},
         {"TorokuBtn", -1, "単語をメモリへ記憶。(Alt+A)"},
     };
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
     for (const auto& c : cases) {
         auto* button = FForm->findChild<TPushButton*>(c.Button);
         QVERIFY(button);
@@ -620,70 +624,70 @@ void TestWordViews::partOfSpeechButtonsAndHoverHints() {
         QCoreApplication::sendEvent(button, &move);
         QCOMPARE(FForm->StatusText(), QString::fromUtf8(c.Hint));
         if (c.Item >= 0) {
-            FForm->ComboBox1->setCurrentIndex(0);
+            Control<QComboBox>(FForm.get(), "ComboBox1")->setCurrentIndex(0);
             button->click();
-            QCOMPARE(FForm->ComboBox1->currentIndex(), c.Item);
+            QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentIndex(), c.Item);
         }
     }
-    QCOMPARE(FForm->ComboBox1->itemText(2), QStringLiteral("形容詞")); // although it reads 形詞
+    QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->itemText(2), QStringLiteral("形容詞")); // although it reads 形詞
 }
 
 // ---------------------------------------------------------------------------------------------
 // List tab
 
 void TestWordViews::refreshFillsEveryWordAndTheEmptyRow() {
-    FForm->PC->setCurrentWidget(FForm->TabSheet2);
-    FForm->InputNo->SetValue(0);
-    FForm->Edit1->setText(QStringLiteral("typed"));
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("typed"));
     SetWords({{"猫", "ﾈｺ", "名詞"}, {"走る", "ﾊｼﾙ", "動詞"}});
-    QCOMPARE(FForm->ListGrid->RowCount(), 4);
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 4);
     for (int col = 0; col < 3; ++col)
-        QCOMPARE(std::string(FForm->ListGrid->Cells(col, 3)), std::string());
-    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(1, 2)), QStringLiteral("ﾊｼﾙ"));
-    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(2, 2)), QStringLiteral("動詞"));
-    QCOMPARE(FForm->InputNo->Value(), 2);
-    QCOMPARE(FForm->Edit1->text(), QString()); // the shown number changed: the empty slot
-    QCOMPARE(SjisToQString(FForm->ListGrid->Cells(0, 0)), QStringLiteral("名前"));
+        QCOMPARE(std::string(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(col, 3)), std::string());
+    QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(1, 2)), QStringLiteral("ﾊｼﾙ"));
+    QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(2, 2)), QStringLiteral("動詞"));
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QString()); // the shown number changed: the empty slot
+    QCOMPARE(SjisToQString(Control<TStrSortGrid>(FForm.get(), "ListGrid")->Cells(0, 0)), QStringLiteral("名前"));
 }
 
 void TestWordViews::copyPutsTheRowNameOnTheClipboard() {
     SetWords({{"猫", "ﾈｺ", "名詞"}});
-    FForm->ListGrid->SetRow(1);
-    FForm->CopyToClipbord1->trigger();
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(1);
+    Control<QAction>(FForm.get(), "CopyToClipbord1")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("猫"));
-    FForm->ListGrid->SetRow(2); // the empty row
-    FForm->CopyToClipbord1->trigger();
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(2); // the empty row
+    Control<QAction>(FForm.get(), "CopyToClipbord1")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
 void TestWordViews::openingARowFindsItsWordByName() {
     SetWords({{"Apple", "ｱｯﾌﾟﾙ", "名詞"}, {"x", "", ""}, {"apple", "ｱﾎﾟｰ", ""}});
-    FForm->ListGrid->SetRow(3); // shows "apple", yet "Apple" comes first ignoring case
-    FForm->EditData1->trigger();
-    QCOMPARE(FForm->InputNo->Value(), 0);
-    QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
-    QCOMPARE(FForm->Edit2->text(), QStringLiteral("ｱｯﾌﾟﾙ"));
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(3); // shows "apple", yet "Apple" comes first ignoring case
+    Control<QAction>(FForm.get(), "EditData1")->trigger();
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 0);
+    QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet2"));
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ｱｯﾌﾟﾙ"));
 
     // The empty row opens nothing while no word has an empty name.
-    FForm->PC->setCurrentWidget(FForm->TabSheet1);
-    FForm->ListGrid->SetRow(4);
-    emit FForm->ListGrid->dblClicked();
-    QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet1);
-    QCOMPARE(FForm->InputNo->Value(), 0);
-    FForm->ListGrid->SetRow(2);
-    emit FForm->ListGrid->dblClicked();
-    QCOMPARE(FForm->InputNo->Value(), 1);
-    QCOMPARE(FForm->PC->currentWidget(), FForm->TabSheet2);
+    Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet1"));
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(4);
+    emit Control<TStrSortGrid>(FForm.get(), "ListGrid")->dblClicked();
+    QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet1"));
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 0);
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(2);
+    emit Control<TStrSortGrid>(FForm.get(), "ListGrid")->dblClicked();
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 1);
+    QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(), Control<QWidget>(FForm.get(), "TabSheet2"));
 }
 
 // Registering gives the box an upper limit; words loaded later without the reset question must
 // still all be reachable, or opening one would show (and let the user overwrite) another.
 void TestWordViews::openingAWordAfterLoadingIntoAnEmptiedList() {
-    FForm->Edit1->setText(QStringLiteral("仮"));
-    FForm->TorokuBtn->click();
-    FForm->InputNo->SetValue(0);
-    FForm->Button2->click();
-    QCOMPARE(FForm->TangoList.Count(), 0);
+    Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("仮"));
+    Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
+    Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
+    Control<TPushButton>(FForm.get(), "Button2")->click();
+    QCOMPARE(FForm->Notebook().Words().Count(), 0);
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("three.tng"));
@@ -692,14 +696,14 @@ void TestWordViews::openingAWordAfterLoadingIntoAnEmptiedList() {
         three.Add(Sjis(QString::fromUtf8(name)), "", "");
     three.SaveToFile(QFile::encodeName(file).toStdString());
     FDialogs->OpenResults.append(QStringList{file});
-    FForm->Open1->trigger();
+    Control<QAction>(FForm.get(), "Open1")->trigger();
     QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 0); // an empty list is not asked about
-    QCOMPARE(FForm->InputNo->Value(), 3);
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 3);
 
-    FForm->ListGrid->SetRow(3);
-    FForm->EditData1->trigger();
-    QCOMPARE(FForm->InputNo->Value(), 2);
-    QCOMPARE(FForm->Edit1->text(), QStringLiteral("三"));
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SetRow(3);
+    Control<QAction>(FForm.get(), "EditData1")->trigger();
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
+    QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("三"));
 }
 
 void TestWordViews::organisingKeepsTheFirstOfEachName() {
@@ -707,29 +711,29 @@ void TestWordViews::organisingKeepsTheFirstOfEachName() {
               {"a", "6", ""}});
     QStringList progress;
     bool timerStopped = true;
-    connect(FForm->StatusBar1, &QStatusBar::messageChanged, [&](const QString& text) {
+    connect(Control<QStatusBar>(FForm.get(), "StatusBar1"), &QStatusBar::messageChanged, [&](const QString& text) {
         progress << text;
-        timerStopped = timerStopped && !FForm->Timer1->isActive();
+        timerStopped = timerStopped && !Control<QTimer>(FForm.get(), "Timer1")->isActive();
     });
-    FForm->Seiri->trigger();
+    Control<QAction>(FForm.get(), "Seiri")->trigger();
     // "a" differs from "A" byte for byte and stays; its own step is the last.
     QCOMPARE(progress, (QStringList{"あと 4つ", "あと 2つ", "あと 1つ", "あと 0つ"}));
     QVERIFY(timerStopped);
     QCOMPARE(Words(), (QList<TWord>{{"A", "1", ""}, {"B", "2", ""}, {"C", "4", ""}, {"a", "6", ""}}));
     QCOMPARE(GridNames(), (QStringList{"A", "B", "C", "a", ""}));
-    QVERIFY(FForm->Timer1->isActive());
-    QVERIFY(!FForm->FSeiriRunning);
-    QVERIFY(!FForm->FModified);
+    QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
+    QVERIFY(!FForm->ListTab().SeiriRunning());
+    QVERIFY(!FForm->Notebook().Modified());
 
     // The plain case: A, B, A, C, B gives 3, 1, 0 and a grid of 5 rows.
     SetWords({{"A", "", ""}, {"B", "", ""}, {"A", "", ""}, {"C", "", ""}, {"B", "", ""}});
     progress.clear();
-    FForm->N1->trigger();
+    Control<QAction>(FForm.get(), "N1")->trigger();
     QCOMPARE(progress, (QStringList{"あと 3つ", "あと 1つ", "あと 0つ"}));
-    QCOMPARE(FForm->ListGrid->RowCount(), 5);
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 5);
     // A second run finds nothing more.
     progress.clear();
-    FForm->N1->trigger();
+    Control<QAction>(FForm.get(), "N1")->trigger();
     QCOMPARE(progress, (QStringList{"あと 2つ", "あと 1つ", "あと 0つ"}));
     QCOMPARE(GridNames(), (QStringList{"A", "B", "C", ""}));
 }
@@ -741,10 +745,10 @@ void TestWordViews::aPassInSlicesShowsWhatTheWordByWordPassShows() {
         words.append({QStringLiteral("w%1").arg(i % 20000), QString::number(i), ""});
     SetWords(words);
     QStringList progress;
-    connect(FForm->StatusBar1, &QStatusBar::messageChanged,
+    connect(Control<QStatusBar>(FForm.get(), "StatusBar1"), &QStatusBar::messageChanged,
             [&](const QString& text) { progress << text; });
-    FForm->FSeiriSlice = std::chrono::microseconds(1);
-    FForm->Seiri->trigger();
+    FForm->ListTab().SetSeiriSlice(std::chrono::microseconds(1));
+    Control<QAction>(FForm.get(), "Seiri")->trigger();
     // One text per slice, each the count the word-by-word pass shows at that word.
     QVERIFY(progress.size() > 1);
     QVERIFY(progress.size() < 30000);
@@ -756,19 +760,19 @@ void TestWordViews::aPassInSlicesShowsWhatTheWordByWordPassShows() {
         last = left;
     }
     QCOMPARE(progress.last(), QStringLiteral("あと 0つ"));
-    QCOMPARE(FForm->TangoList.Count(), 20000);
-    QCOMPARE(FForm->ListGrid->RowCount(), 20002);
-    QVERIFY(FForm->Timer1->isActive());
-    QVERIFY(!FForm->FSeiriRunning);
+    QCOMPARE(FForm->Notebook().Words().Count(), 20000);
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 20002);
+    QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
+    QVERIFY(!FForm->ListTab().SeiriRunning());
 
     // A second start at the first moment the pass lets events run still cancels it.
     SetWords(words);
-    QMetaObject::invokeMethod(FForm.get(), [&] { FForm->Seiri->trigger(); }, Qt::QueuedConnection);
-    FForm->N1->trigger();
-    QVERIFY(!FForm->FSeiriRunning);
+    QMetaObject::invokeMethod(FForm.get(), [&] { Control<QAction>(FForm.get(), "Seiri")->trigger(); }, Qt::QueuedConnection);
+    Control<QAction>(FForm.get(), "N1")->trigger();
+    QVERIFY(!FForm->ListTab().SeiriRunning());
     QCOMPARE(FDialogs->AskedOf("MessageBox").size(), 1);
-    QVERIFY(FForm->TangoList.Count() > 20000); // cut short before the repeats at the end
-    QCOMPARE(FForm->ListGrid->RowCount(), 30002);
+    QVERIFY(FForm->Notebook().Words().Count() > 20000); // cut short before the repeats at the end
+    QCOMPARE(Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount(), 30002);
 }
 
 void TestWordViews::aSecondStartCancelsThePass() {
@@ -778,19 +782,19 @@ void TestWordViews::aSecondStartCancelsThePass() {
     QMetaObject::invokeMethod(
         FForm.get(),
         [&] {
-            timerDuringPass = FForm->Timer1->isActive();
-            FForm->Seiri->trigger();
+            timerDuringPass = Control<QTimer>(FForm.get(), "Timer1")->isActive();
+            Control<QAction>(FForm.get(), "Seiri")->trigger();
         },
         Qt::QueuedConnection);
-    FForm->N1->trigger();
+    Control<QAction>(FForm.get(), "N1")->trigger();
 
     QVERIFY(!timerDuringPass);
     const QList<TAsked> boxes = FDialogs->AskedOf("MessageBox");
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().Caption, QStringLiteral("Lopkin"));
     QCOMPARE(boxes.first().Text, QStringLiteral("整理を途中でやめます。"));
-    QVERIFY(!FForm->FSeiriRunning);
-    QVERIFY(FForm->Timer1->isActive());
+    QVERIFY(!FForm->ListTab().SeiriRunning());
+    QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
     // The repeat found before the cancel is gone; the rest and the grid are as they were.
     QCOMPARE(Words(), (QList<TWord>{{"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}}));
     QCOMPARE(GridNames(), before);
@@ -800,27 +804,27 @@ void TestWordViews::aSecondStartCancelsThePass() {
 void TestWordViews::deletingRowsThatShareAName() {
     SetWords({{"X", "ｲﾁ", ""}, {"Y", "", ""}, {"X", "ﾆ", ""}});
     SelectRows(3, 3); // the later X
-    FForm->sakujo->trigger();
+    Control<QAction>(FForm.get(), "sakujo")->trigger();
     // Rows find their word by name: the first X goes, and the pass has nothing left to do.
     QCOMPARE(Words(), (QList<TWord>{{"Y", "", ""}, {"X", "ﾆ", ""}}));
     QCOMPARE(GridNames(), (QStringList{"Y", "X", ""}));
-    QCOMPARE(FForm->InputNo->Value(), 2);
-    QVERIFY(!FForm->FModified);
+    QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
+    QVERIFY(!FForm->Notebook().Modified());
 
     // Both rows of a repeated name in one selection delete both words.
     SetWords({{"X", "", ""}, {"X", "", ""}, {"Z", "", ""}});
     SelectRows(1, 2);
-    FForm->N8->trigger();
+    Control<QAction>(FForm.get(), "N8")->trigger();
     QCOMPARE(Words(), (QList<TWord>{{"Z", "", ""}}));
     QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 0);
 }
 
 void TestWordViews::aSelectionStartingAtTheEmptyRowDeletesNothing() {
     SetWords({{"b", "", ""}, {"a", "", ""}, {"b", "", ""}});
-    FForm->ListGrid->SortRows(1, FForm->ListGrid->RowCount() - 1, 0);
+    Control<TStrSortGrid>(FForm.get(), "ListGrid")->SortRows(1, Control<TStrSortGrid>(FForm.get(), "ListGrid")->RowCount() - 1, 0);
     QCOMPARE(GridNames(), (QStringList{"", "a", "b", "b"}));
     SelectRows(1, 3);
-    FForm->sakujo->trigger();
+    Control<QAction>(FForm.get(), "sakujo")->trigger();
     // Nothing deleted for the rows, but the pass ran and refreshed the grid.
     QCOMPARE(Words(), (QList<TWord>{{"b", "", ""}, {"a", "", ""}}));
     QCOMPARE(GridNames(), (QStringList{"b", "a", ""}));
@@ -829,20 +833,20 @@ void TestWordViews::aSelectionStartingAtTheEmptyRowDeletesNothing() {
 void TestWordViews::aRowWhoseNameIsGoneStopsDeleting() {
     // A cancelled pass leaves the grid out of step: it still shows the repeat it removed.
     SetWords({{"A", "", ""}, {"A", "", ""}, {"B", "", ""}, {"B", "", ""}});
-    QMetaObject::invokeMethod(FForm.get(), [&] { FForm->Seiri->trigger(); }, Qt::QueuedConnection);
-    FForm->Seiri->trigger();
+    QMetaObject::invokeMethod(FForm.get(), [&] { Control<QAction>(FForm.get(), "Seiri")->trigger(); }, Qt::QueuedConnection);
+    Control<QAction>(FForm.get(), "Seiri")->trigger();
     QCOMPARE(GridNames(), (QStringList{"A", "A", "B", "B", ""}));
     FForm->StatusText(QString());
 
     SelectRows(1, 4);
-    FForm->sakujo->trigger();
+    Control<QAction>(FForm.get(), "sakujo")->trigger();
     QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 1);
     QCOMPARE(FDialogs->AskedOf("ErrorBox").first().Text, QStringLiteral("List index out of bounds (-1)"));
     // The first row's word went before the error; the B rows were never reached; no pass ran.
     QCOMPARE(Words(), (QList<TWord>{{"B", "", ""}, {"B", "", ""}}));
     QCOMPARE(GridNames(), (QStringList{"A", "A", "B", "B", ""}));
     QCOMPARE(FForm->StatusText(), QString());
-    QVERIFY(!FForm->FSeiriRunning);
+    QVERIFY(!FForm->ListTab().SeiriRunning());
 }
 
 QTEST_MAIN(TestWordViews)

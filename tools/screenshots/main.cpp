@@ -18,9 +18,14 @@
 
 #include "app/TLopkinApplication.h"
 #include "app/UTango.h"
-#include "controls/TStrSortGrid.h"
-#include "search/TFindList.h"
-#include "views/TSpinEdit.h"
+#include "gui/widgets/TStrSortGrid.h"
+#include "gui/search/TFindList.h"
+#include "gui/input/TSpinEdit.h"
+#include <QWidget>
+#include "gui/search/TSearchTab.h"
+#include "gui/info/TInfoTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "Control.h"
 
 namespace {
 
@@ -74,9 +79,9 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
 
     QList<QImage> tabs;
-    form.PC->setCurrentWidget(form.TabSheet1);
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet1"));
     // Sorted by reading, as a click on its header does: the arrow in its framed cell.
-    QWidget* header = form.ListGrid->horizontalHeader()->viewport();
+    QWidget* header = Control<TStrSortGrid>(&form, "ListGrid")->horizontalHeader()->viewport();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent click(type, QPointF(100, 5), header->mapToGlobal(QPointF(100, 5)), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -86,28 +91,28 @@ int main(int argc, char* argv[]) {
     tabs << form.grab().toImage();
     Save(tabs.last(), out, QStringLiteral("lopkin-list%1.png").arg(scale));
 
-    form.PC->setCurrentWidget(form.TabSheet2);
-    form.InputNo->SetValue(3);
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet2"));
+    Control<TSpinEdit>(&form, "InputNo")->SetValue(3);
     tabs << form.grab().toImage();
     Save(tabs.last(), out, QStringLiteral("lopkin-input%1.png").arg(scale));
 
-    form.PC->setCurrentWidget(form.TabSheet3);
-    form.FindEdit->setText(QStringLiteral("ﾈｺ"));
-    form.FindCombo->setCurrentIndex(2);
-    form.FindBtnClick();
-    const QModelIndex line = form.FindList->model()->index(2, 0);
-    const QPoint at = form.FindList->visualRect(line).center();
-    QHelpEvent hover(QEvent::ToolTip, at, form.FindList->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(form.FindList->viewport(), &hover);
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet3"));
+    Control<QLineEdit>(&form, "FindEdit")->setText(QStringLiteral("ﾈｺ"));
+    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(2);
+    form.SearchTab().FindBtnClick();
+    const QModelIndex line = Control<TFindList>(&form, "FindList")->model()->index(2, 0);
+    const QPoint at = Control<TFindList>(&form, "FindList")->visualRect(line).center();
+    QHelpEvent hover(QEvent::ToolTip, at, Control<TFindList>(&form, "FindList")->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(Control<TFindList>(&form, "FindList")->viewport(), &hover);
     QApplication::processEvents();
     tabs << WithToolTip(form);
     Save(tabs.last(), out, QStringLiteral("lopkin-serch%1.png").arg(scale));
     QToolTip::hideText();
 
-    form.PC->setCurrentWidget(form.TabSheet4);
-    form.SpeakBtnClick();
-    form.HaikuBtnClick();
-    form.Timer2Timer();
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet4"));
+    form.InfoTab().SpeakBtnClick();
+    form.InfoTab().HaikuBtnClick();
+    form.InfoTab().Timer2Timer();
     tabs << form.grab().toImage();
     Save(tabs.last(), out, QStringLiteral("lopkin-info%1.png").arg(scale));
 
@@ -129,7 +134,7 @@ int main(int argc, char* argv[]) {
                                            QStringLiteral("データ内容が変更されています。保存しますか？"));
          }),
          out, QStringLiteral("lopkin-question%1.png").arg(scale));
-    Save(Modal([&] { form.Dialogs().OpenFiles(form.InWordFileFolder(form.OpDlg)); }), out,
+    Save(Modal([&] { form.Dialogs().OpenFiles(form.Notebook().InWordFileFolder(form.OpDlg)); }), out,
          QStringLiteral("lopkin-open-dialog%1.png").arg(scale));
     return 0;
 }

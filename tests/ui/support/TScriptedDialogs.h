@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/TDialogs.h"
+#include "gui/dialogs/TDialogs.h"
 
 struct TAsked {
     QString Kind;    // MessageBox, AskYesNo, AskYesNoCancel, WarnBox, ErrorBox, AboutBox,

@@ -1,4 +1,5 @@
 #include "TestWindow.h"
+#include "gui/notebook/TWordNotebook.h"
 
 std::unique_ptr<TForm1> MakeTestWindow(const QStringList& arguments, TScriptedDialogs*& dialogs) {
     auto scripted = std::make_unique<TScriptedDialogs>();
@@ -8,6 +9,6 @@ std::unique_ptr<TForm1> MakeTestWindow(const QStringList& arguments, TScriptedDi
 
 void CloseTestWindow(std::unique_ptr<TForm1>& form) {
     if (form)
-        form->FModified = false;
+        form->Notebook().SetModified(false);
     form.reset();
 }

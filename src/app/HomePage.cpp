@@ -1,9 +1,0 @@
-#include "app/HomePage.h"
-
-#include <QByteArray>
-
-QString HomePageAddress() {
-    const QByteArray setting = qgetenv("LOPKIN_HOMEPAGE");
-    return setting.isEmpty() ? QStringLiteral("https://lopkin.example.org/")
-                             : QString::fromLocal8Bit(setting);
-}

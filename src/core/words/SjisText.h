@@ -1,0 +1,54 @@
+#pragma once
+// Character-level routines over CP932 byte strings.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/words/Cp932Codec.h"
+
+// The first byte of a two-byte character: 0x81–0x9F and 0xE0–0xFC.
+constexpr bool IsSjisLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Length in bytes (1 or 2) of the character starting at `pos`. A lead byte with nothing after
+// it (a cut string) counts as a character of its own.
+inline size_t SjisCharLength(std::string_view s, size_t pos) {
+    return IsSjisLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() ? 2 : 1;
+}
+
+// The first `maxChars` characters of `s`, or all of it when it has no more. A view that can show
+// no more than that many characters decodes and draws this much of a text of any length.
+inline std::string_view SjisPrefix(std::string_view s, size_t maxChars) {
+    size_t end = 0;
+    for (size_t chars = 0; chars < maxChars && end < s.size(); ++chars)
+        end += SjisCharLength(s, end);
+    return s.substr(0, end);
+}
+
+
+// The half-width spelling of the two-byte character `lead trail`, when it is a full-width kana,
+// the long-vowel mark, a voicing mark or the full-width blank; empty otherwise.
+// (ガ → ｶﾞ, ぱ → ﾊﾟ, ヴ → ｳﾞ, ゐ → ｲ, ヶ → ｹ, the full-width blank → a blank.)
+std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail);
+
+// Brings every kana of `s` to half-width katakana; everything else is kept as it is.
+std::string ToHalfWidthKana(std::string_view s);
+
+// Kana as an input method gives them (UTF-8), in CP932 for the two conversions here: ゔ, ゕ and
+// ゖ, which CP932 lacks, come as the katakana ヴ, ヵ and ヶ of the same sound, so they reach
+// ｳﾞ, ｶ and ｹ. Any other character without a CP932 form is reported as Utf8ToCp932 reports it.
+TCp932Encoding KanaToCp932(std::string_view utf8);
+
+// Brings every kana of `s` to full-width katakana: hiragana become katakana, half-width kana
+// (with their voicing marks) become full-width ones. Everything else is kept as it is.
+std::string ToFullWidthKatakana(std::string_view s);
+
+// Equality that ignores letter case the way the Japanese Windows locale does: ASCII letters
+// and the full-width Latin, Greek and Cyrillic letters fold; every other byte must match.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// The text with its letters folded as SameTextIgnoringCase folds them: two texts are the same
+// ignoring case exactly when their folded forms are equal byte for byte.
+std::string FoldCase(std::string_view s);

@@ -1,0 +1,129 @@
+#include "core/words/TFileBytes.h"
+
+#include "core/words/LopkinErrors.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// An open regular file, closed when the reader is done with it.
+class TOpenFile {
+public:
+    explicit TOpenFile(const std::filesystem::path& path)
+        // Without O_NONBLOCK a named pipe would hold the program in open() until someone
+        // writes to it.
+        : FFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        if (FFd < 0 || ::fstat(FFd, &FInfo) != 0 || !S_ISREG(FInfo.st_mode)) {
+            Close();
+            throw TFileOpenError(path);
+        }
+    }
+    ~TOpenFile() { Close(); }
+    TOpenFile(const TOpenFile&) = delete;
+    TOpenFile& operator=(const TOpenFile&) = delete;
+
+    int Fd() const { return FFd; }
+    size_t Size() const { return static_cast<size_t>(std::max<off_t>(FInfo.st_size, 0)); }
+
+private:
+    void Close() {
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = -1;
+    }
+    int FFd;
+    struct stat FInfo {};
+};
+
+} // namespace
+
+TFileBytes::TFileBytes(std::string bytes)
+    : FKind(TKind::String), FString(std::move(bytes)), FData(FString.data()), FSize(FString.size()) {}
+
+TFileBytes::TFileBytes(TFileBytes&& other) noexcept { *this = std::move(other); }
+
+TFileBytes& TFileBytes::operator=(TFileBytes&& other) noexcept {
+    if (this != &other) {
+        Release();
+        FKind = std::exchange(other.FKind, TKind::None);
+        FString = std::move(other.FString);
+        FData = FKind == TKind::String ? FString.data() : other.FData;
+        FSize = std::exchange(other.FSize, 0);
+        other.FData = nullptr;
+    }
+    return *this;
+}
+
+TFileBytes::~TFileBytes() { Release(); }
+
+void TFileBytes::Release() noexcept {
+    if (FKind == TKind::Heap)
+        std::free(const_cast<char*>(FData));
+    else if (FKind == TKind::Mapping)
+        ::munmap(const_cast<char*>(FData), FSize);
+    FString.clear();
+    FKind = TKind::None;
+    FData = nullptr;
+    FSize = 0;
+}
+
+TFileBytes TFileBytes::Read(const std::filesystem::path& path) {
+    TOpenFile file(path);
+    // Memory the kernel hands over unwritten: filling it with zeros first would only be undone
+    // by the read. One byte past the file's size sees the end in the same pass.
+    size_t room = file.Size() + 1;
+    char* data = static_cast<char*>(std::malloc(room));
+    if (!data)
+        throw std::bad_alloc();
+    size_t filled = 0;
+    for (;;) {
+        if (filled == room) {
+            room += room / 2 + 65536;
+            char* grown = static_cast<char*>(std::realloc(data, room));
+            if (!grown) {
+                std::free(data);
+                throw std::bad_alloc();
+            }
+            data = grown;
+        }
+        const ssize_t n = ::read(file.Fd(), data + filled, room - filled);
+        if (n < 0) {
+            std::free(data);
+            throw TFileOpenError(path);
+        }
+        if (n == 0)
+            break;
+        filled += static_cast<size_t>(n);
+    }
+    TFileBytes bytes;
+    bytes.FKind = TKind::Heap;
+    bytes.FData = data;
+    bytes.FSize = filled;
+    return bytes;
+}
+
+TFileBytes TFileBytes::Map(const std::filesystem::path& path) {
+    {
+        TOpenFile file(path);
+        if (file.Size() > 0) {
+            // Populated at once: one call instead of a page fault every few pages.
+            void* mapping = ::mmap(nullptr, file.Size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                                   file.Fd(), 0);
+            if (mapping != MAP_FAILED) {
+                TFileBytes bytes;
+                bytes.FKind = TKind::Mapping;
+                bytes.FData = static_cast<const char*>(mapping);
+                bytes.FSize = file.Size();
+                return bytes;
+            }
+        }
+    }
+    return Read(path);
+}

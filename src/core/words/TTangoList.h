@@ -1,0 +1,191 @@
+#pragma once
+// The one store of words: name, reading and part-of-speech label, in three parallel lists.
+// Strings are CP932 bytes, stored exactly as given.
+//
+// A word list can hold whole dictionaries (two million words), so the words are not three heap
+// strings each: a word file's bytes are kept as read, and each word is one small record of where
+// its three fields lie in them. Words added or changed later have their bytes copied into blocks
+// of the list's own. Bytes of removed or overwritten words stay until the list compacts itself.
+
+#include "core/words/TFileBytes.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTangoList {
+    struct TWordRecord {
+        const char* Text; // the name starts here; the reading and the label follow
+        uint32_t NameSize;
+        uint32_t KanaSize;
+        uint32_t HinsiSize;
+        uint8_t KanaGap;  // bytes between the end of the name and the reading (a line break)
+        uint8_t HinsiGap; // bytes between the end of the reading and the label
+
+        std::string_view Name() const { return {Text, NameSize}; }
+        std::string_view Kana() const { return {Text + NameSize + KanaGap, KanaSize}; }
+        std::string_view Hinsi() const {
+            return {Text + NameSize + KanaGap + KanaSize + HinsiGap, HinsiSize};
+        }
+        size_t Bytes() const { return size_t{NameSize} + KanaSize + HinsiSize; }
+    };
+
+public:
+    // One of the three lists, read by index: what the searches and the rabbit walk.
+    class TColumn {
+    public:
+        enum TField { fdName, fdKana, fdHinsi };
+        TColumn(const std::vector<TWordRecord>& words, TField field)
+            : FWords(&words), FField(field) {}
+
+        std::string_view operator[](size_t index) const {
+            // A branch the processor learns, where a pointer to the record's member function
+            // was a call per field that no loop could see through.
+            const TWordRecord& word = (*FWords)[index];
+            switch (FField) {
+            case fdName:
+                return word.Name();
+            case fdKana:
+                return word.Kana();
+            default:
+                return word.Hinsi();
+            }
+        }
+        size_t size() const { return FWords->size(); }
+
+        class iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = std::string_view;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = std::string_view;
+            iterator() = default;
+            iterator(const TColumn* column, size_t index) : FColumn(column), FIndex(index) {}
+            std::string_view operator*() const { return (*FColumn)[FIndex]; }
+            iterator& operator++() {
+                ++FIndex;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator before = *this;
+                ++FIndex;
+                return before;
+            }
+            bool operator==(const iterator& other) const { return FIndex == other.FIndex; }
+
+        private:
+            const TColumn* FColumn = nullptr;
+            size_t FIndex = 0;
+        };
+        iterator begin() const { return {this, 0}; }
+        iterator end() const { return {this, size()}; }
+
+        // The column as strings of its own, for whoever keeps them past the next change.
+        std::vector<std::string> ToStrings() const { return {begin(), end()}; }
+
+    private:
+        const std::vector<TWordRecord>* FWords;
+        TField FField;
+    };
+
+    TTangoList();
+    // A copy holds the words only (compacted into one block); removals pending on the original
+    // stay the original's business.
+    TTangoList(const TTangoList& other);
+    TTangoList& operator=(const TTangoList& other);
+
+    void Add(std::string_view Name, std::string_view Kana, std::string_view Hinsi);
+    void Put(int Index, std::string_view Name, std::string_view Kana, std::string_view Hinsi);
+    void Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const;
+    void Delete(int Index);
+    void Clear();
+    int Count() const {
+        SettlePending();
+        return static_cast<int>(FWords.size());
+    }
+
+    // The first word whose name equals `Name` ignoring letter case, or -1.
+    int IndexOf(std::string_view Name) const;
+
+    // The bytes of the biggest word file the words were read from, or null when there is none.
+    // They never change, and whoever holds them keeps them: a view of the words may point into
+    // them instead of copying the texts.
+    std::shared_ptr<const TFileBytes> BiggestFile() const;
+
+    // Throws TFileCreateError; an existing file is replaced only once the new one is written.
+    // A field holding CR, LF or NUL is refused with TUnstorableWordError before anything is
+    // written.
+    void SaveToFile(const std::filesystem::path& path) const;
+    // The bytes SaveToFile writes, with the same refusal.
+    std::string FileText() const;
+    // Missing files (and folders) are ignored; unreadable ones throw TFileOpenError.
+    void LoadFromFile(const std::filesystem::path& path);
+    void AppendFromFile(const std::filesystem::path& path);
+    // The words of a word file already read; `path` names it in the error of a damaged file.
+    void AppendFileText(std::string fileText, const std::filesystem::path& path);
+    void AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path);
+
+    // Removes the words at the given indexes (ascending, each valid) in one pass.
+    void DeleteIndexes(const std::vector<int>& ascending);
+
+    // Changes with every change of the list, and no two lists ever share a value: a
+    // long-running command can tell that others changed the list while it let window events
+    // run, and whatever is worked out from a list's words can be kept until the value changes.
+    unsigned long long Version() const { return FVersion; }
+
+    // A command that has decided removals without carrying them out yet (the organise pass does
+    // them together) registers how to carry them out. The list does so before anyone reads or
+    // changes it, so no other command ever sees them undone. An empty function withdraws it.
+    void SetPendingRemovals(std::function<void()> settle) { FSettle = std::move(settle); }
+
+    // Read-only views for the searches and the rabbit, which walk the lists by index. A field
+    // read from them stays valid until the list next changes.
+    TColumn Names() const {
+        SettlePending();
+        return {FWords, TColumn::fdName};
+    }
+    TColumn Kanas() const {
+        SettlePending();
+        return {FWords, TColumn::fdKana};
+    }
+    TColumn Hinsis() const {
+        SettlePending();
+        return {FWords, TColumn::fdHinsi};
+    }
+
+private:
+    void CheckIndex(int Index) const;
+    // Throws TUnstorableWordError for the first field that holds CR, LF or NUL.
+    void CheckStorable() const;
+    void SettlePending() const {
+        if (FSettle) {
+            std::function<void()> settle = std::move(FSettle);
+            FSettle = nullptr;
+            settle();
+        }
+    }
+    void Changed();
+    // The record of a word whose fields are copied into the list's own blocks.
+    TWordRecord Copied(std::string_view Name, std::string_view Kana, std::string_view Hinsi);
+    void Forgotten(size_t bytes);
+    void CopyFrom(const std::vector<TWordRecord>& words);
+
+    std::vector<TWordRecord> FWords;
+    // The bytes the records point into: whole word files as read (shared with whoever shows
+    // them), and blocks filled by Add and Put. A deque never moves what it holds, and a block is
+    // never grown past the room it was made with, so the bytes never move while the list holds
+    // them.
+    std::deque<std::shared_ptr<const TFileBytes>> FFiles;
+    std::deque<std::string> FBlocks;
+    size_t FLiveBytes = 0; // field bytes of the words in the list
+    size_t FHeldBytes = 0; // bytes of every block
+    unsigned long long FVersion = 0;
+    mutable std::function<void()> FSettle;
+};

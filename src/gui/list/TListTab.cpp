@@ -1,0 +1,153 @@
+#include "gui/list/TListTab.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "core/words/DeleteByNames.h"
+#include "core/words/TSeiriPass.h"
+#include "gui/common/ControlPlacing.h"
+#include "gui/common/TTabServices.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "gui/text/SjisQString.h"
+#include "gui/widgets/TPaintThrottle.h"
+#include "gui/widgets/TPopupBinding.h"
+#include "gui/widgets/TStrSortGrid.h"
+
+TListTab::TListTab(TWordNotebook& notebook, TTabServices& services, QWidget* parent)
+    : QWidget(parent), FNotebook(notebook), FServices(services) {
+    setObjectName(QStringLiteral("TabSheet1"));
+    BuildControls();
+    connect(CopyToClipbord1, &QAction::triggered, this, FServices.Guard(this, &TListTab::Copy1Execute));
+    connect(EditData1, &QAction::triggered, this, FServices.Guard(this, &TListTab::EditData1Click));
+    connect(ListGrid, &TStrSortGrid::dblClicked, this, FServices.Guard(this, &TListTab::ListGridDblClick));
+    connect(Seiri, &QAction::triggered, this, FServices.Guard(this, &TListTab::SeiriClick));
+    connect(sakujo, &QAction::triggered, this, FServices.Guard(this, &TListTab::sakujoClick));
+    connect(&FNotebook, &TWordNotebook::WordsReplaced, this, &TListTab::RefreshListGrid);
+    connect(&FNotebook, &TWordNotebook::WordStored, this, &TListTab::ShowWordStored);
+}
+
+void TListTab::BuildControls() {
+    ListGrid = Named(new TStrSortGrid(this), "ListGrid");
+    FillPage(this, ListGrid);
+    ListGrid->SetColCount(3);
+    ListGrid->SetDefaultColWidth(80);
+    ListGrid->SetColWidth(0, 80);
+    ListGrid->SetColWidth(1, 49);
+    ListGrid->SetColWidth(2, 80);
+    ListGrid->SetDefaultRowHeight(18);
+    ListGrid->SetSortOps(soBoth);
+    ListGrid->SetSpacing(10);
+    Describe(ListGrid, QStringLiteral("単語の一覧"),
+             QStringLiteral("登録した単語の名前、カナ、品詞。見出しを押すと並び替え"));
+
+    PopupList = Named(new QMenu(this), "PopupList");
+    CopyToClipbord1 = MenuItem(PopupList, "CopyToClipbord1", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"),
+                               QKeySequence(Qt::CTRL | Qt::Key_C));
+    EditData1 = MenuItem(PopupList, "EditData1", QStringLiteral("単語データの編集"));
+    Separator(PopupList, "N6");
+    Seiri = MenuItem(PopupList, "Seiri", QStringLiteral("リストの整理"));
+    sakujo = MenuItem(PopupList, "sakujo", QStringLiteral("削除"), QKeySequence(Qt::Key_Delete));
+    new TPopupBinding(ListGrid, PopupList);
+}
+
+void TListTab::Reset() {
+    ListGrid->BeginUpdate();
+    for (int row = 0; row < ListGrid->RowCount(); ++row)
+        for (int col = 0; col < 3; ++col)
+            ListGrid->SetCells(col, row, std::string());
+    ListGrid->SetRowCount(2);
+    ListGrid->SetCells(0, 0, QStringToSjis(QStringLiteral("名前")).Bytes);
+    ListGrid->SetCells(1, 0, QStringToSjis(QStringLiteral("カナ")).Bytes);
+    ListGrid->SetCells(2, 0, QStringToSjis(QStringLiteral("品詞")).Bytes);
+    ListGrid->EndUpdate();
+}
+
+void TListTab::RefreshListGrid() {
+    const TTangoList& words = FNotebook.Words();
+    const int count = words.Count();
+    ListGrid->BeginUpdate();
+    ListGrid->SetRowCount(count + 2);
+    // Most words point into a word file as read: the grid points there too instead of copying
+    // millions of texts.
+    if (const std::shared_ptr<const TFileBytes> file = words.BiggestFile())
+        ListGrid->ShareBytes(file->View(), file);
+    ListGrid->SetColumns(0, 1, words.Names(), words.Kanas(), words.Hinsis());
+    for (int col = 0; col < 3; ++col)
+        ListGrid->SetCells(col, count + 1, std::string());
+    ListGrid->EndUpdate();
+}
+
+void TListTab::ShowWordStored(int index, bool isNew) {
+    // Header row and one row per word: after a new word the blank row at the end is gone until
+    // a refresh.
+    if (isNew)
+        ListGrid->SetRowCount(FNotebook.Words().Count() + 1);
+    // The row where a refresh would put word `index`, whatever it shows after a sort.
+    std::string name, kana, hinsi;
+    FNotebook.Words().Get(index, name, kana, hinsi);
+    ListGrid->SetCells(0, index + 1, name);
+    ListGrid->SetCells(1, index + 1, kana);
+    ListGrid->SetCells(2, index + 1, hinsi);
+}
+
+void TListTab::Copy1Execute() {
+    QGuiApplication::clipboard()->setText(SjisToQString(ListGrid->Cells(0, ListGrid->Row())));
+}
+
+void TListTab::EditData1Click() {
+    const int n = FNotebook.Words().IndexOf(ListGrid->Cells(0, ListGrid->Row()));
+    if (n < 0)
+        return;
+    emit EditWordRequested(n);
+}
+
+void TListTab::ListGridDblClick() {
+    EditData1Click();
+}
+
+void TListTab::SeiriClick() {
+    if (FSeiriRunning) {
+        // A second start cancels the pass that is waiting in the event loop below.
+        FServices.Dialogs().MessageBox(QStringLiteral("整理を途中でやめます。"));
+        FSeiriRunning = false;
+        FServices.ResumeIdleRemarks();
+        return;
+    }
+    FServices.PauseIdleRemarks(); // the idle remarks would hide the progress
+    TSeiriPass pass(FNotebook.Words());
+    TPaintThrottle progressPaint(FServices.StatusBar());
+    FSeiriRunning = true;
+    while (pass.StepFor(FSeiriSlice)) {
+        FServices.StatusText(QStringLiteral("あと ") + QString::number(pass.Remaining()) +
+                             QStringLiteral("つ"));
+        progressPaint.BeforeYield();
+        QCoreApplication::processEvents();
+        progressPaint.AfterYield();
+        if (!FSeiriRunning) {
+            // Cancelled: what was found so far goes, and the grid keeps showing the old rows.
+            pass.Settle();
+            return;
+        }
+    }
+    pass.Settle();
+    FNotebook.Refresh();
+    FServices.ResumeIdleRemarks();
+    FSeiriRunning = false;
+}
+
+void TListTab::sakujoClick() {
+    std::vector<std::string> names;
+    for (int row = ListGrid->SelectionTop(); row <= ListGrid->SelectionBottom(); ++row) {
+        const std::string_view name = ListGrid->Cells(0, row);
+        if (name.empty())
+            break; // rows below an empty one are not looked at
+        names.emplace_back(name);
+    }
+    // A row whose name no word has any more ends the command with the list's index error:
+    // the rows before it stay deleted and no organise pass runs.
+    DeleteByNames(FNotebook.Words(), names);
+    SeiriClick();
+}

@@ -1,0 +1,95 @@
+#include "gui/notebook/TWordNotebook.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "gui/notebook/NativePath.h"
+
+namespace {
+
+// Only names ending in exactly "tng" or "TNG" are word files; "x.Tng" is not.
+bool IsWordFileArgument(const QString& argument) {
+    const std::string bytes = NativePath(argument).native();
+    return bytes.ends_with("tng") || bytes.ends_with("TNG");
+}
+
+} // namespace
+
+TWordNotebook::TWordNotebook(QObject* parent) : QObject(parent) {}
+
+void TWordNotebook::SetModified(bool modified) {
+    if (FModified == modified)
+        return;
+    FModified = modified;
+    emit ModifiedChanged(modified);
+}
+
+void TWordNotebook::LoadArguments(const QStringList& arguments) {
+    QStringList wordFiles;
+    for (const QString& argument : arguments)
+        if (IsWordFileArgument(argument))
+            wordFiles << argument;
+    LoadFiles(wordFiles, arguments);
+}
+
+void TWordNotebook::Open(const QStringList& files) {
+    LoadFiles(files, files);
+}
+
+// `named` decides the current file: one name becomes it, several leave none.
+void TWordNotebook::LoadFiles(const QStringList& files, const QStringList& named) {
+    FWords.Clear();
+    for (const QString& file : files)
+        FWords.AppendFromFile(NativePath(file));
+    FFileName = named.size() == 1 ? named.first() : QString();
+    SetModified(false);
+    Refresh();
+}
+
+void TWordNotebook::Save() {
+    FWords.SaveToFile(NativePath(FFileName));
+    SetModified(false);
+}
+
+void TWordNotebook::SaveAs(const QString& file) {
+    FWords.SaveToFile(NativePath(file));
+    FFileName = file;
+    SetModified(false);
+}
+
+void TWordNotebook::ClearWords() {
+    FWords.Clear();
+}
+
+void TWordNotebook::SetFileName(const QString& file) {
+    FFileName = file;
+}
+
+void TWordNotebook::ForgetFileName() {
+    FFileName.clear();
+}
+
+void TWordNotebook::AddWord(const std::string& name, const std::string& kana,
+                            const std::string& hinsi) {
+    FWords.Add(name, kana, hinsi);
+    emit WordStored(FWords.Count() - 1, true);
+}
+
+void TWordNotebook::PutWord(int index, const std::string& name, const std::string& kana,
+                            const std::string& hinsi) {
+    FWords.Put(index, name, kana, hinsi);
+    emit WordStored(index, false);
+}
+
+void TWordNotebook::Refresh() {
+    emit WordsReplaced();
+}
+
+TFileDialogSpec TWordNotebook::InWordFileFolder(TFileDialogSpec spec) const {
+    if (!FFileName.isEmpty()) {
+        const QFileInfo file(FFileName);
+        if (file.absoluteDir().exists())
+            spec.Folder = file.absolutePath();
+    }
+    return spec;
+}

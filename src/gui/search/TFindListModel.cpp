@@ -1,0 +1,73 @@
+#include "gui/search/TFindListModel.h"
+
+#include <QSize>
+
+#include "core/search/WordTip.h"
+#include "gui/text/SjisQString.h"
+#include "core/words/SjisText.h"
+#include "core/words/TTangoList.h"
+
+namespace {
+
+// No screen shows more of a hovered text than this.
+constexpr size_t HoverChars = 1000;
+
+} // namespace
+
+void TFindListModel::SetLines(TFindLines lines) {
+    beginResetModel();
+    FLines = std::move(lines);
+    FWordsVersion = FWords ? FWords->Version() : 0;
+    endResetModel();
+}
+
+QModelIndex TFindListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column != 0 || parent.isValid() || static_cast<size_t>(row) >= FLines.size())
+        return {};
+    return createIndex(row, column);
+}
+
+int TFindListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(FLines.size());
+}
+
+QVariant TFindListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return SjisToQString(FLines.Line(static_cast<size_t>(index.row()), FShownChars));
+    case Qt::SizeHintRole:
+        // No width of its own: a row spans the list, and a long line is cut at its edge, where
+        // the hint shows it whole.
+        return QSize(0, FItemHeight);
+    case Qt::ToolTipRole:
+        return WordToolTip(static_cast<size_t>(index.row()));
+    default:
+        return {};
+    }
+}
+
+QString TFindListModel::HoverText(std::string_view cp932) {
+    const std::string_view shown = SjisPrefix(cp932, HoverChars);
+    if (shown.size() == cp932.size())
+        return SjisToQString(shown);
+    return SjisToQString(shown) + QStringLiteral("…");
+}
+
+QString TFindListModel::HoverLine(int row) const {
+    // One character more than is shown tells whether the line goes on.
+    return HoverText(FLines.Line(static_cast<size_t>(row), HoverChars + 1));
+}
+
+QString TFindListModel::WordToolTip(size_t row) const {
+    if (!FWords || FWords->Version() != FWordsVersion)
+        return {};
+    const std::optional<TWordTip> tip = WordTip(*FWords, FLines.Index(row));
+    if (!tip)
+        return {};
+    const std::string_view vowels = SjisPrefix(tip->Vowels, HoverChars);
+    return QStringLiteral("名前: %1\nカナ: %2\n母音: %3\n品詞: %4")
+        .arg(HoverText(tip->Name), HoverText(tip->Kana),
+             QString::fromLatin1(vowels.data(), static_cast<qsizetype>(vowels.size())), HoverText(tip->Hinsi));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The lines of the result list, kept as the searches wrote them (CP932 bytes) and written out
+// and decoded only for the rows the view draws: a vowel search over a big word list writes
+// millions of lines, and turning them all into QStrings up front would cost more than the
+// search itself.
+
+#include <QAbstractListModel>
+#include <algorithm>
+#include <string_view>
+
+#include "core/search/TFindLines.h"
+
+class TTangoList;
+
+class TFindListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const TFindLines& Lines() const { return FLines; }
+    void SetLines(TFindLines lines);
+    void Clear() { SetLines(TFindLines()); }
+
+    // The words the lines name, for the tool tip of a word line (its name, reading, vowels and
+    // label). Lines written before the list last changed show no tip: their index may name
+    // another word by now.
+    void SetWordList(const TTangoList* words) { FWords = words; }
+
+    // Every row asks for this height; the view reads it from the first row alone.
+    void SetItemHeight(int pixels) { FItemHeight = pixels; }
+    // How many characters of a line the list can show at most: a name of megabytes is decoded
+    // and drawn only as far as it can be seen.
+    void SetShownChars(int chars) { FShownChars = static_cast<size_t>(std::max(chars, 1)); }
+
+    // A text shown on hover (the list's hint, a tool tip) in full, unless it is longer than any
+    // screen could show: then its first characters and an ellipsis. A name of megabytes would
+    // otherwise freeze the window while Qt lays out the tip.
+    static QString HoverText(std::string_view cp932);
+    // Line `row` as the list's hint shows it.
+    QString HoverLine(int row) const;
+
+    // The view asks for the index of every row each time it lays the list out; for millions of
+    // lines the base class's checks through rowCount and columnCount cost more than the rows.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QString WordToolTip(size_t row) const;
+
+    TFindLines FLines;
+    int FItemHeight = 12;
+    const TTangoList* FWords = nullptr;
+    unsigned long long FWordsVersion = 0; // the list's version when the lines were written
+    size_t FShownChars = 256;
+};
