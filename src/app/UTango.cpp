@@ -7,7 +7,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <array>
 #include <chrono>
 
 #include "app/HelpFile.h"
@@ -25,26 +24,6 @@
 #include "gui/text/SjisQString.h"
 
 namespace {
-
-// The rabbit's idle remarks, one group per tab that has any.
-const std::array<QString, 6> ListRemarks = {
-    QStringLiteral("ぴょん、ぴょん。"),
-    QStringLiteral("上部を押すと並び替えができるよ。"),
-    QStringLiteral("右クリックで、メニューが出るよ。"),
-    QStringLiteral("zzz..."),
-    QStringLiteral("たくさん単語を入れて欲しいぴょん"),
-    QStringLiteral("ピク、ピク。"),
-};
-const std::array<QString, 3> InputRemarks = {
-    QStringLiteral("タイプミスに注意してね！"),
-    QStringLiteral("右上のボタンでデータ末に飛ぶよ"),
-    QStringLiteral("ＺＺＺ・・・"),
-};
-const std::array<QString, 3> SerchRemarks = {
-    QStringLiteral("右ｸﾘｯｸでﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰが使えるよ。"),
-    QStringLiteral("上手く検索できるかな？"),
-    QStringLiteral("ドキドキするぴょん。"),
-};
 
 const QString HelpFileMissing = QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。");
 const QString ResetCaption = QStringLiteral("データの初期化");
@@ -197,18 +176,12 @@ void TForm1::Timer1Timer() {
     setWindowTitle((FNotebook->Modified() ? QStringLiteral("*") : QString()) +
                    FileNamePart(FNotebook->FileName()) +
                    QStringLiteral(" [Lopkin]"));
-    QString text;
-    QWidget* page = PC->currentWidget();
-    if (page == FListTab) {
-        if (Random(2) == 0)
-            text = QString::number(FNotebook->Words().Count()) + QStringLiteral(" 個の単語があるぴょん。");
-        else
-            text = ListRemarks[Random(ListRemarks.size())];
-    } else if (page == FInputTab) {
-        text = InputRemarks[Random(InputRemarks.size())];
-    } else if (page == FSearchTab) {
-        text = SerchRemarks[Random(SerchRemarks.size())];
-    }
+    const QWidget* page = PC->currentWidget();
+    const TIdlePage idlePage = page == FListTab     ? ipList
+                               : page == FInputTab  ? ipInput
+                               : page == FSearchTab ? ipSearch
+                                                    : ipOther;
+    const QString text = SjisToQString(IdleRemark(idlePage, FNotebook->Words().Count(), FRandom));
     StatusText(text);
 }
 

@@ -301,3 +301,29 @@ TEST(RabbitLines, CountsAndColoursAsTheLogShowsThem) {
     }
     EXPECT_GT(highest, 0xFFFFFF - 0x1000);
 }
+
+// Each page draws from its own remarks; the List tab sometimes counts the words instead, and a
+// page without remarks says nothing and draws no number, so the next tick's draw is unchanged.
+TEST(IdleRemark, EachPageSaysOneOfItsOwnRemarks) {
+    const struct {
+        TIdlePage Page;
+        std::set<std::string> Remarks;
+    } cases[] = {
+        {ipList,
+         {"ぴょん、ぴょん。", "上部を押すと並び替えができるよ。", "右クリックで、メニューが出るよ。",
+          "zzz...", "たくさん単語を入れて欲しいぴょん", "ピク、ピク。", "42 個の単語があるぴょん。"}},
+        {ipInput, {"タイプミスに注意してね！", "右上のボタンでデータ末に飛ぶよ", "ＺＺＺ・・・"}},
+        {ipSearch,
+         {"右ｸﾘｯｸでﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰが使えるよ。", "上手く検索できるかな？", "ドキドキするぴょん。"}},
+    };
+    for (const auto& c : cases) {
+        TRandom random(7);
+        std::set<std::string> said;
+        for (int tick = 0; tick < 200; ++tick)
+            said.insert(Cp932ToUtf8(IdleRemark(c.Page, 42, random)));
+        EXPECT_EQ(said, c.Remarks) << c.Page;
+    }
+    TRandom quiet(7), fresh(7);
+    EXPECT_EQ(IdleRemark(ipOther, 42, quiet), "");
+    EXPECT_EQ(quiet.Random(1000), fresh.Random(1000));
+}

@@ -28,6 +28,14 @@ extern const std::string HaikuHint;
 extern const std::string TatakuHint;
 std::string WordCountHint(int count);
 
+// The pages the rabbit remarks on while the window is idle.
+enum TIdlePage { ipList, ipInput, ipSearch, ipOther };
+
+// What the rabbit says in the status bar at an idle tick on `page`: on the List tab now and
+// then the word count, else one of the page's remarks; nothing on a page without remarks, and
+// then no number is drawn.
+std::string IdleRemark(TIdlePage page, int wordCount, TRandom& random);
+
 // A colour 0xRRGGBB drawn from 0 … 2^24 − 2: any colour but pure white, which would vanish
 // on the white log.
 int RandomColour(TRandom& random);
