@@ -224,6 +224,11 @@ void TForm1::Save2Click() {
         SaveAs1Click();
         return;
     }
+    if (FNotebook->ChangedOnDisk() &&
+        FDialogs->AskYesNo(QStringLiteral("上書きの確認"),
+                           QStringLiteral("%1 は読み込んだ後に他のプログラムで変更されています。上書きしますか？")
+                               .arg(FileNamePart(FNotebook->FileName()))) != TAnswer::anYes)
+        return;
     StatusText(QStringLiteral("Save >") + FileNamePart(FNotebook->FileName()));
     FNotebook->Save();
     FDialogs->Beep();

@@ -396,6 +396,59 @@ private slots:
         QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
     }
 
+    // Another program wrote the current file after Lopkin read it, or created it after Lopkin
+    // took its name: Save asks before it overwrites, and No writes nothing. A save of Lopkin's
+    // own, or a file that is gone, asks nothing.
+    void saveAsksBeforeOverwritingAFileChangedOnDisk_data() {
+        QTest::addColumn<QString>("change"); // what happens to s.tng after Lopkin read it
+        QTest::addColumn<int>("answer");     // the answer to the question, if one comes
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QStringList>("written"); // the names s.tng holds afterwards
+        QTest::newRow("rewritten, No") << "rewritten" << int(TAnswer::anNo) << true
+                                       << QStringList{"s1", "s2", "s3", "s4"};
+        QTest::newRow("rewritten, Yes") << "rewritten" << int(TAnswer::anYes) << true
+                                        << QStringList{"s1", "s2", "x"};
+        QTest::newRow("created, No") << "created" << int(TAnswer::anNo) << true
+                                     << QStringList{"s1", "s2", "s3", "s4"};
+        QTest::newRow("removed") << "removed" << int(TAnswer::anNo) << false
+                                 << QStringList{"s1", "s2", "x"};
+        QTest::newRow("unchanged, saved twice") << "saved" << int(TAnswer::anNo) << false
+                                                << QStringList{"s1", "s2", "x"};
+    }
+    void saveAsksBeforeOverwritingAFileChangedOnDisk() {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(QStringList, written);
+        QFile::remove(PathOf("s.tng"));
+        if (change != "created")
+            WriteWords("s.tng", 2);
+        Start({PathOf("s.tng")});
+        if (change == "created") {
+            FForm->Notebook().Words().Add(Sjis("s1"), Sjis("ﾈｺ"), Sjis("名詞"));
+            FForm->Notebook().Words().Add(Sjis("s2"), Sjis("ﾈｺ"), Sjis("名詞"));
+        }
+        if (change == "rewritten" || change == "created")
+            WriteWords("s.tng", 4);
+        if (change == "removed")
+            QVERIFY(QFile::remove(PathOf("s.tng")));
+        if (change == "saved")
+            Control<QAction>(FForm.get(), "Save2")->trigger();
+        FForm->Notebook().Words().Add(Sjis("x"), Sjis("ｴｯｸｽ"), Sjis("なし"));
+        FForm->Notebook().SetModified(true);
+        FDialogs->Answers = {TAnswer(answer)};
+        Control<QAction>(FForm.get(), "Save2")->trigger();
+        QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(FDialogs->AskedOf("AskYesNo").first().Text,
+                     QStringLiteral("s.tng は読み込んだ後に他のプログラムで変更されています。上書きしますか？"));
+        const bool saved = !asked || TAnswer(answer) == TAnswer::anYes;
+        QCOMPARE(FForm->Notebook().Modified(), !saved);
+        TTangoList onDisk;
+        onDisk.LoadFromFile(QFile::encodeName(PathOf("s.tng")).toStdString());
+        QCOMPARE(Names(onDisk), written);
+    }
+
     void saveAsWritesTheChosenFileOrNothingOnCancel() {
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});

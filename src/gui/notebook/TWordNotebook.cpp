@@ -42,18 +42,32 @@ void TWordNotebook::LoadFiles(const QStringList& files, const QStringList& named
     for (const QString& file : files)
         FWords.AppendFromFile(NativePath(file));
     FFileName = named.size() == 1 ? named.first() : QString();
+    StampCurrentFile();
     SetModified(false);
     Refresh();
 }
 
+bool TWordNotebook::ChangedOnDisk() const {
+    if (FFileName.isEmpty())
+        return false;
+    const TFileStamp now = TFileStamp::Of(NativePath(FFileName));
+    return now.Exists && !(now == FStamp);
+}
+
+void TWordNotebook::StampCurrentFile() {
+    FStamp = FFileName.isEmpty() ? TFileStamp() : TFileStamp::Of(NativePath(FFileName));
+}
+
 void TWordNotebook::Save() {
     FWords.SaveToFile(NativePath(FFileName));
+    StampCurrentFile();
     SetModified(false);
 }
 
 void TWordNotebook::SaveAs(const QString& file) {
     FWords.SaveToFile(NativePath(file));
     FFileName = file;
+    StampCurrentFile();
     SetModified(false);
 }
 
@@ -63,6 +77,7 @@ void TWordNotebook::ClearWords() {
 
 void TWordNotebook::SetFileName(const QString& file) {
     FFileName = file;
+    StampCurrentFile();
 }
 
 void TWordNotebook::ForgetFileName() {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <string>
 
+#include "core/words/TFileStamp.h"
 #include "core/words/TTangoList.h"
 #include "gui/dialogs/TDialogs.h"
 
@@ -37,6 +38,10 @@ public:
     // The words of the files chosen in the open dialog, in place of the list's; the same rule
     // for the current file.
     void Open(const QStringList& files);
+    // Whether the current file changed on disk since Lopkin last read or wrote it: another
+    // program wrote, replaced or created it. A file that is gone is not a change worth asking
+    // about: saving just writes it again.
+    bool ChangedOnDisk() const;
     void Save();
     void SaveAs(const QString& file);
     // The words go, quietly: the caller resets the views itself.
@@ -65,8 +70,10 @@ signals:
 
 private:
     void LoadFiles(const QStringList& files, const QStringList& named);
+    void StampCurrentFile();
 
     TTangoList FWords;
     QString FFileName;
     bool FModified = false;
+    TFileStamp FStamp; // the current file as last read or written
 };
