@@ -654,6 +654,44 @@ private slots:
                                                             QStringLiteral("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n"))));
     }
 
+    // Whatever the rabbit writes after the last piece of a cut line was emptied goes on as it
+    // would after that line with the piece never there: its first line starts a line of its own.
+    void aRabbitLineAfterAnEmptiedLastPieceIsNotGluedToTheLine_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("catching the rabbit") << "imgRabit";
+        QTest::newRow("speaking") << "SpeakBtn";
+        QTest::newRow("the health check") << "SysInfoBtn";
+    }
+    void aRabbitLineAfterAnEmptiedLastPieceIsNotGluedToTheLine() {
+        QFETCH(QString, control);
+        Start();
+        const QString line = LongLine(DisplayBlockBytes * 2);
+        const auto rabbitSpeaks = [&] {
+            Memo()->setTextCursor(QTextCursor(Memo()->document()));
+            FForm->RandomGenerator().Seed(SeedWithoutHops);
+            if (control == "imgRabit")
+                QTest::mouseClick(Control<TImage>(FForm.get(), "imgRabit"), Qt::LeftButton);
+            else
+                Control<TCuteButton>(FForm.get(), control.toLatin1().constData())->Click();
+            return SavedLog();
+        };
+        WriteFile(PathOf("long.txt"), Sjis(line));
+        OpenLog(PathOf("long.txt"));
+        const QTextBlock last = Memo()->document()->lastBlock();
+        QVERIFY(last.blockNumber() > 0);
+        const QString lastPiece = last.text();
+        QTextCursor cursor(last);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+        QTest::keyClick(Memo(), Qt::Key_Backspace);
+        const QByteArray emptied = rabbitSpeaks();
+
+        WriteFile(PathOf("short.txt"), Sjis(line.chopped(lastPiece.size())));
+        OpenLog(PathOf("short.txt"));
+        QCOMPARE(emptied, rabbitSpeaks());
+        QVERIFY(emptied.startsWith(QByteArray::fromStdString(Sjis(line.chopped(lastPiece.size()) + "\r\n"))));
+    }
+
     // Copying across a cut gives the log's text without a break there; cutting it out and
     // pasting it back leaves the log as it was. A copy within one block keeps its formats.
     void copiedTextAcrossACutHasNoBreakThere_data() {

@@ -38,6 +38,17 @@ QTextCharFormat CharFormatOf(const TRichFormat& format) {
     return charFormat;
 }
 
+// Whether the line of the log that `block` ends is empty: an emptied last piece of a cut line
+// still ends the text of the pieces before it.
+bool EndsEmptyLine(QTextBlock block) {
+    for (;; block = block.previous()) {
+        if (!block.text().isEmpty())
+            return false;
+        if (!TContinuedBlock::IsMarked(block))
+            return true;
+    }
+}
+
 } // namespace
 
 TLogMemo::TLogMemo(QWidget* parent) : QTextEdit(parent) {
@@ -73,7 +84,7 @@ void TLogMemo::WriteLine(const QString& text) {
     }
     // Text the user typed at the end has no line break yet: the break goes before ours instead
     // of after it, so the user's text and ours each end up on a line of their own.
-    if (!cursor.block().text().isEmpty()) {
+    if (!EndsEmptyLine(cursor.block())) {
         cursor.insertBlock();
         cursor.insertText(text);
     } else {
