@@ -229,6 +229,32 @@ private slots:
         QCOMPARE(lines[5], QString());
     }
 
+    // Enter always breaks the line, also on an empty line of an opened log, whose blocks carry
+    // the alignment the file gave them.
+    void enterOnAnEmptyLineOfAnOpenedLogBreaksIt_data() {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<int>("line"); // the empty line the caret is on
+        QTest::newRow("plain text, between lines") << "a\r\n\r\nb\r\n" << 1;
+        QTest::newRow("plain text, at the end") << "a\r\n" << 1;
+        QTest::newRow("rich text, centred") << "{\\rtf1\\ansi\\pard\\qc a\\par\\par b}" << 1;
+    }
+    void enterOnAnEmptyLineOfAnOpenedLogBreaksIt() {
+        QFETCH(QString, log);
+        QFETCH(int, line);
+        Start();
+        WriteFile(PathOf("empty-line.txt"), Sjis(log));
+        OpenLog(PathOf("empty-line.txt"));
+        const QByteArray before = SavedLog();
+        QTextCursor cursor(Block(line));
+        QVERIFY(Block(line).text().isEmpty());
+        Memo()->setTextCursor(cursor);
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QByteArray expected = before;
+        const int at = line == 0 ? 0 : static_cast<int>(before.indexOf("\r\n") + 2);
+        expected.insert(at, "\r\n");
+        QCOMPARE(SavedLog(), expected);
+    }
+
     void theBannerIsLargeBlueAndCentredOverSmallBlack() {
         Start();
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("Lopkin\nBy Morifune\n\n"));

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/TContinuedBlock.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -63,6 +64,22 @@ QMimeData* TLogMemo::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     data->setText(TContinuedBlock::PlainText(selection));
     return data;
+}
+
+void TLogMemo::keyPressEvent(QKeyEvent* event) {
+    // On an empty block whose format is not the default (every block of an opened log carries
+    // its alignment) the editor resets the block's format at the first Enter instead of
+    // breaking the line. Enter must always break it.
+    if (event == QKeySequence::InsertParagraphSeparator && !isReadOnly() &&
+        textCursor().block().text().isEmpty()) {
+        QTextCursor cursor = textCursor();
+        cursor.insertBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void TLogMemo::DropBreakMark(const QTextCharFormat& format) {

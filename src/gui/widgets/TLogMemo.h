@@ -25,6 +25,7 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // At the start of an empty block the caret takes the format of the break before it: text
