@@ -26,6 +26,7 @@
 #include "core/log/LogFile.h"
 #include "gui/text/SjisQString.h"
 #include <QAction>
+#include <QGuiApplication>
 #include <QWidget>
 #include "gui/widgets/TLogMemo.h"
 #include "gui/info/TInfoTab.h"
@@ -640,6 +641,33 @@ private slots:
             expected.remove(inFile - 2, 2);
         else
             expected.replace(inFile, selected, QString(edit).replace(u'⏎', QStringLiteral("\r\n")));
+        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
+    }
+
+    // Text with line breaks pasted over one whole piece of a cut line keeps its breaks: they are
+    // the user's, not the cut's.
+    void pastingOverAWholePieceKeepsThePastedBreaks_data() {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("a middle piece") << 3 << "x\ny\n";
+        QTest::newRow("the first piece") << 1 << "x\ny";
+        QTest::newRow("the last piece") << -1 << "x\ny\n";
+    }
+    void pastingOverAWholePieceKeepsThePastedBreaks() {
+        QFETCH(int, block);
+        QFETCH(QString, pasted);
+        Start();
+        const QString text = OpenLongLineLog(6);
+        const QTextBlock piece = Block(block < 0 ? LineAfter() - 1 : block);
+        const QString pieceText = piece.text();
+        QTextCursor cursor(piece);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(Memo(), Qt::Key_V, Qt::ControlModifier);
+        QString expected = text;
+        expected.replace(text.indexOf(pieceText), pieceText.size(),
+                         QString(pasted).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
     }
 

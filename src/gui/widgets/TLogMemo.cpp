@@ -82,6 +82,19 @@ void TLogMemo::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
+void TLogMemo::insertFromMimeData(const QMimeData* source) {
+    // Pasted over a whole piece of a cut line, the text would take the format of the marked
+    // break before the piece, and its own line breaks would join the lines again as if the cut
+    // had made them. The selection goes first, and the caret drops the mark, in one undo step.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.setCharFormat(TContinuedBlock::Unmarked(cursor.charFormat()));
+    setTextCursor(cursor);
+    QTextEdit::insertFromMimeData(source);
+    cursor.endEditBlock();
+}
+
 void TLogMemo::DropBreakMark(const QTextCharFormat& format) {
     // With a selection the format would be set on the selected text, marked breaks and all.
     if (!TContinuedBlock::IsMarked(format) || textCursor().hasSelection())

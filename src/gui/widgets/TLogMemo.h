@@ -26,6 +26,7 @@ public:
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // At the start of an empty block the caret takes the format of the break before it: text
