@@ -114,6 +114,8 @@ void TLogMemo::WriteLine(const QString& text) {
     }
     // Text the user typed at the end has no line break yet: the break goes before ours instead
     // of after it, so the user's text and ours each end up on a line of their own.
+    // One undo step: undoing half of it would leave a line the log never had.
+    cursor.beginEditBlock();
     if (!EndsEmptyLine(cursor.block())) {
         cursor.insertBlock();
         cursor.insertText(text);
@@ -121,6 +123,7 @@ void TLogMemo::WriteLine(const QString& text) {
         cursor.insertText(text);
         cursor.insertBlock();
     }
+    cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
