@@ -147,8 +147,10 @@ void TForm1::FormCreate() {
     QApplication::setApplicationName(QStringLiteral("Lopkin"));
     FNotebook->ForgetFileName();
     ResetAll();
-    if (!FCommandLine.isEmpty())
+    if (!FCommandLine.isEmpty()) {
         FNotebook->LoadArguments(FCommandLine);
+        ReportLeftoverBackups();
+    }
 }
 
 void TForm1::ResetAll() {
@@ -210,6 +212,14 @@ void TForm1::Open1Click() {
         ResetAll();
     }
     FNotebook->Open(files);
+    ReportLeftoverBackups();
+}
+
+// A save that was killed, or failed without putting the old words back, left a copy of them.
+void TForm1::ReportLeftoverBackups() {
+    const QStringList& backups = FNotebook->LeftoverBackups();
+    if (!backups.isEmpty())
+        StatusText(QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1").arg(ShownPath(backups.first())));
 }
 
 void TForm1::SaveAs1Click() {

@@ -83,6 +83,7 @@ private:
     void BindTabs();
     void LayOutClientArea();
     void MarkTitleModified();
+    void ReportLeftoverBackups();
 
     QStringList FCommandLine;
     std::unique_ptr<TDialogs> FDialogs;

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 #include "core/words/LopkinErrors.h"
 #include "core/words/TFileSaver.h"
+#include "core/words/TSaveBackup.h"
 #include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <grp.h>
 #include <iostream>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -352,4 +354,116 @@ TEST(TFileSaver, KilledSaveLeavesTheOldFileAndNothingElse) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_EQ(ReadWholeFile(file), OldBytes);
     EXPECT_EQ(Entries(dir / ""), std::set<std::string>{"w.tng"});
+}
+
+namespace {
+
+// The backups of one test go to its own cache folder.
+class TCacheHome {
+public:
+    explicit TCacheHome(const fs::path& folder) {
+        if (const char* old = std::getenv("XDG_CACHE_HOME"))
+            FOld = old;
+        ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    }
+    ~TCacheHome() {
+        if (FOld.empty())
+            ::unsetenv("XDG_CACHE_HOME");
+        else
+            ::setenv("XDG_CACHE_HOME", FOld.c_str(), 1);
+    }
+
+private:
+    std::string FOld;
+};
+
+// Runs `save` in a child process, as a save that may be killed or refused; its exit status.
+int InChild(const std::function<void()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            save();
+        } catch (const TFileCreateError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Bytes(size_t count, char letter) {
+    return std::string(count, letter);
+}
+
+} // namespace
+
+// A file written in place (here: one with two names) loses nothing whatever stops its save:
+// a killed save leaves a private copy of the old contents where opening the file finds it, a
+// full disk or a copy that cannot be made leaves the file as it was, and a save that ends well
+// leaves no copy.
+TEST(FileSaverInPlace, TheOldContentsSurviveWhateverStopsTheSave) {
+    const std::string oldBytes = Bytes(24000, 'o');
+    const struct {
+        const char* Name;
+        std::string NewBytes;
+        std::function<void(TFileSaver&)> Setup; // in the child, before the save
+        int ExitStatus;
+        bool FileAsBefore;
+        bool CopyLeft;
+    } cases[] = {
+        {"a save that ends well", Bytes(6000, 'n'), [](TFileSaver&) {}, 0, false, false},
+        {"killed before the file is cut", Bytes(6000, 'n'),
+         [](TFileSaver& saver) { saver.SetBeforeCutting([] { ::_exit(9); }); }, 9, false, true},
+        {"the disk fills up", Bytes(60000, 'n'),
+         [](TFileSaver&) {
+             ::signal(SIGXFSZ, SIG_IGN);
+             const struct rlimit limit {32768, 32768};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         1, true, false},
+        {"the copy cannot be made", Bytes(6000, 'n'),
+         [](TFileSaver&) { Write(fs::path(std::getenv("XDG_CACHE_HOME")) / "lopkin", "a file, no folder"); }, 1,
+         true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir;
+        TCacheHome cache(dir / "cache");
+        fs::create_directory(dir / "cache");
+        Write(dir / "w.tng", oldBytes);
+        fs::create_hard_link(dir / "w.tng", dir / "twin.tng");
+        EXPECT_EQ(InChild([&] {
+                      TFileSaver saver;
+                      c.Setup(saver);
+                      saver.Save(dir / "w.tng", c.NewBytes);
+                  }),
+                  c.ExitStatus);
+        const std::string now = ReadWholeFile(dir / "twin.tng");
+        if (c.FileAsBefore)
+            EXPECT_EQ(now, oldBytes);
+        else if (c.ExitStatus == 0)
+            EXPECT_EQ(now, c.NewBytes);
+        const fs::path copy = TSaveBackup::Leftover(dir / "w.tng");
+        EXPECT_EQ(!copy.empty(), c.CopyLeft);
+        if (c.CopyLeft) {
+            EXPECT_EQ(ReadWholeFile(copy), oldBytes);
+            EXPECT_EQ(Status(copy).st_mode & 0777, 0600u);
+            EXPECT_EQ(Status(copy.parent_path()).st_mode & 0777, 0700u);
+            EXPECT_EQ(copy.parent_path(), dir / "cache" / "lopkin" / "backup");
+        }
+    }
+}
+
+// The copy is found again from the same file under any spelling of its path, and two files of
+// one name in different folders get copies of their own.
+TEST(FileSaverInPlace, EachFileHasItsOwnCopyPlace) {
+    TempDir dir;
+    TCacheHome cache(dir / "cache");
+    fs::create_directories(dir / "a" / "b");
+    EXPECT_EQ(TSaveBackup::PathFor(dir / "a" / "w.tng"), TSaveBackup::PathFor(dir / "a" / "b" / ".." / "w.tng"));
+    EXPECT_NE(TSaveBackup::PathFor(dir / "a" / "w.tng"), TSaveBackup::PathFor(dir / "a" / "b" / "w.tng"));
+    EXPECT_EQ(TSaveBackup::PathFor(dir / "a" / "w.tng").filename().string().rfind("w.tng.", 0), 0u);
+    EXPECT_TRUE(TSaveBackup::Leftover(dir / "a" / "w.tng").empty());
 }

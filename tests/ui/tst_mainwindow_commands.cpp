@@ -31,6 +31,8 @@
 #include "gui/widgets/TLogMemo.h"
 #include "gui/info/TInfoTab.h"
 #include "gui/notebook/TWordNotebook.h"
+#include "core/words/TSaveBackup.h"
+#include <filesystem>
 #include "Control.h"
 
 namespace {
@@ -447,6 +449,28 @@ private slots:
         TTangoList onDisk;
         onDisk.LoadFromFile(QFile::encodeName(PathOf("s.tng")).toStdString());
         QCOMPARE(Names(onDisk), written);
+    }
+
+    // A save killed while it overwrote the file in place left a copy of the old words: opening
+    // the file, at start-up or with Open, says where the copy is.
+    void openingAFileWithALeftoverCopySaysWhereItIs() {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(PathOf("cache")));
+        const QString words = WriteWords("k.tng", 2);
+        const std::filesystem::path copy = TSaveBackup::PathFor(QFile::encodeName(words).toStdString());
+        std::filesystem::create_directories(copy.parent_path());
+        WriteWords("spare.tng", 3);
+        QVERIFY(QFile::copy(PathOf("spare.tng"), QString::fromStdString(copy.string())));
+        const QString said = QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: ") +
+                             QString::fromStdString(copy.string());
+        Start({words});
+        QCOMPARE(FForm->StatusText(), said);
+        Start({PathOf("spare.tng")});
+        QCOMPARE(FForm->StatusText(), QStringLiteral("こんにちは。"));
+        FDialogs->OpenResults = {QStringList{words}};
+        FDialogs->Answers = {TAnswer::anYes};
+        Control<QAction>(FForm.get(), "Open1")->trigger();
+        QCOMPARE(FForm->StatusText(), said);
+        qunsetenv("XDG_CACHE_HOME");
     }
 
     void saveAsWritesTheChosenFileOrNothingOnCancel() {

@@ -1,6 +1,7 @@
 #include "core/words/TFileSaver.h"
 
 #include "core/words/LopkinErrors.h"
+#include "core/words/TSaveBackup.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -91,14 +92,34 @@ bool IsRefusal(int error) {
     return error == EACCES || error == EPERM;
 }
 
-bool WriteInPlace(const fs::path& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+// Room for the new contents before the first old byte is overwritten, so that a full disk ends
+// the save with the file as it was. A file system that cannot reserve room still gets the copy.
+bool Reserve(int fd, size_t size) {
+    if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return true;
+    return errno == EOPNOTSUPP || errno == ENOSYS;
+}
+
+// Overwriting in place destroys the old contents as it goes, so they are copied away first; a
+// failure puts them back, and only a save whose new contents are on the disk drops the copy.
+bool WriteInPlace(const fs::path& target, std::string_view bytes,
+                  const std::function<void()>& beforeCutting) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
-    // Overwriting before cutting keeps the blocks the file already has, so a full disk rarely
-    // stops the write half-way.
-    bool written = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                   ::fsync(fd) == 0;
+    struct stat info {};
+    TSaveBackup backup;
+    if (::fstat(fd, &info) != 0 || !Reserve(fd, bytes.size()) || !backup.Make(fd, info.st_size, target)) {
+        ::close(fd);
+        return false;
+    }
+    // Overwriting before cutting keeps the blocks the file already has.
+    bool written = WriteAll(fd, bytes);
+    if (written && beforeCutting)
+        beforeCutting();
+    written = written && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    if (written || backup.Restore(fd))
+        backup.Remove();
     return ::close(fd) == 0 && written;
 }
 
@@ -174,7 +195,7 @@ void TFileSaver::Save(const fs::path& path, std::string_view bytes) const {
             throw TFileCreateError(path);
         // Replacing one name of several would leave the others with the old words.
         if (info.st_nlink > 1) {
-            if (!WriteInPlace(target, bytes))
+            if (!WriteInPlace(target, bytes, FBeforeCutting))
                 throw TFileCreateError(path);
             return;
         }
@@ -186,7 +207,7 @@ void TFileSaver::Save(const fs::path& path, std::string_view bytes) const {
         result = Replace(target, exists ? &info : nullptr, bytes, false, FBeforeReplacing);
     if (result == TReplaceResult::rrReplaced)
         return;
-    if (result == TReplaceResult::rrRefused && exists && WriteInPlace(target, bytes))
+    if (result == TReplaceResult::rrRefused && exists && WriteInPlace(target, bytes, FBeforeCutting))
         return;
     throw TFileCreateError(path);
 }

@@ -11,7 +11,9 @@
 //     files, a short fixed-length name stands in;
 //   - a file with several hard links, one whose owner or group a new file could not keep, and a
 //     file in a folder that cannot take a temporary file are written in place instead, so that
-//     every name of it sees the new words and nothing about it but its contents changes.
+//     every name of it sees the new words and nothing about it but its contents changes. Room
+//     for the new contents is reserved first, and the old contents wait in a private copy
+//     (TSaveBackup) until the new ones are on the disk.
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +30,12 @@ public:
     // place (not for a file written in place).
     void SetBeforeReplacing(std::function<void()> step) { FBeforeReplacing = std::move(step); }
 
+    // For tests: runs once the new contents are written over a file saved in place, before the
+    // file is cut to their length.
+    void SetBeforeCutting(std::function<void()> step) { FBeforeCutting = std::move(step); }
+
 private:
     bool FUnnamedTemporaries = true;
     std::function<void()> FBeforeReplacing;
+    std::function<void()> FBeforeCutting;
 };

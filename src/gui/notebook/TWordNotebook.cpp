@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/words/TSaveBackup.h"
 #include "gui/notebook/NativePath.h"
 
 namespace {
@@ -39,8 +40,13 @@ void TWordNotebook::Open(const QStringList& files) {
 // `named` decides the current file: one name becomes it, several leave none.
 void TWordNotebook::LoadFiles(const QStringList& files, const QStringList& named) {
     FWords.Clear();
-    for (const QString& file : files)
+    FLeftoverBackups.clear();
+    for (const QString& file : files) {
         FWords.AppendFromFile(NativePath(file));
+        const std::filesystem::path backup = TSaveBackup::Leftover(NativePath(file));
+        if (!backup.empty())
+            FLeftoverBackups << PathFromNative(backup.native());
+    }
     FFileName = named.size() == 1 ? named.first() : QString();
     StampCurrentFile();
     SetModified(false);

@@ -58,6 +58,9 @@ public:
     // Tells every view that the words changed as a whole (loaded, deleted, organised).
     void Refresh();
 
+    // The copies that unfinished saves of the files just loaded left behind (see TSaveBackup).
+    const QStringList& LeftoverBackups() const { return FLeftoverBackups; }
+
     // A file dialog's settings with the folder it opens in: the current word file's, else none,
     // and the dialog opens in the folder last used.
     TFileDialogSpec InWordFileFolder(TFileDialogSpec spec) const;
@@ -76,4 +79,5 @@ private:
     QString FFileName;
     bool FModified = false;
     TFileStamp FStamp; // the current file as last read or written
+    QStringList FLeftoverBackups;
 };
