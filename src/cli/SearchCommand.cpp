@@ -4,6 +4,8 @@
 #include "cli/VisibleControls.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
+#include "core/search/ListSearches.h"
+#include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/search/WordTip.h"
 #include "core/words/Cp932Codec.h"
@@ -55,8 +57,6 @@ TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesyst
     return list;
 }
 
-using TFileSearch = TFindResult (*)(const std::vector<std::string_view>&, std::string_view);
-
 // The searches that need nothing of a word but one look at it are made over the mapped files
 // themselves: two million word records would cost more than the search. The long columns look
 // every word up again by its index, so they take a list, and so does a file large enough to
@@ -68,14 +68,7 @@ TFileSearch FileSearchOf(const TSearchArguments& arguments,
     for (std::string_view file : files)
         if (file.size() > std::numeric_limits<uint32_t>::max())
             return nullptr;
-    switch (arguments.Mode) {
-    case fmGeneral:
-        return SearchGeneralInFiles;
-    case fmEndVowels:
-        return SearchEndVowelsInFiles;
-    default:
-        return nullptr;
-    }
+    return SearchModeAt(arguments.Mode)->SearchInFiles;
 }
 
 std::string SearchText(const std::string& utf8) {
@@ -89,7 +82,7 @@ std::string SearchText(const std::string& utf8) {
 std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream& notes) {
     if (std::optional<std::string> reading = SoundSearchReading(mode, text))
         return std::move(*reading);
-    if (mode != fmGeneral && HoldsKanji(text)) {
+    if (SearchModeAt(mode)->ReadsKanji && HoldsKanji(text)) {
         if (!TMecabModel::Shared())
             notes << "lopkin-search: kanji in TEXT are searched as typed: "
                   << TMecabModel::LoadError() << '\n';
