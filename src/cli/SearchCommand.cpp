@@ -7,7 +7,7 @@
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
-#include "core/search/WordTip.h"
+#include "core/search/WithLongColumns.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/LopkinErrors.h"
 #include "core/words/TFileBytes.h"
@@ -90,27 +90,6 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
             notes << "lopkin-search: MeCab cannot read every kanji in TEXT; searched as typed\n";
     }
     return text;
-}
-
-// Each word's line followed by a tab, its reading, a tab, its vowels, a tab and its label, so a
-// script can see why a word was found. Headers and none lines stay as they are.
-TFindLines WithLongColumns(const TTangoList& list, const TFindLines& lines) {
-    TFindLines withColumns;
-    std::string line;
-    for (size_t row = 0; row < lines.size(); ++row) {
-        line.clear();
-        lines.AppendLine(row, line);
-        if (const std::optional<TWordTip> tip = WordTip(list, lines.Index(row))) {
-            line += '\t';
-            line += tip->Kana;
-            line += '\t';
-            line += tip->Vowels;
-            line += '\t';
-            line += tip->Hinsi;
-        }
-        withColumns.Add(line);
-    }
-    return withColumns;
 }
 
 } // namespace
