@@ -6,7 +6,9 @@
 // Every search runs at a quarter, half and all of the list, so the report shows how cost grows.
 
 #include "BenchWords.h"
-#include "core/search/Searches.h"
+#include "core/search/FileSearches.h"
+#include "core/search/ListSearches.h"
+#include "core/search/SearchModes.h"
 #include "core/search/TVowelStrings.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/TTangoList.h"

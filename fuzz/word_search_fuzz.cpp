@@ -4,7 +4,9 @@
 // file's bytes themselves. Nothing may crash, hang or leak, and what comes out must keep the
 // shapes the window relies on.
 #include "core/search/KanaToVowels.h"
-#include "core/search/Searches.h"
+#include "core/search/FileSearches.h"
+#include "core/search/ListSearches.h"
+#include "core/search/SearchModes.h"
 #include "core/search/TFindLines.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/TTangoList.h"
@@ -80,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(index && *index >= 0 && *index < list.Count());
         }
     };
-    for (int mode : {fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard})
-        if (const TFindResult lines = RunSearch(mode, list, text))
+    for (const TSearchMode& mode : SearchModes())
+        if (const TFindResult lines = RunSearch(mode.Mode, list, text))
             checkLines(*lines);
     checkLines(ListHinsi(list, text));
 

@@ -2,6 +2,7 @@
 
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
+#include "cli/SourceKind.h"
 #include "cli/TextSource.h"
 #include "cli/TUsageError.h"
 #include "core/readings/TMecabModel.h"

@@ -1,39 +1,6 @@
 #include "cli/ImportSource.h"
 
-#include "cli/IpaCsvSource.h"
 #include "core/words/HinsiLabels.h"
-#include "core/words/WordFile.h"
-
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-// How many records of a word file are looked at to recognise one.
-constexpr size_t RecordsLookedAt = 100;
-
-bool IsProgramLabel(std::string_view line) {
-    return line.empty() || line == HinsiNasi || line == HinsiMeisi || line == HinsiKeiyousi ||
-           line == HinsiDousi;
-}
-
-bool LooksLikeWordFile(std::string_view bytes) {
-    // Only the start is looked at; a word file's first records say what it is.
-    std::vector<std::string_view> lines;
-    SplitLines(bytes.substr(0, 64 * 1024), lines);
-    const size_t records = std::min(lines.size() / 3, RecordsLookedAt);
-    if (records == 0)
-        return false;
-    bool anyLabel = false;
-    for (size_t r = 0; r < records; ++r) {
-        if (!IsProgramLabel(lines[3 * r + 2]))
-            return false;
-        anyLabel = anyLabel || !lines[3 * r + 2].empty();
-    }
-    return anyLabel;
-}
-
-} // namespace
 
 std::string_view WordLabelOf(std::string_view posUtf8) {
     if (posUtf8 == "名詞")
@@ -78,19 +45,6 @@ bool IsUtf8(std::string_view bytes) {
         i += length;
     }
     return true;
-}
-
-TSourceKind DetectSourceKind(std::string_view bytes) {
-    if (bytes.empty())
-        return skEmpty;
-    std::string_view first = bytes.substr(0, bytes.find('\n'));
-    if (first.ends_with('\r'))
-        first.remove_suffix(1);
-    if (IsIpaCsvLine(first))
-        return skIpaCsv;
-    if (LooksLikeWordFile(bytes))
-        return skWordFile;
-    return skText;
 }
 
 void TImportSource::ReportDamage(size_t lineNumber, std::string_view why) {

@@ -4,8 +4,10 @@
 #include "cli/VisibleControls.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
+#include "core/search/ListSearches.h"
+#include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
-#include "core/search/WordTip.h"
+#include "core/search/WithLongColumns.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/LopkinErrors.h"
 #include "core/words/TFileBytes.h"
@@ -55,8 +57,6 @@ TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesyst
     return list;
 }
 
-using TFileSearch = TFindResult (*)(const std::vector<std::string_view>&, std::string_view);
-
 // The searches that need nothing of a word but one look at it are made over the mapped files
 // themselves: two million word records would cost more than the search. The long columns look
 // every word up again by its index, so they take a list, and so does a file large enough to
@@ -68,14 +68,7 @@ TFileSearch FileSearchOf(const TSearchArguments& arguments,
     for (std::string_view file : files)
         if (file.size() > std::numeric_limits<uint32_t>::max())
             return nullptr;
-    switch (arguments.Mode) {
-    case fmGeneral:
-        return SearchGeneralInFiles;
-    case fmEndVowels:
-        return SearchEndVowelsInFiles;
-    default:
-        return nullptr;
-    }
+    return SearchModeAt(arguments.Mode)->SearchInFiles;
 }
 
 std::string SearchText(const std::string& utf8) {
@@ -89,7 +82,7 @@ std::string SearchText(const std::string& utf8) {
 std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream& notes) {
     if (std::optional<std::string> reading = SoundSearchReading(mode, text))
         return std::move(*reading);
-    if (mode != fmGeneral && HoldsKanji(text)) {
+    if (SearchModeAt(mode)->ReadsKanji && HoldsKanji(text)) {
         if (!TMecabModel::Shared())
             notes << "lopkin-search: kanji in TEXT are searched as typed: "
                   << TMecabModel::LoadError() << '\n';
@@ -97,27 +90,6 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
             notes << "lopkin-search: MeCab cannot read every kanji in TEXT; searched as typed\n";
     }
     return text;
-}
-
-// Each word's line followed by a tab, its reading, a tab, its vowels, a tab and its label, so a
-// script can see why a word was found. Headers and none lines stay as they are.
-TFindLines WithLongColumns(const TTangoList& list, const TFindLines& lines) {
-    TFindLines withColumns;
-    std::string line;
-    for (size_t row = 0; row < lines.size(); ++row) {
-        line.clear();
-        lines.AppendLine(row, line);
-        if (const std::optional<TWordTip> tip = WordTip(list, lines.Index(row))) {
-            line += '\t';
-            line += tip->Kana;
-            line += '\t';
-            line += tip->Vowels;
-            line += '\t';
-            line += tip->Hinsi;
-        }
-        withColumns.Add(line);
-    }
-    return withColumns;
 }
 
 } // namespace

@@ -4,57 +4,88 @@
 #include "core/words/HinsiLabels.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
-struct TModeName {
+// Listing one part of speech is a mode of the command line alone: the window lists one from
+// the word list's menu, not from the search tab's selector.
+struct THinsiListing {
     std::string_view Name;
-    TFindMode Mode;
-    std::string_view Hinsi; // empty for the searches
+    std::string_view Hinsi;
 };
 
-constexpr std::array<TModeName, 8> ModeNames = {{
-    {"vowel", fmVowels, {}},
-    {"general", fmGeneral, {}},
-    {"end", fmEndVowels, {}},
-    {"count", fmVowelCount, {}},
-    {"wildcard", fmWildcard, {}},
-    {"noun", fmVowels, HinsiMeisi},
-    {"adjective", fmVowels, HinsiKeiyousi},
-    {"verb", fmVowels, HinsiDousi},
+constexpr std::array<THinsiListing, 3> HinsiListings = {{
+    {"noun", HinsiMeisi},
+    {"adjective", HinsiKeiyousi},
+    {"verb", HinsiDousi},
 }};
 
+// The searches' names, in the selector's order; `markDefault` marks the one run without --mode.
+std::string SearchNames(bool markDefault) {
+    std::string names;
+    for (const TSearchMode& mode : SearchModes()) {
+        if (!names.empty())
+            names += ", ";
+        names += mode.CommandName;
+        if (markDefault && mode.Mode == TSearchArguments::DefaultMode)
+            names += " (default)";
+    }
+    return names;
+}
+
+std::string ListingNames(std::string_view separator) {
+    std::string names;
+    for (const THinsiListing& listing : HinsiListings) {
+        if (!names.empty())
+            names += separator;
+        names += listing.Name;
+    }
+    return names;
+}
+
 void SetMode(TSearchArguments& arguments, std::string_view name) {
-    for (const TModeName& mode : ModeNames)
-        if (mode.Name == name) {
+    for (const TSearchMode& mode : SearchModes())
+        if (mode.CommandName == name) {
             arguments.Mode = mode.Mode;
-            arguments.Hinsi = mode.Hinsi;
+            arguments.Hinsi = {};
             return;
         }
-    throw TUsageError("unknown mode \"" + std::string(name) +
-                      "\" (vowel, general, end, count, wildcard, noun, adjective, verb)");
+    for (const THinsiListing& listing : HinsiListings)
+        if (listing.Name == name) {
+            arguments.Mode = TSearchArguments::DefaultMode;
+            arguments.Hinsi = listing.Hinsi;
+            return;
+        }
+    throw TUsageError("unknown mode \"" + std::string(name) + "\" (" + SearchNames(false) + ", " +
+                      ListingNames(", ") + ")");
 }
 
 } // namespace
 
 std::string_view TSearchArguments::Usage() {
-    return "Usage: lopkin-search [--mode MODE] [--sjis] [--long] TEXT FILE...\n"
-           "       lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...\n"
-           "       lopkin-search --help\n"
-           "\n"
-           "Loads the Lopkin word files (.tng) in order and prints the lines the search tab's\n"
-           "result list would hold after Find with TEXT, or after listing one part of speech.\n"
-           "\n"
-           "  --mode MODE  vowel (default), general, end, count, wildcard;\n"
-           "               noun, adjective, verb list the words of that part of speech\n"
-           "  --sjis       print Shift-JIS (CP932) bytes instead of UTF-8\n"
-           "  --long       follow each word's line with a tab, its reading, a tab, its vowels,\n"
-           "               a tab and its part of speech\n"
-           "  --help       show this text\n"
-           "\n"
-           "TEXT is read as UTF-8. In the sound searches (all but general) kanji in TEXT are\n"
-           "read with MeCab first, as the search tab does. Exit status: 0 on success, 2 on\n"
-           "bad use.\n";
+    // The modes are named from their tables, so a new search shows here without a word more.
+    static const std::string usage =
+        "Usage: lopkin-search [--mode MODE] [--sjis] [--long] TEXT FILE...\n"
+        "       lopkin-search --mode " + ListingNames("|") +
+        " [--sjis] [--long] FILE...\n"
+        "       lopkin-search --help\n"
+        "\n"
+        "Loads the Lopkin word files (.tng) in order and prints the lines the search tab's\n"
+        "result list would hold after Find with TEXT, or after listing one part of speech.\n"
+        "\n"
+        "  --mode MODE  " + SearchNames(true) + ";\n"
+        "               " + ListingNames(", ") +
+        " list the words of that part of speech\n"
+        "  --sjis       print Shift-JIS (CP932) bytes instead of UTF-8\n"
+        "  --long       follow each word's line with a tab, its reading, a tab, its vowels,\n"
+        "               a tab and its part of speech\n"
+        "  --help       show this text\n"
+        "\n"
+        "TEXT is read as UTF-8. In the sound searches (all but general) kanji in TEXT are\n"
+        "read with MeCab first, as the search tab does. Exit status: 0 on success, 2 on\n"
+        "bad use.\n";
+    return usage;
 }
 
 TSearchArguments TSearchArguments::Parse(const std::vector<std::string>& args) {

@@ -4,7 +4,7 @@
 //   lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...
 //   lopkin-search --help
 
-#include "core/search/Searches.h"
+#include "core/search/SearchModes.h"
 
 #include <filesystem>
 #include <string>
@@ -16,11 +16,13 @@ public:
     // Throws TUsageError for an unknown option or mode and for a missing TEXT or FILE.
     static TSearchArguments Parse(const std::vector<std::string>& args);
     static std::string_view Usage();
+    // The search run without --mode, and the mode a part-of-speech listing leaves.
+    static constexpr TFindMode DefaultMode = fmVowels;
 
     bool Help = false;
     bool Sjis = false;                // print the CP932 bytes as they are
     bool Long = false;                // each word's reading, vowels and label after its line
-    TFindMode Mode = fmVowels;        // the search, when Hinsi is empty
+    TFindMode Mode = DefaultMode;     // the search, when Hinsi is empty
     std::string_view Hinsi;           // the label to list (CP932), for noun, adjective and verb
     std::string Text;                 // UTF-8, as given
     std::vector<std::filesystem::path> Files;

@@ -3,7 +3,7 @@
 #include "FixtureText.h"
 #include "RunProgram.h"
 #include "core/readings/TMecabModel.h"
-#include "core/search/Searches.h"
+#include "core/search/SearchModes.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 #include "core/words/TTangoList.h"

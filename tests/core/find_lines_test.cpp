@@ -3,7 +3,7 @@
 // word their text names.
 
 #include "FixtureText.h"
-#include "core/search/Searches.h"
+#include "core/search/ListSearches.h"
 #include "core/search/TFindLines.h"
 #include "core/words/SjisText.h"
 

@@ -3,7 +3,7 @@
 #include "FixtureText.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
-#include "core/search/Searches.h"
+#include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
 #include "core/readings/TMecabModel.h"
-#include "core/search/Searches.h"
+#include "core/search/SearchModes.h"
 #include "gui/search/TFindList.h"
 #include <QWidget>
 #include "gui/search/TSearchTab.h"

@@ -18,7 +18,7 @@
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
 #include "gui/widgets/TCuteButton.h"
-#include "core/search/Searches.h"
+#include "core/search/SearchModes.h"
 #include "gui/search/TFindList.h"
 #include "gui/input/TSpinEdit.h"
 #include "gui/text/SjisQString.h"

@@ -1,16 +1,11 @@
 #include "core/search/SoundSearchText.h"
 
 #include "core/readings/GuessReading.h"
-#include "core/search/Searches.h"
+#include "core/search/SearchModes.h"
 
 std::optional<std::string> SoundSearchReading(int findComboIndex, std::string_view searchText) {
-    switch (findComboIndex) {
-    case fmVowels:
-    case fmEndVowels:
-    case fmVowelCount:
-    case fmWildcard:
-        return ReadKanjiIn(searchText);
-    default:
+    const TSearchMode* mode = SearchModeAt(findComboIndex);
+    if (!mode || !mode->ReadsKanji)
         return std::nullopt;
-    }
+    return ReadKanjiIn(searchText);
 }

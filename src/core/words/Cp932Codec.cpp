@@ -1,6 +1,6 @@
 #include "core/words/Cp932Codec.h"
 
-#include "core/words/SjisText.h"
+#include "core/words/SjisChars.h"
 #include "core/words/TIconv.h"
 
 #include <array>

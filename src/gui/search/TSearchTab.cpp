@@ -8,7 +8,8 @@
 #include <QMenu>
 #include <optional>
 
-#include "core/search/Searches.h"
+#include "core/search/ListSearches.h"
+#include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/search/TFindLines.h"
 #include "core/words/HinsiLabels.h"
@@ -58,10 +59,11 @@ void TSearchTab::BuildControls() {
     FindBtn = CuteButton(this, "FindBtn", QStringLiteral("Find"), 136, 8, 29, 20, Aqua, true);
     FindList = Placed(new TFindList(this), "FindList", 8, 64, 161, 105);
     FindList->SetWordList(&FNotebook.Words());
-    FindCombo = DropDownList(this, "FindCombo", 8, 32, 121,
-                             {QStringLiteral("母音検索"), QStringLiteral("一般検索"),
-                              QStringLiteral("後方母音検索"), QStringLiteral("文字数検索"),
-                              QStringLiteral("？検索")});
+    QStringList modeCaptions;
+    for (const TSearchMode& mode : SearchModes())
+        modeCaptions << QString::fromUtf8(mode.Caption.data(),
+                                          static_cast<qsizetype>(mode.Caption.size()));
+    FindCombo = DropDownList(this, "FindCombo", 8, 32, 121, modeCaptions);
     FLCLSBtn = CuteButton(this, "FLCLSBtn", QStringLiteral("Clear"), 136, 32, 29, 20, Teal, true);
     for (TCuteButton* button : {FindBtn, FLCLSBtn})
         button->SetTabStop(true);

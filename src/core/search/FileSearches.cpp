@@ -1,0 +1,114 @@
+#include "core/search/FileSearches.h"
+
+#include "core/search/ByteSearch.h"
+#include "core/search/KanaToVowels.h"
+#include "core/search/NameBytes.h"
+#include "core/search/TCharStartWalk.h"
+#include "core/search/TEndRhymeGroups.h"
+#include "core/search/TSearchTexts.h"
+#include "core/words/TWordFileLines.h"
+#include "core/words/WordFile.h"
+#include "core/words/WordFilePieces.h"
+
+#include <algorithm>
+#include <future>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace {
+
+// The list search's general scan over one word file's bytes, for the words numbered from
+// `firstIndex`: the text is searched in the file as a whole, and only where it is found are the
+// lines around it read. Returns the number of words in the file.
+int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int firstIndex,
+                       std::vector<TFoundWord>& found) {
+    TWordFileLines lines(fileBytes);
+    const size_t wordLines = lines.Count() / 3 * 3; // a last word without its label is no word
+    const int words = static_cast<int>(wordLines / 3);
+    // No field holds a line break, and a hit holding one would lie across two fields.
+    if (text.empty() || text.find_first_of("\r\n") != std::string_view::npos)
+        return words;
+    const std::string_view bytes = lines.Text();
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    TCharStartWalk charStarts;
+    const char* from = begin;
+    while (const char* hit = FindBytes(from, end, text)) {
+        from = hit + 1;
+        const size_t at = static_cast<size_t>(hit - begin);
+        const TWordFileLines::TLine line = lines.LineAt(at);
+        const size_t lineIndex = lines.IndexOf(line);
+        if (lineIndex >= wordLines)
+            break;
+        if (!charStarts.StartsChar(lines.View(line), at - line.Start))
+            continue;
+        TWordFileLines::TLine name = line;
+        for (size_t field = lineIndex % 3; field > 0; --field)
+            name = lines.LineBefore(name);
+        found.push_back({firstIndex + static_cast<int>(lineIndex / 3), lines.View(name)});
+        from = begin + line.End; // listed once, however many hits
+    }
+    return words;
+}
+
+} // namespace
+
+TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
+                                 std::string_view searchText) {
+    std::vector<TFoundWord> found;
+    int words = 0;
+    for (std::string_view file : files)
+        words += FindTextInWordFile(file, searchText, words, found);
+    if (words == 0)
+        return std::nullopt;
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    TFindLines lines;
+    lines.Reserve(found.size() + 2, NameBytes(found) + HeaderBytes);
+    lines.AddGroup(texts.General, found, texts.GeneralNone);
+    return lines;
+}
+
+TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
+                                   std::string_view searchText) {
+    // Transcribing two million readings is most of the work: each processor takes a piece of
+    // every file, and the pieces' groups are joined in order.
+    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const auto searchPiece = [searchText](TWordFilePiece piece) {
+        TEndRhymeGroups groups(searchText);
+        std::string vowels; // room for the letters of the longest reading so far
+        int index = piece.FirstWord;
+        ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
+                                    std::string_view) __attribute__((always_inline)) {
+            if (vowels.size() < reading.size())
+                vowels.resize(reading.size());
+            const char* end = WriteVowels(reading, vowels.data());
+            groups.Add(index++, {vowels.data(), static_cast<size_t>(end - vowels.data())},
+                       [&] { return name; });
+        });
+        return std::make_pair(std::move(groups), index);
+    };
+    TEndRhymeGroups groups(searchText);
+    int words = 0; // in the files before
+    for (std::string_view file : files) {
+        // The first piece is this thread's own; a file of one piece starts no other. Starting a
+        // thread costs as much as searching a few thousand words, so a small file stays whole.
+        constexpr size_t bytesPerPiece = 1 << 20;
+        const std::vector<TWordFilePiece> filePieces =
+            WordFilePieces(file, std::min(processors, 1 + file.size() / bytesPerPiece));
+        std::vector<std::future<std::pair<TEndRhymeGroups, int>>> searches;
+        for (size_t piece = 1; piece < filePieces.size(); ++piece)
+            searches.push_back(std::async(std::launch::async, searchPiece, filePieces[piece]));
+        auto [firstGroups, fileWords] = searchPiece(filePieces.front());
+        groups.Append(std::move(firstGroups), words);
+        for (auto& search : searches) {
+            auto [pieceGroups, pieceEnd] = search.get();
+            groups.Append(std::move(pieceGroups), words);
+            fileWords = pieceEnd;
+        }
+        words += fileWords;
+    }
+    if (words == 0)
+        return std::nullopt;
+    return groups.Lines();
+}

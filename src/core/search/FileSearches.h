@@ -1,0 +1,15 @@
+#pragma once
+// The general and the end-rhyme search made straight over word files' bytes, as read or mapped
+// and in the order a list would load them, for a run that searches once: the same lines as over
+// the list the files load into, without building that list. A list refuses a file holding a
+// field of 4 GiB or more; such files must go to a list.
+
+#include "core/search/TFindResult.h"
+
+#include <string_view>
+#include <vector>
+
+TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
+                                 std::string_view searchText);
+TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
+                                   std::string_view searchText);

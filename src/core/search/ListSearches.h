@@ -1,0 +1,28 @@
+#pragma once
+// The search tab's searches over the word list: what the result list holds after Find, as a
+// pure function of the list and the search text (CP932 bytes). The window only shows the lines;
+// the command-line search prints them.
+
+#include "core/search/TFindLines.h"
+#include "core/search/TFindResult.h"
+#include "core/words/TTangoList.h"
+
+#include <string_view>
+
+// Same vowels, same start, enough vowels in the same places; every word visited in list order.
+TFindResult SearchVowels(const TTangoList& list, std::string_view searchText);
+// The text as typed, found in a name, reading or label, but only where a character starts.
+TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText);
+// Rhymes: the same vowels at the end, then enough of them.
+TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText);
+// The same number of morae: same vowels, then most vowels in common, then none in common.
+TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText);
+// A reading pattern in which each "?" stands for any one byte: exact fits, then vowel fits.
+TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText);
+
+// The words labelled `hinsi` (byte for byte), in list order, without header or none line.
+TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi);
+
+// How many letters in the same places make a word similar in the vowel search, for a key of
+// `keyLength` letters.
+int SimilarThreshold(int keyLength);

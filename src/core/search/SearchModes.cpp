@@ -1,0 +1,43 @@
+#include "core/search/SearchModes.h"
+
+#include "core/search/FileSearches.h"
+#include "core/search/ListSearches.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr std::array<TSearchMode, 5> Modes = {{
+    {fmVowels, "母音検索", "vowel", true, SearchVowels, nullptr},
+    {fmGeneral, "一般検索", "general", false, SearchGeneral, SearchGeneralInFiles},
+    {fmEndVowels, "後方母音検索", "end", true, SearchEndVowels, SearchEndVowelsInFiles},
+    {fmVowelCount, "文字数検索", "count", true, SearchVowelCount, nullptr},
+    {fmWildcard, "？検索", "wildcard", true, SearchWildcard, nullptr},
+}};
+
+// The selector's index is the mode: a row out of place would run another item's search.
+constexpr bool EveryRowInItsPlace() {
+    for (size_t i = 0; i < Modes.size(); ++i)
+        if (Modes[i].Mode != static_cast<TFindMode>(i))
+            return false;
+    return true;
+}
+static_assert(EveryRowInItsPlace());
+
+} // namespace
+
+std::span<const TSearchMode> SearchModes() {
+    return Modes;
+}
+
+const TSearchMode* SearchModeAt(int findComboIndex) {
+    if (findComboIndex < 0 || static_cast<size_t>(findComboIndex) >= Modes.size())
+        return nullptr;
+    return &Modes[static_cast<size_t>(findComboIndex)];
+}
+
+TFindResult RunSearch(int findComboIndex, const TTangoList& list, std::string_view searchText) {
+    const TSearchMode* mode = SearchModeAt(findComboIndex);
+    return mode ? mode->Search(list, searchText) : std::nullopt;
+}
