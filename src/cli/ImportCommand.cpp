@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,9 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
     TWordCollector words(arguments.Labels);
     {
         TProgress progress(total, stderr);
+        // Dictionary files given one after another are one dictionary: its names' entries are
+        // spread over them.
+        std::optional<TDictionaryReadings> dictionary;
         for (size_t i = 0; i < arguments.Sources.size(); ++i) {
             const fs::path& path = arguments.Sources[i];
             std::string bytes;
@@ -85,7 +89,9 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
             case skEmpty:
                 break;
             case skIpaCsv:
-                ImportIpaCsv(source);
+                if (!dictionary)
+                    dictionary.emplace(words);
+                ImportIpaCsv(source, *dictionary);
                 break;
             case skWordFile:
                 ImportWordFile(source);
@@ -93,6 +99,10 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
             case skText:
                 ImportText(source);
                 break;
+            }
+            if (dictionary && (i + 1 == kinds.size() || kinds[i + 1] != skIpaCsv)) {
+                dictionary->Settle(words);
+                dictionary.reset();
             }
             progress.Finish();
             PrintCounts(messages, path, counts);

@@ -6,11 +6,13 @@
 #include "core/words/TIconv.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
 enum TIpaColumn {
     icSurface = 0,
+    icCost = 3,
     icPos = 4,
     icConjugationForm = 9,
     icReading = 11,
@@ -33,7 +35,8 @@ std::string_view RowDamage(const std::vector<std::string>& columns) {
 }
 
 // One sound row of UTF-8 columns.
-void ImportRow(const std::vector<std::string>& columns, TImportSource& source) {
+void ImportRow(const std::vector<std::string>& columns, TImportSource& source,
+               TDictionaryReadings& dictionary) {
     const std::string& form = columns[icConjugationForm];
     if (form != "*" && form != "基本形")
         return;
@@ -47,15 +50,22 @@ void ImportRow(const std::vector<std::string>& columns, TImportSource& source) {
         ++source.Counts.NoSjis;
         return;
     }
-    if (source.Words.Seen(name.Bytes)) {
+    const std::string& costColumn = columns[icCost];
+    int cost = 0;
+    std::from_chars(costColumn.data(), costColumn.data() + costColumn.size(), cost);
+    const std::optional<int> seen = source.Words.IndexOf(name.Bytes);
+    const TCp932Encoding reading = Utf8ToCp932(columns[icReading]);
+    if (seen) {
         ++source.Counts.Repeated;
+        if (reading.Ok())
+            dictionary.Offer(*seen, ToHalfWidthKana(reading.Bytes), label, cost);
         return;
     }
-    const TCp932Encoding reading = Utf8ToCp932(columns[icReading]);
     if (!reading.Ok()) {
         ++source.Counts.NoSjis;
         return;
     }
+    dictionary.Added(source.Words.Words().Count(), cost);
     source.Words.Add(name.Bytes, ToHalfWidthKana(reading.Bytes), label, source.Counts);
 }
 
@@ -109,7 +119,7 @@ bool IsIpaCsvLine(std::string_view line) {
     return SplitCsvLine(line, fields) && RowDamage(fields).empty();
 }
 
-void ImportIpaCsv(TImportSource& source) {
+void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary) {
     // Debian's dictionary is EUC-JP, NEologd's UTF-8: a file whose start is UTF-8 is UTF-8.
     const std::string_view start = source.Bytes.substr(0, source.Bytes.rfind('\n', 65536) + 1);
     const bool utf8 = IsUtf8(start.empty() ? source.Bytes : start);
@@ -150,7 +160,7 @@ void ImportIpaCsv(TImportSource& source) {
             source.ReportDamage(lineNumber, damage);
             continue;
         }
-        ImportRow(columns, source);
+        ImportRow(columns, source, dictionary);
         if ((lineNumber & 4095) == 0) {
             // Progress counts the source's bytes, whatever it was converted to.
             const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();

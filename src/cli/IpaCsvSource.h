@@ -2,9 +2,11 @@
 // MeCab dictionary sources in the IPA layout: Debian's /usr/share/mecab/dic/ipadic/*.csv in
 // EUC-JP, NEologd's CSV in UTF-8. Every entry in its base form becomes a word: its surface as the
 // name, its reading in half-width katakana, its part of speech (名詞, 動詞, 形容詞, or なし).
-// Conjugated forms other than the base form are left out.
+// Conjugated forms other than the base form are left out. A name listed more than once keeps the
+// entry its dictionary prefers (TDictionaryReadings).
 
 #include "cli/ImportSource.h"
+#include "cli/TDictionaryReadings.h"
 
 #include <string>
 #include <string_view>
@@ -17,4 +19,5 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
 // A line with at least the IPA layout's thirteen columns, the second to fourth of them numbers.
 bool IsIpaCsvLine(std::string_view line);
 
-void ImportIpaCsv(TImportSource& source);
+// Reads one CSV file of `dictionary`; the caller settles the dictionary after its last file.
+void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary);

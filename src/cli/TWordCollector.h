@@ -1,12 +1,14 @@
 #pragma once
 // The words lopkin-import gathers from all its sources, in order: a name seen before is left
-// out, so the first one wins, as the List tab's organise pass would leave the list.
+// out, so the first source wins, as the List tab's organise pass would leave the list. Within
+// one dictionary the entry it prefers may replace the first one's reading (Reread).
 
 #include "core/words/TTangoList.h"
 
 #include <string>
+#include <optional>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 // What one source gave, for the summary.
@@ -28,10 +30,15 @@ public:
 
     bool KeepsLabel(std::string_view label) const;
     bool Seen(std::string_view name) const { return FNames.contains(name); }
+    // Where the word of `name` is in Words(); nullopt when the name was not seen.
+    std::optional<int> IndexOf(std::string_view name) const;
 
     // Adds the word (CP932) unless its name was seen before.
     void Add(const std::string& name, const std::string& reading, std::string_view label,
              TImportCounts& counts);
+
+    // Gives word `index` another of its name's readings, with that reading's label.
+    void Reread(int index, std::string_view reading, std::string_view label);
 
     const TTangoList& Words() const { return FWords; }
 
@@ -42,6 +49,6 @@ private:
     };
 
     std::vector<std::string_view> FLabels;
-    std::unordered_set<std::string, THash, std::equal_to<>> FNames;
+    std::unordered_map<std::string, int, THash, std::equal_to<>> FNames; // the index of each
     TTangoList FWords;
 };

@@ -100,6 +100,64 @@ TEST_F(LopkinImport, EveryKindOfSourceInOrderAndTheFirstNameWins) {
     EXPECT_TRUE(run.Err.ends_with("lopkin-import: 17 words written to " + Out() + "\n")) << run.Err;
 }
 
+TEST_F(LopkinImport, ADictionaryKeepsTheReadingItPrefersForANameListedOften) {
+    // Debian's entries for these names, split between two files as its Noun.csv and
+    // Noun.demonst.csv split 僕: the first entry of each name is seldom the usual one.
+    const std::string nouns = Data("several-readings-1-eucjp.csv");
+    const std::string others = Data("several-readings-2-eucjp.csv");
+    TTangoList own;
+    own.Add(Sjis("僕"), Sjis("ｼﾓﾍﾞ"), Sjis("名詞"));
+    own.SaveToFile(FDir / "own.tng");
+    const std::string ownFile = (FDir / "own.tng").string();
+    const std::string noDictionary = (FDir / "no-dictionary").string();
+    // Names in the order of their first entry; the reading and label of the preferred one.
+    const std::vector<TWord> preferred = {
+        {"酷い", "ﾋﾄﾞｲ", "形容詞"}, // ﾑｺﾞｲ costs the same and comes later
+        {"来る", "ｸﾙ", "動詞"},
+        {"一寸", "ｲｯｽﾝ", "名詞"}, // MeCab's reading, though ﾁｮｯﾄ costs less
+        {"明日", "ｱｼﾀ", "名詞"},
+        {"月", "ﾂｷ", "名詞"},
+        {"下", "ｼﾀ", "名詞"},
+        {"中", "ﾅｶ", "名詞"},
+        {"人", "ﾋﾄ", "名詞"},
+        {"空", "ｿﾗ", "名詞"},
+        {"僕", "ﾎﾞｸ", "名詞"},
+        {"君", "ｷﾐ", "名詞"},
+        {"私", "ﾜﾀｼ", "名詞"},
+    };
+    std::vector<TWord> cheapest = preferred;
+    cheapest[2] = {"一寸", "ﾁｮｯﾄ", "なし"};
+    std::vector<TWord> ownFirst = preferred;
+    ownFirst.erase(ownFirst.begin() + 9);
+    ownFirst.insert(ownFirst.begin(), {"僕", "ｼﾓﾍﾞ", "名詞"});
+    // A word file between them makes the two files two dictionaries; the first has only the
+    // noun 僕 and the adnominal 来る.
+    std::vector<TWord> apart = preferred;
+    apart[1] = {"来る", "ｷﾀﾙ", "なし"};
+    apart[9] = {"僕", "ｼﾓﾍﾞ", "名詞"};
+    apart[10] = {"君", "ｸﾝ", "名詞"};
+    apart.insert(apart.begin() + 11,
+                 {{"林檎", "ﾘﾝｺﾞ", "名詞"}, {"走る", "ﾊｼﾙ", "動詞"}, {"猫", "ﾈｺﾈｺ", "名詞"}});
+    const struct {
+        std::vector<std::string> sources;
+        const char* dicdir;
+        const std::vector<TWord>& words;
+        const char* why;
+    } cases[] = {
+        {{nouns, others}, nullptr, preferred, "MeCab's reading, else the cheapest"},
+        {{nouns, others}, noDictionary.c_str(), cheapest, "no MeCab: the cheapest"},
+        {{ownFile, nouns, others}, nullptr, ownFirst, "the user's word file comes first"},
+        {{nouns, Data("words.tng"), others}, nullptr, apart, "two dictionaries"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"-o", Out()};
+        args.insert(args.end(), c.sources.begin(), c.sources.end());
+        const TRun run = Run(args, c.dicdir);
+        ASSERT_EQ(run.Status, 0) << c.why << "\n" << run.Err;
+        EXPECT_EQ(WordsOf(Out()), c.words) << c.why;
+    }
+}
+
 TEST_F(LopkinImport, StdoutGetsTheWordFileAsItIsSaved) {
     const TRun run = Run({Data("ipadic-eucjp.csv"), Data("words.tng")});
     ASSERT_EQ(run.Status, 0) << run.Err;

@@ -100,6 +100,24 @@ TEST_F(LopkinSearch, ListsOnePartOfSpeech) {
     EXPECT_EQ(none.Out, "");
 }
 
+TEST_F(LopkinSearch, FullWidthQuestionMarkIsTheWildcard) {
+    TTangoList words;
+    words.Add(Sjis("桜"), Sjis("ｻｸﾗ"), Sjis("名詞"));
+    words.Add(Sjis("鬘"), Sjis("ｶﾂﾗ"), Sjis("名詞"));
+    words.Add(Sjis("皿"), Sjis("ｻﾗ"), Sjis("名詞"));
+    const std::string file = (FDir / "sakura.tng").string();
+    words.SaveToFile(file);
+    const TFindResult lines = RunSearch(fmWildcard, words, Sjis("ｻ?ﾗ"));
+    ASSERT_TRUE(lines);
+    const std::string expected = Expected(*lines);
+    ASSERT_NE(expected.find("00000:桜"), std::string::npos) << expected;
+    for (const char* text : {"ｻ?ﾗ", "さ？ら", "サ？ラ"}) {
+        const TRun run = Run({"--mode", "wildcard", text, file});
+        EXPECT_EQ(run.Status, 0) << text;
+        EXPECT_EQ(run.Out, expected) << text;
+    }
+}
+
 TEST_F(LopkinSearch, SjisPrintsTheBytesUnconverted) {
     const TFindResult lines = RunSearch(fmVowels, FWords, Sjis("ﾍｿ"));
     ASSERT_TRUE(lines);

@@ -70,6 +70,24 @@ TEST_F(GuessReadingTest, SearchTextsKeepAllButTheirKanji) {
         EXPECT_EQ(ReadKanjiIn(Sjis(c.text)), Expected(c.read)) << c.text << ": " << c.why;
 }
 
+TEST_F(GuessReadingTest, AWordAloneIsReadOnlyWhenItStaysOneWord) {
+    const struct {
+        const char* name;
+        const char* reading;
+        const char* why;
+    } cases[] = {
+        {"僕", "ﾎﾞｸ", "the pronoun, not the noun ｼﾓﾍﾞ listed first"},
+        {"来る", "ｸﾙ", "the verb, not the adnominal ｷﾀﾙ"},
+        {"一寸", "ｲｯｽﾝ", "the noun, though the adverb ﾁｮｯﾄ costs less alone"},
+        {"ねこ", "ﾈｺ", "kana the dictionary knows"},
+        {"猫が好き", NoGuess, "several words"},
+        {"彁", NoGuess, "a word the dictionary does not know"},
+        {"", NoGuess, "an empty text"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordReading(Sjis(c.name)), Expected(c.reading)) << c.name << ": " << c.why;
+}
+
 TEST_F(GuessReadingTest, APickedPredictionIsReadWhole) {
     const struct {
         const char* committed;

@@ -383,8 +383,9 @@ TEST(SearchWildcard, KanaInAnyFormFit) {
     const TLines expected = {WildcardExact, "00000:B", WildcardVowels, "00001:C"};
     EXPECT_EQ(Wildcard(list, "ｶ?ｺ"), expected);
     EXPECT_EQ(Wildcard(list, "か?こ"), expected);
-    // The full-width question mark is an ordinary character.
-    EXPECT_EQ(Wildcard(list, "カ？コ"), (TLines{WildcardExact, None, WildcardVowels, None}));
+    // The full-width question mark an input method types is the wildcard too.
+    EXPECT_EQ(Wildcard(list, "カ？コ"), expected);
+    EXPECT_EQ(Wildcard(list, "か？こ"), expected);
 }
 
 TEST(SearchWildcard, ThirtyExactFitsLeaveTheVowelGroupOut) {

@@ -69,15 +69,31 @@ TEST(Cp932Codec, ShowsDamagedBytesAsReplacementCharacter) {
 }
 
 TEST(SjisText, HalfWidthKanaOfEveryForm) {
+    // A reading keeps its full-width question mark; a search text turns it into the wildcard.
     struct {
         const char* in;
-        const char* out;
+        const char* reading;
+        const char* search;
     } cases[] = {
-        {"ガパヴ", "ｶﾞﾊﾟｳﾞ"}, {"ねこ", "ﾈｺ"},     {"ゃゎヮ", "ｬﾜﾜ"},   {"ヵヶヰヱゐゑ", "ｶｹｲｴｲｴ"},
-        {"ー", "ｰ"},            {"ア　イ", "ｱ ｲ"}, {"林檎", "林檎"}, {"ﾈｺ", "ﾈｺ"},
+        {"ガパヴ", "ｶﾞﾊﾟｳﾞ", "ｶﾞﾊﾟｳﾞ"},
+        {"ねこ", "ﾈｺ", "ﾈｺ"},
+        {"ゃゎヮ", "ｬﾜﾜ", "ｬﾜﾜ"},
+        {"ヵヶヰヱゐゑ", "ｶｹｲｴｲｴ", "ｶｹｲｴｲｴ"},
+        {"ー", "ｰ", "ｰ"},
+        {"ア　イ", "ｱ ｲ", "ｱ ｲ"},
+        {"林檎", "林檎", "林檎"},
+        {"ﾈｺ", "ﾈｺ", "ﾈｺ"},
+        {"さ？ら", "ｻ？ﾗ", "ｻ?ﾗ"},
+        {"？？ね?", "？？ﾈ?", "??ﾈ?"},
+        {"？猫", "？猫", "?猫"},
+        // 堰 is 89 81: its trail byte and the H after it are not a question mark.
+        {"堰H", "堰H", "堰H"},
+        {"メH？", "ﾒH？", "ﾒH?"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ToHalfWidthKana(Sjis(c.in)), Sjis(c.out)) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToHalfWidthKana(Sjis(c.in)), Sjis(c.reading)) << c.in;
+        EXPECT_EQ(ToHalfWidthSearchText(Sjis(c.in)), Sjis(c.search)) << c.in;
+    }
 }
 
 TEST(SjisText, InputKanaWithoutCp932FormReadAsTheirKatakana) {

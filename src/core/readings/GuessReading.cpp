@@ -109,6 +109,17 @@ std::optional<std::string> ReadKanjiIn(std::string_view cp932) {
     return ReadMorphemes(cp932, rtAsWritten);
 }
 
+std::optional<std::string> WordReading(std::string_view cp932) {
+    const TMecabModel* model = TMecabModel::Shared();
+    if (!model)
+        return std::nullopt;
+    thread_local std::vector<TMorpheme> morphemes;
+    model->Parse(Cp932ToUtf8(cp932), morphemes);
+    if (morphemes.size() != 1 || !morphemes.front().Known)
+        return std::nullopt;
+    return DictionaryReading(FeatureColumn(morphemes.front().Feature, fcReading));
+}
+
 std::string CommitReading(std::string_view committedCp932, std::string_view capturedKana) {
     // Nothing captured means nothing typed to compare with: the commit did not come from
     // typing, and the input method's own answer (none) stands.

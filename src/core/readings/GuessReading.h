@@ -23,6 +23,10 @@ std::optional<std::string> GuessReading(std::string_view cp932);
 // kanji, when one is left unread, or when MeCab is not there.
 std::optional<std::string> ReadKanjiIn(std::string_view cp932);
 
+// The reading MeCab gives the text (CP932) parsed alone, when it reads it as one word it knows;
+// nullopt when the text splits into several, or MeCab is not there.
+std::optional<std::string> WordReading(std::string_view cp932);
+
 // The reading of an input-method commit, given the kana captured while it was composed (the
 // text as typed, half-width CP932). Those kana are the user's own and stay, except where they
 // are a proper prefix of the guessed reading of a commit that holds kanji: the user picked a

@@ -213,8 +213,9 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
     if (list.Count() == 0)
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
-    // Kana in any form: the byte steps below work on the half-width spelling of both sides.
-    const std::string pattern = ToHalfWidthKana(searchText);
+    // Kana in any form: the byte steps below work on the half-width spelling of both sides. The
+    // pattern's ？ is the "?" an input method in hiragana mode types.
+    const std::string pattern = ToHalfWidthSearchText(searchText);
     const size_t patternVowelCount = KanaToVowels(pattern).size();
     // Deleting every "?" from the pattern, and the byte under it from a reading, leaves the
     // pattern's other bytes and the reading's bytes at those same places.

@@ -133,6 +133,26 @@ unsigned FoldedCharAt(std::string_view s, size_t pos, size_t length) {
     return FoldWide((first << 8) | static_cast<unsigned char>(s[pos + 1]));
 }
 
+// The half-width spelling of `s`, kana as HalfWidthKanaOf gives them; with `questionMarks`, the
+// full-width question mark (81 48) becomes "?" as well.
+std::string HalfWidth(std::string_view s, bool questionMarks) {
+    std::string result;
+    result.reserve(s.size());
+    for (size_t pos = 0; pos < s.size();) {
+        const size_t length = SjisCharLength(s, pos);
+        std::string_view half;
+        if (length == 2) {
+            const auto lead = static_cast<unsigned char>(s[pos]);
+            const auto trail = static_cast<unsigned char>(s[pos + 1]);
+            half = questionMarks && lead == 0x81 && trail == 0x48 ? std::string_view("?")
+                                                                  : HalfWidthKanaOf(lead, trail);
+        }
+        result += half.empty() ? s.substr(pos, length) : half;
+        pos += length;
+    }
+    return result;
+}
+
 } // namespace
 
 std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail) {
@@ -140,18 +160,11 @@ std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail) {
 }
 
 std::string ToHalfWidthKana(std::string_view s) {
-    std::string result;
-    result.reserve(s.size());
-    for (size_t pos = 0; pos < s.size();) {
-        size_t length = SjisCharLength(s, pos);
-        std::string_view half;
-        if (length == 2)
-            half = HalfWidthKanaOf(static_cast<unsigned char>(s[pos]),
-                                   static_cast<unsigned char>(s[pos + 1]));
-        result += half.empty() ? s.substr(pos, length) : half;
-        pos += length;
-    }
-    return result;
+    return HalfWidth(s, false);
+}
+
+std::string ToHalfWidthSearchText(std::string_view s) {
+    return HalfWidth(s, true);
 }
 
 TCp932Encoding KanaToCp932(std::string_view utf8) {

@@ -15,6 +15,11 @@ std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail);
 // Brings every kana of `s` to half-width katakana; everything else is kept as it is.
 std::string ToHalfWidthKana(std::string_view s);
 
+// A search text as ToHalfWidthKana brings it, with each full-width question mark as "?" too: an
+// input method in hiragana mode types ？ where the wildcard search means "?". Readings never
+// go through this; a ？ in one stays a character of its own.
+std::string ToHalfWidthSearchText(std::string_view s);
+
 // Kana as an input method gives them (UTF-8), in CP932 for the two conversions here: ゔ, ゕ and
 // ゖ, which CP932 lacks, come as the katakana ヴ, ヵ and ヶ of the same sound, so they reach
 // ｳﾞ, ｶ and ｹ. Any other character without a CP932 form is reported as Utf8ToCp932 reports it.

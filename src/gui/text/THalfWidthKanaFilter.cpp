@@ -20,7 +20,7 @@ bool THalfWidthKanaFilter::eventFilter(QObject* watched, QEvent* event) {
     // character to the user instead of searching for a changed text.
     const TCp932Encoding commit = InputTextToSjis(input->commitString());
     if (commit.Ok())
-        input->setCommitString(SjisToQString(ToHalfWidthKana(commit.Bytes)),
+        input->setCommitString(SjisToQString(ToHalfWidthSearchText(commit.Bytes)),
                                input->replacementStart(), input->replacementLength());
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the half-width katakana input mode of an edit: kana the input method commits
-// into the watched edit arrive as half-width katakana, the form a reading is searched in.
+// into the watched edit arrive as half-width katakana, the form a reading is searched in, and
+// its ？ as the "?" the wildcard search takes.
 // Only the commit is rewritten; the composition on screen stays as the input method draws it.
 
 #include <QObject>
