@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,25 @@ TEST_F(LopkinImport, StdoutGetsTheWordFileAsItIsSaved) {
     expected.SaveToFile(FDir / "expected.tng");
     EXPECT_EQ(run.Out, ReadFile(FDir / "expected.tng"));
     EXPECT_TRUE(run.Err.ends_with("7 words written to stdout\n")) << run.Err;
+}
+
+// A word file's last word short of its label, or of its reading and label, is imported with
+// the missing fields empty.
+TEST_F(LopkinImport, AWordShortOfLinesInAWordFileIsImported) {
+    const struct {
+        const char* bytes; // UTF-8
+        std::vector<TWord> words;
+    } cases[] = {
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", {{"猫", "ﾈｺ", "名詞"}, {"箱", "ﾊｺ", ""}}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\n", {{"猫", "ﾈｺ", "名詞"}, {"箱", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        const fs::path source = FDir / "short.tng";
+        std::ofstream(source, std::ios::binary) << Sjis(c.bytes);
+        const TRun run = Run({"-o", Out(), source.string()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(WordsOf(Out()), c.words) << c.bytes;
+    }
 }
 
 TEST_F(LopkinImport, PosKeepsThePartsOfSpeechAskedFor) {

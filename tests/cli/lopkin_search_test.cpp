@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -137,6 +138,38 @@ TEST_F(LopkinSearch, LongListsComeOutWholeAndInOrder) {
             const std::string expected = Expected(*lines, utf8);
             EXPECT_TRUE(out == expected) << text << ' ' << firstDifference(out, expected);
         }
+    }
+}
+
+// A file whose last word lacks its label (or its reading too) still holds that word, in the
+// searches made over the file's bytes and in those made over a list alike; the next file's
+// words are numbered after it.
+TEST_F(LopkinSearch, AWordShortOfLinesIsFoundAndTheNextFileFollowsIt) {
+    const std::string noLabel = (FDir / "no-label.tng").string();
+    const std::string nameOnly = (FDir / "name-only.tng").string();
+    std::ofstream(noLabel, std::ios::binary) << Sjis("猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ");
+    std::ofstream(nameOnly, std::ios::binary) << Sjis("猫\r\nﾈｺ\r\n名詞\r\n箱\r\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--mode", "general", "箱", noLabel}, "---- ... 一般検索 ... ----\n00001:箱\n"},
+        {{"--mode", "general", "箱", nameOnly}, "---- ... 一般検索 ... ----\n00001:箱\n"},
+        {{"--mode", "general", "寝言", noLabel, Second()}, "---- ... 一般検索 ... ----\n00003:寝言\n"},
+        {{"--mode", "general", "寝言", nameOnly, Second()}, "---- ... 一般検索 ... ----\n00003:寝言\n"},
+        {{"--mode", "end", "ﾀｺ", noLabel, Second()},
+         "---- ... 後方完全一致 ... ----\n00001:箱\n00004:カタコ\n"
+         "---- ... 曖昧後方検索 ... ----\n00000:猫\n00002:赤い\n00003:寝言\n"},
+        {{"--long", "--mode", "general", "箱", noLabel, Second()},
+         "---- ... 一般検索 ... ----\n00001:箱\tﾊｺ\tao\t\n"},
+        {{"--mode", "noun", nameOnly, Second()}, "00000:猫\n00003:寝言\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 0) << what;
+        EXPECT_EQ(run.Out, c.out) << what;
+        EXPECT_EQ(run.Err, "") << what;
     }
 }
 
