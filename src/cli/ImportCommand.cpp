@@ -1,5 +1,6 @@
 #include "cli/ImportCommand.h"
 
+#include "cli/CommandFiles.h"
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
 #include "cli/TextSource.h"
@@ -18,8 +19,7 @@ namespace {
 
 // The start of a source, enough to tell what it is.
 std::string ReadHead(const fs::path& path) {
-    if (!IsExistingFile(path))
-        throw TUsageError("cannot read \"" + path.string() + "\": no such file");
+    CheckRegularFile(path);
     std::ifstream in(path, std::ios::binary);
     std::string head(64 * 1024, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));

@@ -1,5 +1,6 @@
 #include "cli/SearchCommand.h"
 
+#include "cli/CommandFiles.h"
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
 #include "core/readings/GuessReading.h"
@@ -10,7 +11,6 @@
 #include "core/words/LopkinErrors.h"
 #include "core/words/TFileBytes.h"
 #include "core/words/TTangoList.h"
-#include "core/words/WordFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,8 +30,7 @@ std::vector<TFileBytes> MapFiles(const std::vector<std::filesystem::path>& files
     for (const std::filesystem::path& file : files) {
         // The word list passes over missing files in silence, as the window does; here a
         // missing file is a mistake in the command.
-        if (!IsExistingFile(file))
-            throw TUsageError("cannot read \"" + file.string() + "\": no such file");
+        CheckRegularFile(file);
         try {
             // Mapped, not read: the run ends before anyone could want the file saved, and a
             // two-million-word file read into fresh memory costs more than the search.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -44,9 +45,10 @@ bool Holds(const std::string& text, const std::string& part) {
 
 class LopkinImport : public testing::Test {
 protected:
-    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
+    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr,
+             unsigned timeLimit = 0) const {
         args.insert(args.begin(), LOPKIN_IMPORT_EXE);
-        return RunProgram(std::move(args), FDir / "", {.Dicdir = dicdir});
+        return RunProgram(std::move(args), FDir / "", {.Dicdir = dicdir, .TimeLimit = timeLimit});
     }
     std::string Out() const { return (FDir / "out.tng").string(); }
 
@@ -204,6 +206,19 @@ TEST_F(LopkinImport, BadUseSaysWhyOnOneLine) {
         EXPECT_EQ(run.Out, "") << what;
         EXPECT_TRUE(Holds(run.Err, c.message)) << what << ": " << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
+    }
+}
+
+// A named pipe would hold the run in open() until someone wrote to it; a device might never end.
+TEST_F(LopkinImport, ASourceThatIsNoRegularFileIsRefusedWithoutOpeningIt) {
+    const fs::path fifo = FDir / "pipe.tng";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& source : {fifo.string(), std::string("/dev/null")}) {
+        const TRun run = Run({"-o", Out(), Data("words.tng"), source}, nullptr, 20);
+        EXPECT_EQ(run.Status, 2) << source << ": " << run.Err;
+        EXPECT_EQ(run.Out, "") << source;
+        EXPECT_EQ(run.Err, "lopkin-import: cannot read \"" + source + "\"\n") << source;
+        EXPECT_FALSE(fs::exists(Out())) << source;
     }
 }
 

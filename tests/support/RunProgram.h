@@ -23,6 +23,8 @@ struct TChildSetup {
     bool Terminal = false;        // a pseudo-terminal (raw, so the bytes arrive as written)
     rlim_t AddressSpace = 0;      // a limit on the child's memory; 0 for none
     const char* Dicdir = nullptr; // the MeCab dictionary the run is told to use
+    unsigned TimeLimit = 0;       // seconds until the child is killed (a run that hangs fails
+                                  // with status -1 instead of holding up the suite); 0 for none
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -63,6 +65,8 @@ inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::pat
             const rlimit limit{setup.AddressSpace, setup.AddressSpace};
             ::setrlimit(RLIMIT_AS, &limit);
         }
+        if (setup.TimeLimit != 0)
+            ::alarm(setup.TimeLimit); // kept across execv; SIGALRM ends the program
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
         std::vector<char*> argv;
