@@ -7,6 +7,8 @@ void CheckRegularFile(const std::filesystem::path& file) {
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status))
         throw TUsageError("cannot read \"" + file.string() + "\": no such file");
+    if (std::filesystem::is_directory(status))
+        throw TUsageError("cannot read \"" + file.string() + "\": it is a folder");
     if (!std::filesystem::is_regular_file(status))
         throw TUsageError("cannot read \"" + file.string() + "\"");
 }

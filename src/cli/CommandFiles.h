@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
-// Throws TUsageError ("cannot read "FILE"…") unless `file` is a regular file. Only its status is
+// Throws TUsageError ("cannot read "FILE"…", saying when it is missing or a folder) unless
+// `file` is a regular file. Only its status is
 // looked at: a named pipe or a device would hold the program in open(), or change as it is read.
 void CheckRegularFile(const std::filesystem::path& file);

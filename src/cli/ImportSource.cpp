@@ -1,6 +1,7 @@
 #include "cli/ImportSource.h"
 
 #include "cli/IpaCsvSource.h"
+#include "cli/VisibleControls.h"
 #include "core/words/HinsiLabels.h"
 #include "core/words/WordFile.h"
 
@@ -95,6 +96,6 @@ TSourceKind DetectSourceKind(std::string_view bytes) {
 
 void TImportSource::ReportDamage(size_t lineNumber, std::string_view why) {
     ++Counts.Damaged;
-    Messages << "lopkin-import: " << Path.string() << ':' << lineNumber << ": damaged line ("
-             << why << "); left out\n";
+    Messages << "lopkin-import: " << WithVisibleControls(Path.string()) << ':' << lineNumber
+             << ": damaged line (" << why << "); left out\n";
 }

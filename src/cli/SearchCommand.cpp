@@ -91,7 +91,7 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
     if (mode != fmGeneral && HoldsKanji(text)) {
         if (!TMecabModel::Shared())
             notes << "lopkin-search: kanji in TEXT are searched as typed: "
-                  << TMecabModel::LoadError() << '\n';
+                  << WithVisibleControls(TMecabModel::LoadError()) << '\n';
         else
             notes << "lopkin-search: MeCab cannot read every kanji in TEXT; searched as typed\n";
     }

@@ -222,6 +222,48 @@ TEST_F(LopkinImport, ASourceThatIsNoRegularFileIsRefusedWithoutOpeningIt) {
     }
 }
 
+// Messages repeat file names and what was typed: a control character in them must not reach
+// the terminal, and a folder is called one.
+TEST_F(LopkinImport, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
+    const std::string dir = (FDir / "").string();
+    fs::create_directory(FDir / "fold\x1B[2Jer");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message; // the last line on stderr
+    } cases[] = {
+        {{Data("words.tng"), dir + "missing\x1B]0;pwned\a.csv"},
+         2,
+         "cannot read \"" + dir + "missing\\x1B]0;pwned\\a.csv\": no such file"},
+        {{dir + "fold\x1B[2Jer"}, 2, "cannot read \"" + dir + "fold\\x1B[2Jer\": it is a folder"},
+        {{dir}, 2, "cannot read \"" + dir + "\": it is a folder"},
+        {{"--pos", "noun,\x1B[31m", Data("words.tng")},
+         2,
+         "unknown part of speech \"\\x1B[31m\" (noun, adjective, verb, other)"},
+        {{"-o", dir + "no\rfolder/out.tng", Data("words.tng")},
+         1,
+         "Cannot create file " + dir + "no\\rfolder/out.tng"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, c.status) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_TRUE(run.Err.ends_with("lopkin-import: " + c.message + "\n")) << what << ": " << run.Err;
+        EXPECT_EQ(run.Err.find('\x1B'), std::string::npos) << what;
+    }
+    // The lines about a source that is read name it too.
+    const fs::path damaged = FDir / "dam\x1B[2Jaged.csv";
+    fs::copy_file(Data("damaged-eucjp.csv"), damaged);
+    const TRun run = Run({"-o", dir + "out\a.tng", damaged.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string named = dir + "dam\\x1B[2Jaged.csv";
+    EXPECT_TRUE(run.Err.ends_with("2 words written to " + dir + "out\\a.tng\n")) << run.Err;
+    EXPECT_TRUE(Holds(run.Err, "lopkin-import: " + named + ":2: damaged line")) << run.Err;
+    EXPECT_TRUE(Holds(run.Err, "lopkin-import: " + named + ": 2 words")) << run.Err;
+    EXPECT_EQ(run.Err.find_first_of("\x1B\a"), std::string::npos) << run.Err;
+}
+
 TEST_F(LopkinImport, HelpGoesToStdout) {
     const TRun run = Run({"--help"});
     EXPECT_EQ(run.Status, 0);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -215,6 +216,35 @@ TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
         EXPECT_EQ(run.Out, "") << what;
         EXPECT_NE(run.Err.find(c.message), std::string::npos) << what << ": " << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
+    }
+}
+
+// A message repeats file names and what was typed: a control character in them must not reach
+// the terminal (a title set, the screen cleared), and a folder is called one.
+TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
+    const std::string dir = FDir.string();
+    fs::create_directory(FDir / "fold\x1B[2Jer");
+    ASSERT_EQ(::mkfifo((FDir / "pipe\r.tng").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"ﾈｺ", dir + "/missing\x1B]0;pwned\a.tng"},
+         "cannot read \"" + dir + "/missing\\x1B]0;pwned\\a.tng\": no such file"},
+        {{"ﾈｺ", First(), dir + "/fold\x1B[2Jer"},
+         "cannot read \"" + dir + "/fold\\x1B[2Jer\": it is a folder"},
+        {{"ﾈｺ", dir}, "cannot read \"" + dir + "\": it is a folder"},
+        {{"ﾈｺ", dir + "/pipe\r.tng"}, "cannot read \"" + dir + "/pipe\\r.tng\""},
+        {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
+         "unknown mode \"\\x1B[31mend\" (vowel, general, end, count, wildcard, noun, adjective, verb)"},
+        {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args, {.TimeLimit = 20});
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 2) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_EQ(run.Err, "lopkin-search: " + c.message + "\n") << what;
     }
 }
 
