@@ -174,6 +174,31 @@ TEST_F(LopkinSearch, AWordShortOfLinesIsFoundAndTheNextFileFollowsIt) {
     }
 }
 
+// A word file of a gigabyte whose text ends after its words (the rest a hole of zeros, which
+// costs no disk) is searched as its text, without the zeros read or mapped.
+TEST_F(LopkinSearch, ASparseFileIsReadOnlyUpToItsText) {
+    const fs::path sparse = FDir / "sparse.tng";
+    fs::copy_file(First(), sparse);
+    fs::resize_file(sparse, uintmax_t{1} << 30);
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--mode", "general", "箱", sparse.string(), Second()},
+         "---- ... 一般検索 ... ----\n00001:箱\n"},
+        {{"--mode", "end", "ﾀｺ", sparse.string()},
+         "---- ... 後方完全一致 ... ----\n00001:箱\n---- ... 曖昧後方検索 ... ----\n00000:猫\n"},
+        {{"--mode", "noun", sparse.string(), Second()}, "00000:猫\n00001:箱\n00004:寝言\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 0) << what << ": " << run.Err;
+        EXPECT_EQ(run.Out, c.out) << what;
+        EXPECT_LT(run.PeakKb, 256 * 1024) << what << ": kB held at once";
+    }
+}
+
 TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
     // The vowel search empties the list, the others leave it alone: nothing to print either way.
     for (const char* mode : {"vowel", "general", "end", "count", "wildcard"}) {

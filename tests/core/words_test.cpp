@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -406,6 +408,29 @@ TEST(WordFile, AWordShortOfLinesIsKeptThroughSaveAndNumbersTheNextFile) {
         EXPECT_EQ(ReadBytes(dir / "saved.tng"), c.saved) << c.bytes;
         EXPECT_EQ(list.IndexOf("next"), list.Count() - 1) << c.bytes;
     }
+}
+
+// A file of a gigabyte whose text ends after two words (the rest a hole of zeros, which costs
+// no disk): every reader of word files stops at the text's end instead of holding the zeros.
+TEST(WordFile, ASparseFileIsReadOnlyUpToItsText) {
+    TempDir dir;
+    const fs::path path = dir / "sparse.tng";
+    const std::string text = "a\r\n1\r\nx\r\nb\r\n2";
+    WriteBytes(path, text);
+    fs::resize_file(path, uintmax_t{1} << 30);
+    const auto peakKb = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKb();
+    TTangoList list;
+    list.AppendFromFile(path);
+    EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(list.Kanas().ToStrings(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul).View(), text);
+    EXPECT_EQ(TFileBytes::Map(path).View(), text);
+    EXPECT_LT(peakKb() - before, 256 * 1024) << "kB held at once";
 }
 
 TEST(WordFile, MissingFilesAndFoldersChangeNothing) {

@@ -16,6 +16,7 @@ struct TRun {
     int Status = -1;
     std::string Out;
     std::string Err;
+    long PeakKb = 0; // the most memory the child held at once (its peak resident set)
 };
 
 // Where the child's stdout goes and what it may use.
@@ -86,7 +87,9 @@ inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::pat
         ::close(terminal);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    run.PeakKb = usage.ru_maxrss;
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!setup.Terminal)
         run.Out = ReadFile(out);
