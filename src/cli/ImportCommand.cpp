@@ -1,10 +1,12 @@
 #include "cli/ImportCommand.h"
 
+#include "cli/CommandFiles.h"
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
 #include "cli/SourceKind.h"
 #include "cli/TextSource.h"
 #include "cli/TUsageError.h"
+#include "cli/VisibleControls.h"
 #include "core/readings/TMecabModel.h"
 #include "core/words/LopkinErrors.h"
 #include "core/words/WordFile.h"
@@ -20,8 +22,7 @@ namespace {
 
 // The start of a source, enough to tell what it is.
 std::string ReadHead(const fs::path& path) {
-    if (!IsExistingFile(path))
-        throw TUsageError("cannot read \"" + path.string() + "\": no such file");
+    CheckRegularFile(path);
     std::ifstream in(path, std::ios::binary);
     std::string head(64 * 1024, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -42,8 +43,8 @@ void ImportWordFile(TImportSource& source) {
 }
 
 void PrintCounts(std::ostream& messages, const fs::path& path, const TImportCounts& counts) {
-    messages << "lopkin-import: " << path.string() << ": " << counts.Words << " words, "
-             << counts.Repeated << " repeated names left out, " << counts.NoSjis
+    messages << "lopkin-import: " << WithVisibleControls(path.string()) << ": " << counts.Words
+             << " words, " << counts.Repeated << " repeated names left out, " << counts.NoSjis
              << " without a Shift-JIS form";
     if (counts.Unread)
         messages << ", " << counts.Unread << " without a reading";
@@ -64,8 +65,9 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
         std::error_code error;
         total += static_cast<size_t>(fs::file_size(path, error));
         if (kinds.back() == skText && !TMecabModel::Shared()) {
-            messages << "lopkin-import: " << path.string()
-                     << " is a text, and MeCab cannot read it: " << TMecabModel::LoadError() << '\n';
+            messages << "lopkin-import: " << WithVisibleControls(path.string())
+                     << " is a text, and MeCab cannot read it: "
+                     << WithVisibleControls(TMecabModel::LoadError()) << '\n';
             return 1;
         }
     }
@@ -119,9 +121,10 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
             words.Words().SaveToFile(arguments.Output);
         }
     } catch (const std::exception& error) {
-        messages << "lopkin-import: " << error.what() << '\n';
+        messages << "lopkin-import: " << WithVisibleControls(error.what()) << '\n';
         return 1;
     }
-    messages << "lopkin-import: " << words.Words().Count() << " words written to " << target << '\n';
+    messages << "lopkin-import: " << words.Words().Count() << " words written to "
+             << WithVisibleControls(target) << '\n';
     return 0;
 }

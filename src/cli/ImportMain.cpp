@@ -4,6 +4,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/TImportArguments.h"
 #include "cli/TUsageError.h"
+#include "cli/VisibleControls.h"
 
 #include <iostream>
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         }
         return RunImportCommand(arguments, std::cerr);
     } catch (const TUsageError& error) {
-        std::cerr << "lopkin-import: " << error.what() << '\n';
+        std::cerr << "lopkin-import: " << WithVisibleControls(error.what()) << '\n';
         return 2;
     }
 }

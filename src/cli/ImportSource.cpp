@@ -1,5 +1,6 @@
 #include "cli/ImportSource.h"
 
+#include "cli/VisibleControls.h"
 #include "core/words/HinsiLabels.h"
 
 std::string_view WordLabelOf(std::string_view posUtf8) {
@@ -49,6 +50,6 @@ bool IsUtf8(std::string_view bytes) {
 
 void TImportSource::ReportDamage(size_t lineNumber, std::string_view why) {
     ++Counts.Damaged;
-    Messages << "lopkin-import: " << Path.string() << ':' << lineNumber << ": damaged line ("
-             << why << "); left out\n";
+    Messages << "lopkin-import: " << WithVisibleControls(Path.string()) << ':' << lineNumber
+             << ": damaged line (" << why << "); left out\n";
 }

@@ -1,5 +1,6 @@
 #include "cli/SearchCommand.h"
 
+#include "cli/CommandFiles.h"
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
 #include "core/readings/GuessReading.h"
@@ -12,7 +13,6 @@
 #include "core/words/LopkinErrors.h"
 #include "core/words/TFileBytes.h"
 #include "core/words/TTangoList.h"
-#include "core/words/WordFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,8 +32,7 @@ std::vector<TFileBytes> MapFiles(const std::vector<std::filesystem::path>& files
     for (const std::filesystem::path& file : files) {
         // The word list passes over missing files in silence, as the window does; here a
         // missing file is a mistake in the command.
-        if (!IsExistingFile(file))
-            throw TUsageError("cannot read \"" + file.string() + "\": no such file");
+        CheckRegularFile(file);
         try {
             // Mapped, not read: the run ends before anyone could want the file saved, and a
             // two-million-word file read into fresh memory costs more than the search.
@@ -85,7 +84,7 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
     if (SearchModeAt(mode)->ReadsKanji && HoldsKanji(text)) {
         if (!TMecabModel::Shared())
             notes << "lopkin-search: kanji in TEXT are searched as typed: "
-                  << TMecabModel::LoadError() << '\n';
+                  << WithVisibleControls(TMecabModel::LoadError()) << '\n';
         else
             notes << "lopkin-search: MeCab cannot read every kanji in TEXT; searched as typed\n";
     }

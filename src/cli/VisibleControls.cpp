@@ -21,6 +21,12 @@ void AppendEscape(unsigned char c, std::string& out) {
 
 } // namespace
 
+std::string WithVisibleControls(std::string_view text) {
+    std::string visible;
+    AppendWithVisibleControls(text, visible);
+    return visible;
+}
+
 void AppendWithVisibleControls(std::string_view text, std::string& out) {
     for (const char byte : text) {
         const auto c = static_cast<unsigned char>(byte);

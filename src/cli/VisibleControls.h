@@ -10,3 +10,7 @@
 // (\r, \x1B, …). Works byte by byte on UTF-8 and on CP932 alike: neither has a control byte
 // inside a longer character, and CP932 decodes to no C1 control.
 void AppendWithVisibleControls(std::string_view text, std::string& out);
+
+// `text` with its control characters escaped the same way. Messages on stderr name files and
+// repeat what was typed, and a control character in a message is never wanted, terminal or not.
+std::string WithVisibleControls(std::string_view text);

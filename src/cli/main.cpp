@@ -4,6 +4,7 @@
 #include "cli/SearchCommand.h"
 #include "cli/TSearchArguments.h"
 #include "cli/TUsageError.h"
+#include "cli/VisibleControls.h"
 
 #include <csignal>
 #include <cstdio>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     } catch (const TUsageError& error) {
-        std::cerr << "lopkin-search: " << error.what() << '\n';
+        std::cerr << "lopkin-search: " << WithVisibleControls(error.what()) << '\n';
         return 2;
     } catch (const std::bad_alloc&) {
         // Whatever was being built is gone with the stack; this line needs no memory of its own.

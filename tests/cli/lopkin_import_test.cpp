@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -43,9 +45,10 @@ bool Holds(const std::string& text, const std::string& part) {
 
 class LopkinImport : public testing::Test {
 protected:
-    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr) const {
+    TRun Run(std::vector<std::string> args, const char* dicdir = nullptr,
+             unsigned timeLimit = 0) const {
         args.insert(args.begin(), LOPKIN_IMPORT_EXE);
-        return RunProgram(std::move(args), FDir / "", {.Dicdir = dicdir});
+        return RunProgram(std::move(args), FDir / "", {.Dicdir = dicdir, .TimeLimit = timeLimit});
     }
     std::string Out() const { return (FDir / "out.tng").string(); }
 
@@ -174,6 +177,25 @@ TEST_F(LopkinImport, StdoutGetsTheWordFileAsItIsSaved) {
     EXPECT_TRUE(run.Err.ends_with("7 words written to stdout\n")) << run.Err;
 }
 
+// A word file's last word short of its label, or of its reading and label, is imported with
+// the missing fields empty.
+TEST_F(LopkinImport, AWordShortOfLinesInAWordFileIsImported) {
+    const struct {
+        const char* bytes; // UTF-8
+        std::vector<TWord> words;
+    } cases[] = {
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", {{"猫", "ﾈｺ", "名詞"}, {"箱", "ﾊｺ", ""}}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\n", {{"猫", "ﾈｺ", "名詞"}, {"箱", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        const fs::path source = FDir / "short.tng";
+        std::ofstream(source, std::ios::binary) << Sjis(c.bytes);
+        const TRun run = Run({"-o", Out(), source.string()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(WordsOf(Out()), c.words) << c.bytes;
+    }
+}
+
 TEST_F(LopkinImport, PosKeepsThePartsOfSpeechAskedFor) {
     ASSERT_EQ(Run({"--pos", "verb,other", "-o", Out(), Data("ipadic-eucjp.csv"),
                    Data("lyric-sjis.txt"), Data("words.tng")})
@@ -243,6 +265,61 @@ TEST_F(LopkinImport, BadUseSaysWhyOnOneLine) {
         EXPECT_TRUE(Holds(run.Err, c.message)) << what << ": " << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
     }
+}
+
+// A named pipe would hold the run in open() until someone wrote to it; a device might never end.
+TEST_F(LopkinImport, ASourceThatIsNoRegularFileIsRefusedWithoutOpeningIt) {
+    const fs::path fifo = FDir / "pipe.tng";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& source : {fifo.string(), std::string("/dev/null")}) {
+        const TRun run = Run({"-o", Out(), Data("words.tng"), source}, nullptr, 20);
+        EXPECT_EQ(run.Status, 2) << source << ": " << run.Err;
+        EXPECT_EQ(run.Out, "") << source;
+        EXPECT_EQ(run.Err, "lopkin-import: cannot read \"" + source + "\"\n") << source;
+        EXPECT_FALSE(fs::exists(Out())) << source;
+    }
+}
+
+// Messages repeat file names and what was typed: a control character in them must not reach
+// the terminal, and a folder is called one.
+TEST_F(LopkinImport, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
+    const std::string dir = (FDir / "").string();
+    fs::create_directory(FDir / "fold\x1B[2Jer");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message; // the last line on stderr
+    } cases[] = {
+        {{Data("words.tng"), dir + "missing\x1B]0;pwned\a.csv"},
+         2,
+         "cannot read \"" + dir + "missing\\x1B]0;pwned\\a.csv\": no such file"},
+        {{dir + "fold\x1B[2Jer"}, 2, "cannot read \"" + dir + "fold\\x1B[2Jer\": it is a folder"},
+        {{dir}, 2, "cannot read \"" + dir + "\": it is a folder"},
+        {{"--pos", "noun,\x1B[31m", Data("words.tng")},
+         2,
+         "unknown part of speech \"\\x1B[31m\" (noun, adjective, verb, other)"},
+        {{"-o", dir + "no\rfolder/out.tng", Data("words.tng")},
+         1,
+         "Cannot create file " + dir + "no\\rfolder/out.tng"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, c.status) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_TRUE(run.Err.ends_with("lopkin-import: " + c.message + "\n")) << what << ": " << run.Err;
+        EXPECT_EQ(run.Err.find('\x1B'), std::string::npos) << what;
+    }
+    // The lines about a source that is read name it too.
+    const fs::path damaged = FDir / "dam\x1B[2Jaged.csv";
+    fs::copy_file(Data("damaged-eucjp.csv"), damaged);
+    const TRun run = Run({"-o", dir + "out\a.tng", damaged.string()});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string named = dir + "dam\\x1B[2Jaged.csv";
+    EXPECT_TRUE(run.Err.ends_with("2 words written to " + dir + "out\\a.tng\n")) << run.Err;
+    EXPECT_TRUE(Holds(run.Err, "lopkin-import: " + named + ":2: damaged line")) << run.Err;
+    EXPECT_TRUE(Holds(run.Err, "lopkin-import: " + named + ": 2 words")) << run.Err;
+    EXPECT_EQ(run.Err.find_first_of("\x1B\a"), std::string::npos) << run.Err;
 }
 
 TEST_F(LopkinImport, HelpGoesToStdout) {

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -158,6 +160,63 @@ TEST_F(LopkinSearch, LongListsComeOutWholeAndInOrder) {
     }
 }
 
+// A file whose last word lacks its label (or its reading too) still holds that word, in the
+// searches made over the file's bytes and in those made over a list alike; the next file's
+// words are numbered after it.
+TEST_F(LopkinSearch, AWordShortOfLinesIsFoundAndTheNextFileFollowsIt) {
+    const std::string noLabel = (FDir / "no-label.tng").string();
+    const std::string nameOnly = (FDir / "name-only.tng").string();
+    std::ofstream(noLabel, std::ios::binary) << Sjis("猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ");
+    std::ofstream(nameOnly, std::ios::binary) << Sjis("猫\r\nﾈｺ\r\n名詞\r\n箱\r\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--mode", "general", "箱", noLabel}, "---- ... 一般検索 ... ----\n00001:箱\n"},
+        {{"--mode", "general", "箱", nameOnly}, "---- ... 一般検索 ... ----\n00001:箱\n"},
+        {{"--mode", "general", "寝言", noLabel, Second()}, "---- ... 一般検索 ... ----\n00003:寝言\n"},
+        {{"--mode", "general", "寝言", nameOnly, Second()}, "---- ... 一般検索 ... ----\n00003:寝言\n"},
+        {{"--mode", "end", "ﾀｺ", noLabel, Second()},
+         "---- ... 後方完全一致 ... ----\n00001:箱\n00004:カタコ\n"
+         "---- ... 曖昧後方検索 ... ----\n00000:猫\n00002:赤い\n00003:寝言\n"},
+        {{"--long", "--mode", "general", "箱", noLabel, Second()},
+         "---- ... 一般検索 ... ----\n00001:箱\tﾊｺ\tao\t\n"},
+        {{"--mode", "noun", nameOnly, Second()}, "00000:猫\n00003:寝言\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 0) << what;
+        EXPECT_EQ(run.Out, c.out) << what;
+        EXPECT_EQ(run.Err, "") << what;
+    }
+}
+
+// A word file of a gigabyte whose text ends after its words (the rest a hole of zeros, which
+// costs no disk) is searched as its text, without the zeros read or mapped.
+TEST_F(LopkinSearch, ASparseFileIsReadOnlyUpToItsText) {
+    const fs::path sparse = FDir / "sparse.tng";
+    fs::copy_file(First(), sparse);
+    fs::resize_file(sparse, uintmax_t{1} << 30);
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--mode", "general", "箱", sparse.string(), Second()},
+         "---- ... 一般検索 ... ----\n00001:箱\n"},
+        {{"--mode", "end", "ﾀｺ", sparse.string()},
+         "---- ... 後方完全一致 ... ----\n00001:箱\n---- ... 曖昧後方検索 ... ----\n00000:猫\n"},
+        {{"--mode", "noun", sparse.string(), Second()}, "00000:猫\n00001:箱\n00004:寝言\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 0) << what << ": " << run.Err;
+        EXPECT_EQ(run.Out, c.out) << what;
+        EXPECT_LT(run.PeakKb, 256 * 1024) << what << ": kB held at once";
+    }
+}
+
 TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
     // The vowel search empties the list, the others leave it alone: nothing to print either way.
     for (const char* mode : {"vowel", "general", "end", "count", "wildcard"}) {
@@ -200,6 +259,35 @@ TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
         EXPECT_EQ(run.Out, "") << what;
         EXPECT_NE(run.Err.find(c.message), std::string::npos) << what << ": " << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << what << ": " << run.Err;
+    }
+}
+
+// A message repeats file names and what was typed: a control character in them must not reach
+// the terminal (a title set, the screen cleared), and a folder is called one.
+TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
+    const std::string dir = FDir.string();
+    fs::create_directory(FDir / "fold\x1B[2Jer");
+    ASSERT_EQ(::mkfifo((FDir / "pipe\r.tng").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"ﾈｺ", dir + "/missing\x1B]0;pwned\a.tng"},
+         "cannot read \"" + dir + "/missing\\x1B]0;pwned\\a.tng\": no such file"},
+        {{"ﾈｺ", First(), dir + "/fold\x1B[2Jer"},
+         "cannot read \"" + dir + "/fold\\x1B[2Jer\": it is a folder"},
+        {{"ﾈｺ", dir}, "cannot read \"" + dir + "\": it is a folder"},
+        {{"ﾈｺ", dir + "/pipe\r.tng"}, "cannot read \"" + dir + "/pipe\\r.tng\""},
+        {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
+         "unknown mode \"\\x1B[31mend\" (vowel, general, end, count, wildcard, noun, adjective, verb)"},
+        {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args, {.TimeLimit = 20});
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 2) << what;
+        EXPECT_EQ(run.Out, "") << what;
+        EXPECT_EQ(run.Err, "lopkin-search: " + c.message + "\n") << what;
     }
 }
 

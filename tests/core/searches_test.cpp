@@ -488,3 +488,32 @@ TEST(SearchesInFiles, GiveTheLinesOfTheListTheFilesLoadInto) {
         }
     }
 }
+
+// A last word short of its label, or of its reading and label, is found like any other, and the
+// words of the next file are numbered after it.
+TEST(SearchesInFiles, FindAWordShortOfLinesAndNumberTheNextFileAfterIt) {
+    const char* const General = "---- ... 一般検索 ... ----";
+    const std::string second = Sjis("寝言\r\nﾈｺﾞﾄ\r\n名詞\r\n");
+    const struct {
+        const char* first; // UTF-8
+        TFindResult (*search)(const std::vector<std::string_view>&, std::string_view);
+        const char* text;
+        TLines lines;
+    } cases[] = {
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", SearchGeneralInFiles, "箱", {General, "00001:箱"}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ\r\n", SearchGeneralInFiles, "ﾊｺ", {General, "00001:箱"}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱", SearchGeneralInFiles, "箱", {General, "00001:箱"}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\n", SearchGeneralInFiles, "寝", {General, "00002:寝言"}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", SearchGeneralInFiles, "寝", {General, "00002:寝言"}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", SearchEndVowelsInFiles, "ﾀｺ",
+         {EndExact, "00001:箱", EndFuzzy, "00000:猫", "00002:寝言"}},
+    };
+    for (const auto& c : cases) {
+        const std::string first = Sjis(c.first);
+        TTangoList list;
+        list.AppendFileText(first, "first.tng");
+        list.AppendFileText(second, "second.tng");
+        EXPECT_EQ(list.Count(), 3) << c.first;
+        EXPECT_EQ(Utf8(c.search({first, second}, Sjis(c.text))), c.lines) << c.first << ' ' << c.text;
+    }
+}

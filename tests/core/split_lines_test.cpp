@@ -184,6 +184,30 @@ TWords WordsOf(std::string_view text) {
 
 } // namespace
 
+// One or two lines left over at the end make one more word, its missing fields empty; the text
+// still ends at its first NUL.
+TEST(ForEachWord, LinesLeftOverMakeOneMoreWord) {
+    const struct {
+        std::string text;
+        TWords words;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\nc", {{"a", "b", "c"}}},
+        {"a\r\nb\r\nc\r\n", {{"a", "b", "c"}}},
+        {"a", {{"a", "", ""}}},
+        {"a\r\n", {{"a", "", ""}}},
+        {"a\rb", {{"a", "b", ""}}},
+        {"a\nb\n", {{"a", "b", ""}}},
+        {"\n", {{"", "", ""}}},
+        {"a\nb\nc\nd\ne", {{"a", "b", "c"}, {"d", "e", ""}}},
+        {"a\nb\nc\nd\0e\nf"s, {{"a", "b", "c"}, {"d", "", ""}}},
+        {"a\nb\nc\n\0d"s, {{"a", "b", "c"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WordsOf(c.text), c.words) << testing::PrintToString(c.text);
+    }
+}
+
 TEST(WordFilePieces, HoldEveryWordOnceInOrderAndNumberThem) {
     TRandomTexts texts(2024, 600);
     for (int round = 0; round < 1500; ++round) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -371,13 +373,23 @@ TEST(WordFile, LineBreaksAndLeftoverLines) {
         std::string bytes;
         std::vector<std::string> names;
         std::vector<std::string> kanas;
+        std::vector<std::string> hinsis;
     } cases[] = {
-        {"a\r\n1\r\nx\r\nb\r\n2\r\ny\r\nc"s, {"a", "b"}, {"1", "2"}}, // seventh line ignored
-        {"a\n1\nx\rb\r2\r\ny"s, {"a", "b"}, {"1", "2"}}, // lone LF, lone CR, no final break
-        {"a\r\n\r\nx\r\n"s, {"a"}, {""}},                // empty reading
-        {"\r\n\r\n\r\n"s, {""}, {""}},                   // three empty lines: one empty word
-        {"a\r\n1\r\nx\r\nb\0c\r\nd\r\n"s, {"a"}, {"1"}}, // the text ends at the first NUL
-        {"a\r\n1"s, {}, {}},                             // two lines: no word
+        // a seventh line left over is one more word, its reading and label empty
+        {"a\r\n1\r\nx\r\nb\r\n2\r\ny\r\nc"s, {"a", "b", "c"}, {"1", "2", ""}, {"x", "y", ""}},
+        {"a\n1\nx\rb\r2\r\ny"s, {"a", "b"}, {"1", "2"}, {"x", "y"}}, // lone LF, lone CR, no final break
+        {"a\r\n\r\nx\r\n"s, {"a"}, {""}, {"x"}},                // empty reading
+        {"\r\n\r\n\r\n"s, {""}, {""}, {""}},                    // three empty lines: one empty word
+        // the text ends at the first NUL, and the line before it is a word of its own
+        {"a\r\n1\r\nx\r\nb\0c\r\nd\r\n"s, {"a", "b"}, {"1", ""}, {"x", ""}},
+        {"a\r\n1\r\nx\r\nb\r\n2\0c\r\n"s, {"a", "b"}, {"1", "2"}, {"x", ""}},
+        {"a\r\n1"s, {"a"}, {"1"}, {""}},                           // two lines: a word without label
+        {"a\r\n1\r\n"s, {"a"}, {"1"}, {""}},                     // the same with a final break
+        {"a\r\n1\r\nx\r\nb\r\n2"s, {"a", "b"}, {"1", "2"}, {"x", ""}}, // two lines left over
+        {"a\r\n1\r\nx\r\nb\n"s, {"a", "b"}, {"1", ""}, {"x", ""}},       // one line left over
+        {"a\r\n1\r\nx\r\n\r\n"s, {"a", ""}, {"1", ""}, {"x", ""}},       // an empty line is a line
+        {"a\r\n1\r\nx"s, {"a"}, {"1"}, {"x"}}, // a last label without a break is whole
+        {""s, {}, {}, {}},
     };
     for (const auto& c : cases) {
         WriteBytes(dir / "f.tng", c.bytes);
@@ -385,7 +397,56 @@ TEST(WordFile, LineBreaksAndLeftoverLines) {
         list.AppendFromFile(dir / "f.tng");
         EXPECT_EQ(list.Names().ToStrings(), c.names) << c.bytes;
         EXPECT_EQ(list.Kanas().ToStrings(), c.kanas) << c.bytes;
+        EXPECT_EQ(list.Hinsis().ToStrings(), c.hinsis) << c.bytes;
     }
+}
+
+// Open then Save: a last word short of its label or reading is written whole, its missing
+// fields empty, and the words of a file loaded after it follow it.
+TEST(WordFile, AWordShortOfLinesIsKeptThroughSaveAndNumbersTheNextFile) {
+    using namespace std::string_literals;
+    TempDir dir;
+    struct {
+        std::string bytes;
+        std::string saved;
+    } cases[] = {
+        {"abc\r\n1\r\nx\r\nabz\r\n2"s, "abc\r\n1\r\nx\r\nabz\r\n2\r\n\r\nnext\r\n3\r\ny\r\n"s},
+        {"abc\r\n1\r\nx\r\nabz"s, "abc\r\n1\r\nx\r\nabz\r\n\r\n\r\nnext\r\n3\r\ny\r\n"s},
+        {"abc\r\n1\r\nx\r\n"s, "abc\r\n1\r\nx\r\nnext\r\n3\r\ny\r\n"s},
+    };
+    WriteBytes(dir / "next.tng", "next\r\n3\r\ny\r\n");
+    for (const auto& c : cases) {
+        WriteBytes(dir / "f.tng", c.bytes);
+        TTangoList list;
+        list.LoadFromFile(dir / "f.tng");
+        list.AppendFromFile(dir / "next.tng");
+        list.SaveToFile(dir / "saved.tng");
+        EXPECT_EQ(ReadBytes(dir / "saved.tng"), c.saved) << c.bytes;
+        EXPECT_EQ(list.IndexOf("next"), list.Count() - 1) << c.bytes;
+    }
+}
+
+// A file of a gigabyte whose text ends after two words (the rest a hole of zeros, which costs
+// no disk): every reader of word files stops at the text's end instead of holding the zeros.
+TEST(WordFile, ASparseFileIsReadOnlyUpToItsText) {
+    TempDir dir;
+    const fs::path path = dir / "sparse.tng";
+    const std::string text = "a\r\n1\r\nx\r\nb\r\n2";
+    WriteBytes(path, text);
+    fs::resize_file(path, uintmax_t{1} << 30);
+    const auto peakKb = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKb();
+    TTangoList list;
+    list.AppendFromFile(path);
+    EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(list.Kanas().ToStrings(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul).View(), text);
+    EXPECT_EQ(TFileBytes::Map(path).View(), text);
+    EXPECT_LT(peakKb() - before, 256 * 1024) << "kB held at once";
 }
 
 TEST(WordFile, MissingFilesAndFoldersChangeNothing) {

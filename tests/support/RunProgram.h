@@ -16,6 +16,7 @@ struct TRun {
     int Status = -1;
     std::string Out;
     std::string Err;
+    long PeakKb = 0; // the most memory the child held at once (its peak resident set)
 };
 
 // Where the child's stdout goes and what it may use.
@@ -23,6 +24,8 @@ struct TChildSetup {
     bool Terminal = false;        // a pseudo-terminal (raw, so the bytes arrive as written)
     rlim_t AddressSpace = 0;      // a limit on the child's memory; 0 for none
     const char* Dicdir = nullptr; // the MeCab dictionary the run is told to use
+    unsigned TimeLimit = 0;       // seconds until the child is killed (a run that hangs fails
+                                  // with status -1 instead of holding up the suite); 0 for none
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -63,6 +66,8 @@ inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::pat
             const rlimit limit{setup.AddressSpace, setup.AddressSpace};
             ::setrlimit(RLIMIT_AS, &limit);
         }
+        if (setup.TimeLimit != 0)
+            ::alarm(setup.TimeLimit); // kept across execv; SIGALRM ends the program
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
         std::vector<char*> argv;
@@ -82,7 +87,9 @@ inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::pat
         ::close(terminal);
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    run.PeakKb = usage.ru_maxrss;
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!setup.Terminal)
         run.Out = ReadFile(out);

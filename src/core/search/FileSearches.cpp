@@ -24,8 +24,8 @@ namespace {
 int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int firstIndex,
                        std::vector<TFoundWord>& found) {
     TWordFileLines lines(fileBytes);
-    const size_t wordLines = lines.Count() / 3 * 3; // a last word without its label is no word
-    const int words = static_cast<int>(wordLines / 3);
+    // One or two lines left over make one more word, as ForEachWord reads them.
+    const int words = static_cast<int>((lines.Count() + 2) / 3);
     // No field holds a line break, and a hit holding one would lie across two fields.
     if (text.empty() || text.find_first_of("\r\n") != std::string_view::npos)
         return words;
@@ -39,8 +39,6 @@ int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int fi
         const size_t at = static_cast<size_t>(hit - begin);
         const TWordFileLines::TLine line = lines.LineAt(at);
         const size_t lineIndex = lines.IndexOf(line);
-        if (lineIndex >= wordLines)
-            break;
         if (!charStarts.StartsChar(lines.View(line), at - line.Start))
             continue;
         TWordFileLines::TLine name = line;

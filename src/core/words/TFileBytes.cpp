@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
@@ -12,6 +13,10 @@
 #include <utility>
 
 namespace {
+
+// A word file's text is looked for its end a piece at a time: only the piece holding the first
+// NUL is read past the text.
+constexpr size_t TextStep = size_t{4} << 20;
 
 // An open regular file, closed when the reader is done with it.
 class TOpenFile {
@@ -74,7 +79,7 @@ void TFileBytes::Release() noexcept {
     FSize = 0;
 }
 
-TFileBytes TFileBytes::Read(const std::filesystem::path& path) {
+TFileBytes TFileBytes::Read(const std::filesystem::path& path, TReadTo readTo) {
     TOpenFile file(path);
     // Memory the kernel hands over unwritten: filling it with zeros first would only be undone
     // by the read. One byte past the file's size sees the end in the same pass.
@@ -83,6 +88,7 @@ TFileBytes TFileBytes::Read(const std::filesystem::path& path) {
     if (!data)
         throw std::bad_alloc();
     size_t filled = 0;
+    const bool toNul = readTo == TReadTo::FirstNul;
     for (;;) {
         if (filled == room) {
             room += room / 2 + 65536;
@@ -93,13 +99,19 @@ TFileBytes TFileBytes::Read(const std::filesystem::path& path) {
             }
             data = grown;
         }
-        const ssize_t n = ::read(file.Fd(), data + filled, room - filled);
+        const ssize_t n = ::read(file.Fd(), data + filled,
+                                 toNul ? std::min(room - filled, TextStep) : room - filled);
         if (n < 0) {
             std::free(data);
             throw TFileOpenError(path);
         }
         if (n == 0)
             break;
+        if (toNul)
+            if (const void* nul = std::memchr(data + filled, 0, static_cast<size_t>(n))) {
+                filled = static_cast<size_t>(static_cast<const char*>(nul) - data);
+                break;
+            }
         filled += static_cast<size_t>(n);
     }
     TFileBytes bytes;
@@ -112,18 +124,38 @@ TFileBytes TFileBytes::Read(const std::filesystem::path& path) {
 TFileBytes TFileBytes::Map(const std::filesystem::path& path) {
     {
         TOpenFile file(path);
-        if (file.Size() > 0) {
-            // Populated at once: one call instead of a page fault every few pages.
-            void* mapping = ::mmap(nullptr, file.Size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                                   file.Fd(), 0);
-            if (mapping != MAP_FAILED) {
-                TFileBytes bytes;
-                bytes.FKind = TKind::Mapping;
-                bytes.FData = static_cast<const char*>(mapping);
-                bytes.FSize = file.Size();
-                return bytes;
+        const size_t size = file.Size();
+        void* mapping = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Fd(), 0)
+                                 : MAP_FAILED;
+        if (mapping != MAP_FAILED) {
+            const char* const data = static_cast<const char*>(mapping);
+            size_t end = 0; // of the text
+            while (end < size) {
+                const size_t step = std::min(TextStep, size - end);
+#ifdef MADV_POPULATE_READ
+                // Each piece populated at once: one call instead of a page fault every few
+                // pages. An older kernel refuses, and the search for the NUL faults them in.
+                ::madvise(const_cast<char*>(data) + end, step, MADV_POPULATE_READ);
+#endif
+                if (const void* nul = std::memchr(data + end, 0, step)) {
+                    end = static_cast<size_t>(static_cast<const char*>(nul) - data);
+                    break;
+                }
+                end += step;
             }
+            // The pages past the text are given back now: they may be gigabytes of zeros.
+            const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+            const size_t kept = (end + page - 1) / page * page;
+            if (kept < size)
+                ::munmap(const_cast<char*>(data) + kept, size - kept);
+            TFileBytes bytes;
+            if (end > 0) {
+                bytes.FKind = TKind::Mapping;
+                bytes.FData = data;
+                bytes.FSize = end;
+            }
+            return bytes;
         }
     }
-    return Read(path);
+    return Read(path, TReadTo::FirstNul);
 }

@@ -24,12 +24,18 @@ public:
     TFileBytes& operator=(const TFileBytes&) = delete;
     ~TFileBytes();
 
-    // The whole file, read into memory of its own; a file that grows meanwhile is read on to
-    // its end. Throws TFileOpenError when the file cannot be opened or is no regular file (a
-    // pipe or a device is no word file, and /dev/zero would never end).
-    static TFileBytes Read(const std::filesystem::path& path);
-    // The whole file as it is now, mapped read-only (see above for who may use it); a file
-    // whose size says nothing (as in /proc) is read instead. Throws as Read does.
+    // How much of a file is wanted: all of it, or a word file's text, which ends at its first
+    // NUL. A file of gigabytes may hold a few words and then nothing but zeros (a sparse file
+    // cut long): its text is read without a look at the rest.
+    enum class TReadTo { FileEnd, FirstNul };
+
+    // The file (or its text), read into memory of its own; a file that grows meanwhile is read
+    // on to its end. Throws TFileOpenError when the file cannot be opened or is no regular file
+    // (a pipe or a device is no word file, and /dev/zero would never end).
+    static TFileBytes Read(const std::filesystem::path& path, TReadTo readTo = TReadTo::FileEnd);
+    // A word file's text as the file is now, up to its first NUL, mapped read-only (see above
+    // for who may use it); a file whose size says nothing (as in /proc), or that cannot be
+    // mapped, is read instead. Throws as Read does.
     static TFileBytes Map(const std::filesystem::path& path);
 
     // Where the bytes are does not change when the object is moved, unless they came as a

@@ -230,7 +230,7 @@ void TTangoList::AppendFromFile(const std::filesystem::path& path) {
     SettlePending();
     if (!IsExistingFile(path))
         return;
-    AppendFileBytes(TFileBytes::Read(path), path);
+    AppendFileBytes(TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul), path);
 }
 
 void TTangoList::AppendFileText(std::string fileText, const std::filesystem::path& path) {

@@ -128,7 +128,10 @@ void ForEachLine(std::string_view text, OnLine&& onLine) {
 }
 
 // The words of a word file's text, three lines a word (name, reading, label), each handed to
-// `onWord(name, reading, label)`. A last word without its label is no word.
+// `onWord(name, reading, label)`. One or two lines left over at the end make one more word whose
+// missing fields are empty: a file cut short, or written by hand, loses none of its words. The
+// empty fields lie where the last line ends, so that a word's fields stay in the order of the
+// text.
 template <typename OnWord>
 void ForEachWord(std::string_view text, OnWord&& onWord) {
     // Plain locals, not an array, so that they stay in registers.
@@ -142,4 +145,9 @@ void ForEachWord(std::string_view text, OnWord&& onWord) {
         field = 0;
         onWord(name, reading, line);
     });
+    if (field == 0)
+        return;
+    const std::string_view last = field == 1 ? name : reading;
+    const std::string_view missing(last.data() + last.size(), 0);
+    onWord(name, field == 1 ? missing : reading, missing);
 }

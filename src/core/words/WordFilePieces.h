@@ -14,6 +14,6 @@ struct TWordFilePiece {
 };
 
 // At most `count` pieces of about the same size, in order, which together hold the words of
-// the file's text and nothing else but breaks: the text up to its first NUL, and a last word
-// without its label as ForEachWord leaves it out.
+// the file's text and nothing else but breaks: the text up to its first NUL, a last word short
+// of a line or two included, as ForEachWord reads it.
 std::vector<TWordFilePiece> WordFilePieces(std::string_view fileBytes, size_t count);

@@ -1,0 +1,14 @@
+#include "cli/CommandFiles.h"
+
+#include "cli/TUsageError.h"
+
+void CheckRegularFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        throw TUsageError("cannot read \"" + file.string() + "\": no such file");
+    if (std::filesystem::is_directory(status))
+        throw TUsageError("cannot read \"" + file.string() + "\": it is a folder");
+    if (!std::filesystem::is_regular_file(status))
+        throw TUsageError("cannot read \"" + file.string() + "\"");
+}

@@ -1,0 +1,9 @@
+#pragma once
+// What the command-line tools ask of a FILE or SOURCE before they open it.
+
+#include <filesystem>
+
+// Throws TUsageError ("cannot read "FILE"…", saying when it is missing or a folder) unless
+// `file` is a regular file. Only its status is
+// looked at: a named pipe or a device would hold the program in open(), or change as it is read.
+void CheckRegularFile(const std::filesystem::path& file);
