@@ -75,7 +75,8 @@ bool GiveToUser(const fs::path& path) {
 enum class TOutcome { Saved, Refused, Broke, NoOrdinaryUser };
 
 // Saves as the ordinary user: in a child process that drops root first, when run as root.
-TOutcome SaveAsUser(const fs::path& path, const std::string& bytes) {
+// `cacheHome` is that user's own cache folder, where a save in place keeps its copy.
+TOutcome SaveAsUser(const fs::path& path, const std::string& bytes, const fs::path& cacheHome) {
     auto save = [&] {
         try {
             WriteFileReplacing(path, bytes);
@@ -92,6 +93,7 @@ TOutcome SaveAsUser(const fs::path& path, const std::string& bytes) {
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(OrdinaryId) != 0 || ::setuid(OrdinaryId) != 0)
             ::_exit(static_cast<int>(TOutcome::NoOrdinaryUser));
+        ::setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
         ::_exit(static_cast<int>(save()));
     }
     int status = 0;
@@ -269,12 +271,13 @@ TEST(TFileSaver, ProtectionDecidesBetweenRefusingReplacingAndWritingInPlace) {
         ASSERT_EQ(::chmod((dir / "").c_str(), 0755), 0);
         fs::create_directory(folder);
         Write(file, OldBytes, c.fileMode);
-        if (!GiveToUser(folder) || (c.userOwnsFile && !GiveToUser(file)))
+        fs::create_directory(dir / "cache");
+        if (!GiveToUser(folder) || (c.userOwnsFile && !GiveToUser(file)) || !GiveToUser(dir / "cache"))
             GTEST_SKIP() << "no ordinary user to run as";
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
         const struct stat before = Status(file);
 
-        const TOutcome outcome = SaveAsUser(file, NewBytes);
+        const TOutcome outcome = SaveAsUser(file, NewBytes, dir / "cache");
         if (outcome == TOutcome::NoOrdinaryUser)
             GTEST_SKIP() << "cannot switch to an ordinary user here";
         EXPECT_EQ(outcome, c.outcome);
