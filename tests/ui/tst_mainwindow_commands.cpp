@@ -454,6 +454,7 @@ private slots:
     // A save killed while it overwrote the file in place left a copy of the old words: opening
     // the file, at start-up or with Open, says where the copy is.
     void openingAFileWithALeftoverCopySaysWhereItIs() {
+        const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(PathOf("cache")));
         const QString words = WriteWords("k.tng", 2);
         const std::filesystem::path copy = TSaveBackup::PathFor(QFile::encodeName(words).toStdString());
@@ -470,7 +471,7 @@ private slots:
         FDialogs->Answers = {TAnswer::anYes};
         Control<QAction>(FForm.get(), "Open1")->trigger();
         QCOMPARE(FForm->StatusText(), said);
-        qunsetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cacheHome);
     }
 
     void saveAsWritesTheChosenFileOrNothingOnCancel() {
