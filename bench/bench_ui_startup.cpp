@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <iostream>
 #include <spawn.h>
 #include <string>
@@ -33,6 +35,25 @@ extern char** environ;
 namespace {
 
 const char ChildFlag[] = "--start-and-quit";
+// Where the child writes the most memory it held, in kB.
+const char PeakFileVariable[] = "LOPKIN_BENCH_PEAK_FILE";
+
+// The peak resident memory of this process since its exec (VmHWM). The kernel's own count for
+// a waited child (ru_maxrss) is no use here: a child spawned from this big process carries the
+// parent's resident pages in that count from before its exec.
+long PeakSinceExecKB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kb;
+            break;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return kb;
+}
 
 void WaitUntilShown(TForm1& form) {
     form.show();
@@ -94,6 +115,9 @@ void TimeWholeProcess(benchmark::State& state, std::string file) {
     // wall-clock time, and the most memory it held at once.
     double childCpuSeconds = 0;
     long childRssKB = 0;
+    const std::string peakFile =
+        (std::filesystem::temp_directory_path() / ("lopkin-bench-peak-" + std::to_string(::getpid()))).string();
+    ::setenv(PeakFileVariable, peakFile.c_str(), 1);
     for (auto _ : state) {
         pid_t child = 0;
         if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
@@ -105,7 +129,9 @@ void TimeWholeProcess(benchmark::State& state, std::string file) {
         wait4(child, &status, 0, &usage);
         childCpuSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
                            usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
-        childRssKB = std::max(childRssKB, usage.ru_maxrss);
+        long peakKB = 0;
+        std::ifstream(peakFile) >> peakKB;
+        childRssKB = std::max(childRssKB, peakKB);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child failed");
             break;
@@ -114,6 +140,8 @@ void TimeWholeProcess(benchmark::State& state, std::string file) {
     state.counters["child_cpu_ms"] =
         benchmark::Counter(childCpuSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["child_rss_MB"] = static_cast<double>(childRssKB) / 1024.0;
+    ::unsetenv(PeakFileVariable);
+    std::filesystem::remove(peakFile);
 }
 
 // The empty window.
@@ -132,6 +160,8 @@ int StartAndQuit(int argc, char** argv) {
     QApplication application(argc, argv);
     TForm1 form(application.arguments().mid(2));
     WaitUntilShown(form);
+    if (const char* peakFile = std::getenv(PeakFileVariable))
+        std::ofstream(peakFile) << PeakSinceExecKB();
     return 0;
 }
 
