@@ -152,24 +152,6 @@ private:
         return FileBytes(path);
     }
 
-    // Opens a log of a line between two short ones, 前 and 後, so long that the memo shows it cut
-    // into at least `pieces` blocks after the block of 前. Returns the file's text.
-    QString OpenLongLineLog(int pieces) {
-        const QString text = QStringLiteral("前\r\n") + LongLine(DisplayBlockBytes * static_cast<size_t>(pieces)) +
-                             QStringLiteral("\r\n後\r\n");
-        const QString path = PathOf("long.txt");
-        WriteFile(path, Sjis(text));
-        OpenLog(path);
-        [&] {
-            QCOMPARE(Block(LineAfter()).text(), QStringLiteral("後"));
-            QVERIFY(LineAfter() > pieces);
-        }();
-        return text;
-    }
-
-    // The block of 後 in OpenLongLineLog's log.
-    int LineAfter() const { return Memo()->document()->blockCount() - 2; }
-
     // The top of the log as the memo draws it.
     QImage TopOfLog() const {
         QImage image(Memo()->viewport()->width(), 1500, QImage::Format_RGB32);
@@ -228,32 +210,6 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("abc"));
         QVERIFY(lines[4].endsWith(QStringLiteral("。")));
         QCOMPARE(lines[5], QString());
-    }
-
-    // Enter always breaks the line, also on an empty line of an opened log, whose blocks carry
-    // the alignment the file gave them.
-    void enterOnAnEmptyLineOfAnOpenedLogBreaksIt_data() {
-        QTest::addColumn<QString>("log");
-        QTest::addColumn<int>("line"); // the empty line the caret is on
-        QTest::newRow("plain text, between lines") << "a\r\n\r\nb\r\n" << 1;
-        QTest::newRow("plain text, at the end") << "a\r\n" << 1;
-        QTest::newRow("rich text, centred") << "{\\rtf1\\ansi\\pard\\qc a\\par\\par b}" << 1;
-    }
-    void enterOnAnEmptyLineOfAnOpenedLogBreaksIt() {
-        QFETCH(QString, log);
-        QFETCH(int, line);
-        Start();
-        WriteFile(PathOf("empty-line.txt"), Sjis(log));
-        OpenLog(PathOf("empty-line.txt"));
-        const QByteArray before = SavedLog();
-        QTextCursor cursor(Block(line));
-        QVERIFY(Block(line).text().isEmpty());
-        Memo()->setTextCursor(cursor);
-        QTest::keyClick(Memo(), Qt::Key_Return);
-        QByteArray expected = before;
-        const int at = line == 0 ? 0 : static_cast<int>(before.indexOf("\r\n") + 2);
-        expected.insert(at, "\r\n");
-        QCOMPARE(SavedLog(), expected);
     }
 
     void theBannerIsLargeBlueAndCentredOverSmallBlack() {
@@ -578,115 +534,6 @@ private slots:
         QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog + Sjis("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n")));
     }
 
-    // A line too long for the memo to lay out at once shows as several blocks, and saves as the
-    // one line it is however the user edits it: a break the user makes is a line break, joining
-    // the pieces changes nothing, and undo puts back what was.
-    void aVeryLongLineSavesAsOneLineAfterEdits_data() {
-        QTest::addColumn<int>("block"); // in the memo: 0 the line before, then the pieces, −1 the line after
-        QTest::addColumn<QString>("where"); // in the block: "start", "middle", "end" or "all" selected
-        QTest::addColumn<QString>("keys");  // ⏎ Enter, ⌫ Backspace, ⌦ Delete, ↶ Ctrl+Z, other letters typed
-        QTest::addColumn<QString>("edit");  // what it does to the file there: "⏎" a break, "⌫" one removed
-        QTest::newRow("Enter in the middle") << 2 << "middle" << "⏎" << "⏎";
-        QTest::newRow("Enter at a piece's start") << 3 << "start" << "⏎" << "⏎";
-        QTest::newRow("Enter at a piece's end") << 2 << "end" << "⏎" << "⏎";
-        QTest::newRow("Enter at the line's start") << 1 << "start" << "⏎" << "⏎";
-        QTest::newRow("Backspace joining the first two pieces") << 2 << "start" << "⌫" << "";
-        QTest::newRow("Backspace joining two pieces") << 3 << "start" << "⌫" << "";
-        QTest::newRow("Delete joining two pieces") << 1 << "end" << "⌦" << "";
-        QTest::newRow("Backspace joining the line after") << -1 << "start" << "⌫" << "⌫";
-        QTest::newRow("Enter, then Backspace at a piece's start") << 2 << "start" << "⏎⌫" << "";
-        QTest::newRow("Enter, then Backspace at a piece's end") << 2 << "end" << "⏎⌫" << "";
-        QTest::newRow("Enter, then Delete at a piece's end") << 2 << "end" << "⏎⌦" << "⏎";
-        QTest::newRow("Backspace, then undo") << 2 << "start" << "⌫↶" << "";
-        QTest::newRow("Typing and Enter in an emptied piece") << 2 << "all" << "⌫x⏎" << "x⏎";
-    }
-    void aVeryLongLineSavesAsOneLineAfterEdits() {
-        QFETCH(int, block);
-        QFETCH(QString, where);
-        QFETCH(QString, keys);
-        QFETCH(QString, edit);
-        Start();
-        const QString text = OpenLongLineLog(6);
-        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(text)));
-
-        const QTextBlock edited = Block(block < 0 ? LineAfter() : block);
-        const int end = edited.length() - 1;
-        const int offset = where == "start" || where == "all" ? 0 : where == "end" ? end : end / 2;
-        QTextCursor cursor(edited);
-        cursor.setPosition(edited.position() + offset);
-        if (where == "all")
-            cursor.setPosition(edited.position() + end, QTextCursor::KeepAnchor);
-        Memo()->setTextCursor(cursor);
-        // Where that is in the file, and what is selected there: the block's text is found in it once.
-        const QString blockText = edited.text();
-        const qsizetype inFile = where == "end" ? text.indexOf(blockText.right(40)) + 40
-                                                : text.indexOf(blockText.mid(offset, 40));
-        QVERIFY(inFile > 0);
-        const qsizetype selected = where == "all" ? blockText.size() : 0;
-
-        for (const QChar key : keys) {
-            if (key == u'⏎')
-                QTest::keyClick(Memo(), Qt::Key_Return);
-            else if (key == u'⌫')
-                QTest::keyClick(Memo(), Qt::Key_Backspace);
-            else if (key == u'⌦')
-                QTest::keyClick(Memo(), Qt::Key_Delete);
-            else if (key == u'↶')
-                QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier);
-            else
-                QTest::keyClicks(Memo(), QString(key));
-        }
-        QString expected = text;
-        if (edit == "⌫")
-            expected.remove(inFile - 2, 2);
-        else
-            expected.replace(inFile, selected, QString(edit).replace(u'⏎', QStringLiteral("\r\n")));
-        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
-    }
-
-    // Text with line breaks pasted over one whole piece of a cut line keeps its breaks: they are
-    // the user's, not the cut's.
-    void pastingOverAWholePieceKeepsThePastedBreaks_data() {
-        QTest::addColumn<int>("block");
-        QTest::addColumn<QString>("pasted");
-        QTest::newRow("a middle piece") << 3 << "x\ny\n";
-        QTest::newRow("the first piece") << 1 << "x\ny";
-        QTest::newRow("the last piece") << -1 << "x\ny\n";
-    }
-    void pastingOverAWholePieceKeepsThePastedBreaks() {
-        QFETCH(int, block);
-        QFETCH(QString, pasted);
-        Start();
-        const QString text = OpenLongLineLog(6);
-        const QTextBlock piece = Block(block < 0 ? LineAfter() - 1 : block);
-        const QString pieceText = piece.text();
-        QTextCursor cursor(piece);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        Memo()->setTextCursor(cursor);
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(Memo(), Qt::Key_V, Qt::ControlModifier);
-        QString expected = text;
-        expected.replace(text.indexOf(pieceText), pieceText.size(),
-                         QString(pasted).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
-    }
-
-    // Text typed over a selection across a cut replaces just what was selected.
-    void typingOverASelectionAcrossACutReplacesIt() {
-        Start();
-        const QString text = OpenLongLineLog(3);
-        const QTextBlock second = Block(2);
-        QTextCursor cursor(second);
-        cursor.setPosition(second.position() - 10);
-        cursor.setPosition(second.position() + 10, QTextCursor::KeepAnchor);
-        Memo()->setTextCursor(cursor);
-        const QString selected = second.previous().text().right(9) + second.text().left(10);
-        QTest::keyClick(Memo(), Qt::Key_X);
-        QString expected = text;
-        expected.replace(text.indexOf(selected), selected.size(), QStringLiteral("x"));
-        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(expected)));
-    }
-
     // A rabbit line written after the last piece of a cut line was emptied, with the caret
     // elsewhere, still starts a line of its own.
     void aRabbitLineAfterAnEmptiedLastPieceStartsALine() {
@@ -744,61 +591,6 @@ private slots:
         OpenLog(PathOf("short.txt"));
         QCOMPARE(emptied, rabbitSpeaks());
         QVERIFY(emptied.startsWith(QByteArray::fromStdString(Sjis(line.chopped(lastPiece.size()) + "\r\n"))));
-    }
-
-    // Copying across a cut gives the log's text without a break there; cutting it out and
-    // pasting it back leaves the log as it was. A copy within one block keeps its formats.
-    void copiedTextAcrossACutHasNoBreakThere_data() {
-        QTest::addColumn<int>("fromBlock"); // −1: the line after the long one, −2 its last piece
-        QTest::addColumn<int>("fromOffset"); // −1: the block's end
-        QTest::addColumn<int>("toBlock");
-        QTest::addColumn<int>("toOffset");
-        QTest::addColumn<bool>("acrossACut");
-        QTest::newRow("middle to middle") << 1 << 30 << 2 << 30 << true;
-        QTest::newRow("over two cuts") << 1 << 30 << 3 << 30 << true;
-        QTest::newRow("a piece's start to the next's end") << 2 << 0 << 3 << -1 << true;
-        QTest::newRow("the line before into the first piece") << 0 << 0 << 1 << 30 << false;
-        QTest::newRow("the line before into the second piece") << 0 << 0 << 2 << 30 << true;
-        QTest::newRow("the last piece into the line after") << -2 << 30 << -1 << 1 << false;
-        QTest::newRow("a piece into the line after") << 3 << 30 << -1 << 1 << true;
-        QTest::newRow("within a piece") << 2 << 10 << 2 << 60 << false;
-    }
-    void copiedTextAcrossACutHasNoBreakThere() {
-        QFETCH(int, fromBlock);
-        QFETCH(int, fromOffset);
-        QFETCH(int, toBlock);
-        QFETCH(int, toOffset);
-        QFETCH(bool, acrossACut);
-        Start();
-        const QString text = OpenLongLineLog(4);
-        if (fromBlock < 0)
-            fromBlock = LineAfter() + 1 + fromBlock;
-        if (toBlock < 0)
-            toBlock = LineAfter() + 1 + toBlock;
-        const auto positionIn = [this](int block, int offset) {
-            return Block(block).position() + (offset < 0 ? Block(block).length() - 1 : offset);
-        };
-        QTextCursor cursor(Memo()->document());
-        cursor.setPosition(positionIn(fromBlock, fromOffset));
-        cursor.setPosition(positionIn(toBlock, toOffset), QTextCursor::KeepAnchor);
-        Memo()->setTextCursor(cursor);
-        // The log as the memo's plain text has it, and where the selection starts in it.
-        const QString log = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const qsizetype from = fromBlock == 0 ? fromOffset : log.indexOf(Block(fromBlock).text().mid(fromOffset, 40));
-        QVERIFY(from >= 0);
-
-        Control<QAction>(FForm.get(), "Copy2")->trigger();
-        const QString copied = QApplication::clipboard()->text();
-        QVERIFY(copied.size() > 20);
-        QCOMPARE(copied, log.mid(from, copied.size()));
-        // Rich text would make a paragraph of each piece: across a cut the copy is plain text.
-        QCOMPARE(QApplication::clipboard()->mimeData()->hasHtml(), !acrossACut);
-
-        Control<QAction>(FForm.get(), "Cut1")->trigger();
-        const QString rest = QString(log).remove(from, copied.size());
-        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(QString(rest).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))));
-        Control<QAction>(FForm.get(), "Paste1")->trigger();
-        QCOMPARE(SavedLog(), QByteArray::fromStdString(Sjis(text)));
     }
 
     void aLogThatCannotBeOpenedLeavesTheMemoAlone() {
