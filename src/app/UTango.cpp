@@ -149,6 +149,7 @@ void TForm1::FormCreate() {
     ResetAll();
     if (!FCommandLine.isEmpty()) {
         FNotebook->LoadArguments(FCommandLine);
+        ReportMissingCurrentFile();
         ReportLeftoverBackups();
     }
 }
@@ -220,6 +221,14 @@ void TForm1::ReportLeftoverBackups() {
     const QStringList& backups = FNotebook->LeftoverBackups();
     if (!backups.isEmpty())
         StatusText(QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1").arg(ShownPath(backups.first())));
+}
+
+// A mistyped name on the command line would otherwise show only an empty list. The name is kept
+// as the current file all the same, so that a new word file can be started from the command line.
+void TForm1::ReportMissingCurrentFile() {
+    if (FNotebook->CurrentFileMissing())
+        StatusText(QStringLiteral("%1 はまだありません。保存すると作成します。")
+                       .arg(FileNamePart(FNotebook->FileName())));
 }
 
 void TForm1::SaveAs1Click() {
