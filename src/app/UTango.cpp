@@ -325,9 +325,17 @@ void TForm1::Help2Click() {
 }
 
 void TForm1::VerInfoClick() {
+    // The licence line says what packaging/copyright says; the help line names the file the
+    // Help command opens, so a user who lacks it sees where it is looked for.
     FDialogs->AboutBox(
-        QStringLiteral("About Lopkin"),
-        QStringLiteral("<p><b>Lopkin</b> version %1</p><p>%2</p><p><a href=\"%3\">%3</a></p>")
+        QStringLiteral("Lopkin について"),
+        QStringLiteral("<p><b>Lopkin</b> — 響きで単語を探す、作詞のための日本語の単語帳</p>"
+                       "<p>バージョン %1<br>%2</p>"
+                       "<p>Copyright 2026 The Lopkin developers<br>"
+                       "無断での複製・改変・再配布はできません（使用許諾はまだ出していません）。</p>"
+                       "<p>使い方はメニューの「Help を見る」で開くヘルプ（%3）と、マニュアルページ"
+                       "（man lopkin、man lopkin-search、man lopkin-import）にあります。</p>"
+                       "<p><a href=\"%4\">%4</a></p>")
             .arg(QStringLiteral(LOPKIN_VERSION), SjisToQString(BannerAuthor),
-                 HomePageAddress().toHtmlEscaped()));
+                 ShownPath(FHelpFile).toHtmlEscaped(), HomePageAddress().toHtmlEscaped()));
 }

@@ -637,6 +637,7 @@ private slots:
         Control<QAction>(FForm.get(), "Help2")->trigger();
         auto* help = FForm->findChild<THelpWindow*>();
         QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Lopkin ヘルプ"));
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("単語ファイルの形式")));
         QVERIFY(!help->Browser()->toPlainText().contains(QStringLiteral("<h2")));
         QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
@@ -659,16 +660,26 @@ private slots:
         QCOMPARE(errors[1].Caption, QStringLiteral("Lopkin"));
     }
 
-    void aboutNamesTheProgramTheAuthorAndTheHomePage() {
+    // The box is Japanese: what Lopkin is, its version, its licence, where the help and the
+    // manual pages are, and nothing left in English beyond the names.
+    void aboutSaysInJapaneseWhatLopkinIsAndWhereItsHelpIs() {
         qputenv("LOPKIN_HOMEPAGE", "https://example.net/usagi/");
         Start({});
         Control<QAction>(FForm.get(), "VerInfo")->trigger();
         const QList<TAsked> about = FDialogs->AskedOf("AboutBox");
         QCOMPARE(about.size(), 1);
-        for (const QString& part : {QStringLiteral("Lopkin"), QStringLiteral(LOPKIN_VERSION),
-                                    QStringLiteral("By Morifune"),
-                                    QStringLiteral("https://example.net/usagi/")})
+        QCOMPARE(about[0].Caption, QStringLiteral("Lopkin について"));
+        for (const QString& part :
+             {QStringLiteral("作詞のための日本語の単語帳"),
+              QStringLiteral("バージョン " LOPKIN_VERSION), QStringLiteral("By Morifune"),
+              QStringLiteral("Copyright 2026 The Lopkin developers"),
+              QStringLiteral("使用許諾はまだ出していません"),
+              QStringLiteral("ヘルプ（") + FForm->HelpFile() + QStringLiteral("）"),
+              QStringLiteral("man lopkin、man lopkin-search、man lopkin-import"),
+              QStringLiteral("https://example.net/usagi/")})
             QVERIFY2(about[0].Text.contains(part), qPrintable(part));
+        for (const QString& english : {QStringLiteral("About"), QStringLiteral("version")})
+            QVERIFY2(!about[0].Text.contains(english), qPrintable(english));
         qunsetenv("LOPKIN_HOMEPAGE");
     }
 };
