@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -14,6 +13,7 @@
 
 #include "app/UTango.h"
 #include "gui/common/ControlPlacing.h"
+#include "gui/common/WindowFonts.h"
 #include "gui/info/TInfoTab.h"
 #include "gui/input/TInputTab.h"
 #include "gui/list/TListTab.h"
@@ -24,16 +24,6 @@ namespace {
 // The original platform's button face, the ground of the window and its pages: the white title
 // on the Info tab shows against it.
 const QColor ButtonFace(192, 192, 192);
-
-// The layout is drawn for fonts this system may lack: IPAPGothic has the same proportional
-// Japanese glyphs; without a substitution Qt falls back to fixed-width ones. "MS Sans Serif" was
-// a narrow face; a wide one would push the Info tab's title past the page's edge.
-void RegisterFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-}
 
 } // namespace
 
@@ -47,7 +37,7 @@ void TForm1::BuildLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(WindowFont());
     QPalette classic = palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         classic.setColor(role, ButtonFace);

@@ -6,7 +6,7 @@
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Lopkin Help"));
+    setWindowTitle(QStringLiteral("Lopkin ヘルプ"));
     FBrowser = new QTextBrowser(this);
     FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     FBrowser->setOpenExternalLinks(true);

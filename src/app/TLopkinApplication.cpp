@@ -6,12 +6,18 @@
 #include <QTranslator>
 #include <exception>
 
+#include "gui/common/WindowFonts.h"
+
 TLopkinApplication::TLopkinApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Lopkin"));
     setApplicationVersion(QStringLiteral(LOPKIN_VERSION));
     // The desktop entry's name, so a desktop matches the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("org.example.lopkin"));
     InstallJapaneseQtTexts();
+    // Menus, boxes, dialogs and tool tips are windows of their own and take this font rather
+    // than the main window's; left to Qt, it is a face whose Japanese glyphs are fixed-width.
+    RegisterFontSubstitutions();
+    setFont(WindowFont());
 }
 
 void TLopkinApplication::InstallJapaneseQtTexts() {

@@ -1,5 +1,6 @@
 #pragma once
-// The application object: its name, Qt's own texts in Japanese, and the last net for errors.
+// The application object: its name, Qt's own texts in Japanese, the window's face for every
+// window it shows, and the last net for errors.
 // Every handler already runs inside TForm1's guard; notify() is only the
 // last net for an exception that escaped one, so it is shown instead of ending the process.
 

@@ -149,6 +149,7 @@ void TForm1::FormCreate() {
     ResetAll();
     if (!FCommandLine.isEmpty()) {
         FNotebook->LoadArguments(FCommandLine);
+        ReportMissingCurrentFile();
         ReportLeftoverBackups();
     }
 }
@@ -220,6 +221,14 @@ void TForm1::ReportLeftoverBackups() {
     const QStringList& backups = FNotebook->LeftoverBackups();
     if (!backups.isEmpty())
         StatusText(QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1").arg(ShownPath(backups.first())));
+}
+
+// A mistyped name on the command line would otherwise show only an empty list. The name is kept
+// as the current file all the same, so that a new word file can be started from the command line.
+void TForm1::ReportMissingCurrentFile() {
+    if (FNotebook->CurrentFileMissing())
+        StatusText(QStringLiteral("%1 はまだありません。保存すると作成します。")
+                       .arg(FileNamePart(FNotebook->FileName())));
 }
 
 void TForm1::SaveAs1Click() {
@@ -316,9 +325,17 @@ void TForm1::Help2Click() {
 }
 
 void TForm1::VerInfoClick() {
+    // The licence line says what packaging/copyright says; the help line names the file the
+    // Help command opens, so a user who lacks it sees where it is looked for.
     FDialogs->AboutBox(
-        QStringLiteral("About Lopkin"),
-        QStringLiteral("<p><b>Lopkin</b> version %1</p><p>%2</p><p><a href=\"%3\">%3</a></p>")
+        QStringLiteral("Lopkin について"),
+        QStringLiteral("<p><b>Lopkin</b> — 響きで単語を探す、作詞のための日本語の単語帳</p>"
+                       "<p>バージョン %1<br>%2</p>"
+                       "<p>Copyright 2026 The Lopkin developers<br>"
+                       "無断での複製・改変・再配布はできません（使用許諾はまだ出していません）。</p>"
+                       "<p>使い方はメニューの「Help を見る」で開くヘルプ（%3）と、マニュアルページ"
+                       "（man lopkin、man lopkin-search、man lopkin-import）にあります。</p>"
+                       "<p><a href=\"%4\">%4</a></p>")
             .arg(QStringLiteral(LOPKIN_VERSION), SjisToQString(BannerAuthor),
-                 HomePageAddress().toHtmlEscaped()));
+                 ShownPath(FHelpFile).toHtmlEscaped(), HomePageAddress().toHtmlEscaped()));
 }

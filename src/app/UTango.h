@@ -84,6 +84,7 @@ private:
     void LayOutClientArea();
     void MarkTitleModified();
     void ReportLeftoverBackups();
+    void ReportMissingCurrentFile();
 
     QStringList FCommandLine;
     std::unique_ptr<TDialogs> FDialogs;

@@ -7,6 +7,7 @@ import configparser
 import gzip
 import os
 import pathlib
+import re
 import shutil
 import struct
 import subprocess
@@ -56,6 +57,27 @@ class InstallTree(unittest.TestCase):
             text = gzip.decompress(page.read_bytes()).decode("utf-8")
             self.assertIn(f".TH {name.upper()} 1", text)
             self.assertRegex(text, rf"\.SH NAME\n{name} \\- ")
+
+    def test_every_manual_page_has_a_japanese_one_in_step(self):
+        for name in installed_programs():
+            english = gzip.decompress(
+                (SHARE / "man" / "man1" / f"{name}.1.gz").read_bytes()).decode("utf-8")
+            page = SHARE / "man" / "ja" / "man1" / f"{name}.1.gz"
+            self.assertTrue(page.is_file(), f"no Japanese manual page for {name}")
+            text = gzip.decompress(page.read_bytes()).decode("utf-8")
+            self.assertIn(f".TH {name.upper()} 1", text)
+            self.assertRegex(text, rf"\.SH 名前\n{name} \\- .*[\u3040-\u30ff\u4e00-\u9fff]")
+            self.assertEqual(text.count(".SH "), english.count(".SH "), name)
+            # A translation left behind lacks an option or a page the English one names.
+            for pattern in (r"\\-\\-[a-z]+", r"^\.BI? \\-[a-z]\b", r"^\.BR [a-z-]+ \(1\)"):
+                self.assertEqual(set(re.findall(pattern, text, re.M)),
+                                 set(re.findall(pattern, english, re.M)), f"{name}: {pattern}")
+            if name != "lopkin":
+                usage = run(PREFIX / "bin" / name, "--help")
+                self.assertEqual(usage.returncode, 0, usage.stderr)
+                self.assertEqual(set(re.findall(r"--[a-z]+", usage.stdout)),
+                                 {o.replace("\\", "") for o in re.findall(r"\\-\\-[a-z]+", text)},
+                                 name)
 
     def test_help_file_in_the_data_folder(self):
         installed = SHARE / "lopkin" / "Lopkin.hlp"

@@ -62,9 +62,12 @@ class DebianPackage(unittest.TestCase):
         paths = {line.split()[-1] for line in result.stdout.splitlines()}
         expected = ["./usr/bin/lopkin-search", "./usr/share/man/man1/lopkin-search.1.gz",
                     "./usr/bin/lopkin-import", "./usr/share/man/man1/lopkin-import.1.gz",
+                    "./usr/share/man/ja/man1/lopkin-search.1.gz",
+                    "./usr/share/man/ja/man1/lopkin-import.1.gz",
                     "./usr/share/doc/lopkin/copyright", "./usr/share/doc/lopkin/changelog.gz"]
         if WITH_WINDOW:
-            expected += ["./usr/bin/lopkin", "./usr/share/lopkin/Lopkin.hlp",
+            expected += ["./usr/bin/lopkin", "./usr/share/man/ja/man1/lopkin.1.gz",
+                         "./usr/share/lopkin/Lopkin.hlp",
                          "./usr/share/applications/org.example.lopkin.desktop",
                          "./usr/share/mime/packages/lopkin.xml"]
         for path in expected:

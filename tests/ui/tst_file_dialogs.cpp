@@ -1,9 +1,13 @@
 // The real file dialogs, driven from inside their own event loop: what the open dialog takes,
-// and what "All Files (*.*)" lists.
+// what "All Files (*.*)" lists, and how its detail view reads.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 
 #include <functional>
 
+#include "app/TLopkinApplication.h"
 #include "gui/dialogs/TQtDialogs.h"
 
 namespace {
@@ -142,7 +147,53 @@ private slots:
         });
         QCOMPARE(FDialogs.SaveFile(WordFiles), PathOf("words.tng"));
     }
+
+    // The detail view speaks Japanese throughout, and at the dialog's default size every size,
+    // kind and date reads whole and the columns fit the view.
+    void detailsAreJapaneseAndReadWhole() {
+        const QString folder = PathOf(QStringLiteral("details"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/歌詞")));
+        QFile words(folder + QStringLiteral("/a.tng"));
+        QVERIFY(words.open(QIODevice::WriteOnly));
+        words.write("\x94\x4c\r\n\xc8\xba\r\n\x96\xbc\x8e\x8c\r\n");
+        words.close();
+        WhenShown([&](QFileDialog* dialog) {
+            dialog->setDirectory(folder);
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+            const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+            const QRegularExpression date(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$"));
+            for (int column = 0; column < 4; ++column) {
+                const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(!title.contains(latin), qPrintable(title));
+            }
+            for (int row = 0; row < 2; ++row) {
+                const QModelIndex name = view->model()->index(row, 0, view->rootIndex());
+                const bool isFolder = name.data().toString() == QStringLiteral("歌詞");
+                const QString kind = name.siblingAtColumn(2).data().toString();
+                QVERIFY2(!kind.contains(latin), qPrintable(kind));
+                QVERIFY(!isFolder || kind == QStringLiteral("フォルダー"));
+                QVERIFY2(!name.siblingAtColumn(1).data().toString().contains(QStringLiteral("byte")),
+                         qPrintable(name.siblingAtColumn(1).data().toString()));
+                QVERIFY2(date.match(name.siblingAtColumn(3).data().toString()).hasMatch(),
+                         qPrintable(name.siblingAtColumn(3).data().toString()));
+                for (int column = 1; column < 4; ++column) {
+                    const QString text = name.siblingAtColumn(column).data().toString();
+                    QTRY_VERIFY2(view->fontMetrics().horizontalAdvance(text) < view->header()->sectionSize(column),
+                                 qPrintable(text));
+                }
+            }
+            QVERIFY(view->header()->length() <= view->viewport()->width());
+        });
+        FDialogs.OpenFile(WordFiles);
+    }
 };
 
-QTEST_MAIN(TestFileDialogs)
+// The dialogs as the program shows them: under its application object, with Qt's texts in
+// Japanese.
+int main(int argc, char* argv[]) {
+    TLopkinApplication application(argc, argv);
+    TestFileDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_file_dialogs.moc"

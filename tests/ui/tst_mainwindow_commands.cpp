@@ -100,22 +100,34 @@ private slots:
         QTest::addColumn<QStringList>("loaded");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("status");
+        const QString hello = QStringLiteral("こんにちは。");
         QTest::newRow("tng and TNG, not txt")
             << QStringList{"a.tng", "b.TNG", "c.txt"} << QStringList{"a1", "a2", "b1"}
-            << QString() << " [Lopkin]";
+            << QString() << " [Lopkin]" << hello;
+        QTest::newRow("several with a missing one leave no current file")
+            << QStringList{"a.tng", "txet.tng"} << QStringList{"a1", "a2"} << QString()
+            << " [Lopkin]" << hello;
         QTest::newRow("Tng is no word file but the current file")
-            << QStringList{"x.Tng"} << QStringList{} << "x.Tng" << "x.Tng [Lopkin]";
+            << QStringList{"x.Tng"} << QStringList{} << "x.Tng" << "x.Tng [Lopkin]" << hello;
         QTest::newRow("a missing file becomes the current file")
-            << QStringList{"missing.tng"} << QStringList{} << "missing.tng" << "missing.tng [Lopkin]";
+            << QStringList{"txet.tng"} << QStringList{} << "txet.tng" << "txet.tng [Lopkin]"
+            << QStringLiteral("txet.tng はまだありません。保存すると作成します。");
+        QTest::newRow("a missing file in a missing folder, by its name part")
+            << QStringList{"歌詞/新曲.tng"} << QStringList{} << "歌詞/新曲.tng"
+            << QStringLiteral("新曲.tng [Lopkin]")
+            << QStringLiteral("新曲.tng はまだありません。保存すると作成します。");
         QTest::newRow("one file") << QStringList{"a.tng"} << QStringList{"a1", "a2"} << "a.tng"
-                                  << "a.tng [Lopkin]";
-        QTest::newRow("no arguments") << QStringList{} << QStringList{} << QString() << " [Lopkin]";
+                                  << "a.tng [Lopkin]" << hello;
+        QTest::newRow("no arguments") << QStringList{} << QStringList{} << QString() << " [Lopkin]"
+                                      << hello;
     }
     void commandLineLoadsWordFiles() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, loaded);
         QFETCH(QString, fileName);
         QFETCH(QString, caption);
+        QFETCH(QString, status);
         WriteWords("a.tng", 2);
         WriteWords("b.TNG", 1);
         WriteWords("c.txt", 3);
@@ -127,6 +139,7 @@ private slots:
         VerifyShown(loaded);
         QCOMPARE(FForm->Notebook().FileName(), fileName.isEmpty() ? QString() : PathOf(fileName));
         QVERIFY(!FForm->Notebook().Modified());
+        QCOMPARE(FForm->StatusText(), status);
         QCOMPARE(FForm->windowTitle(), QStringLiteral("Lopkin"));
         FForm->Timer1Timer();
         QCOMPARE(FForm->windowTitle(), caption);
@@ -624,6 +637,7 @@ private slots:
         Control<QAction>(FForm.get(), "Help2")->trigger();
         auto* help = FForm->findChild<THelpWindow*>();
         QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Lopkin ヘルプ"));
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("単語ファイルの形式")));
         QVERIFY(!help->Browser()->toPlainText().contains(QStringLiteral("<h2")));
         QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
@@ -646,16 +660,26 @@ private slots:
         QCOMPARE(errors[1].Caption, QStringLiteral("Lopkin"));
     }
 
-    void aboutNamesTheProgramTheAuthorAndTheHomePage() {
+    // The box is Japanese: what Lopkin is, its version, its licence, where the help and the
+    // manual pages are, and nothing left in English beyond the names.
+    void aboutSaysInJapaneseWhatLopkinIsAndWhereItsHelpIs() {
         qputenv("LOPKIN_HOMEPAGE", "https://example.net/usagi/");
         Start({});
         Control<QAction>(FForm.get(), "VerInfo")->trigger();
         const QList<TAsked> about = FDialogs->AskedOf("AboutBox");
         QCOMPARE(about.size(), 1);
-        for (const QString& part : {QStringLiteral("Lopkin"), QStringLiteral(LOPKIN_VERSION),
-                                    QStringLiteral("By Morifune"),
-                                    QStringLiteral("https://example.net/usagi/")})
+        QCOMPARE(about[0].Caption, QStringLiteral("Lopkin について"));
+        for (const QString& part :
+             {QStringLiteral("作詞のための日本語の単語帳"),
+              QStringLiteral("バージョン " LOPKIN_VERSION), QStringLiteral("By Morifune"),
+              QStringLiteral("Copyright 2026 The Lopkin developers"),
+              QStringLiteral("使用許諾はまだ出していません"),
+              QStringLiteral("ヘルプ（") + FForm->HelpFile() + QStringLiteral("）"),
+              QStringLiteral("man lopkin、man lopkin-search、man lopkin-import"),
+              QStringLiteral("https://example.net/usagi/")})
             QVERIFY2(about[0].Text.contains(part), qPrintable(part));
+        for (const QString& english : {QStringLiteral("About"), QStringLiteral("version")})
+            QVERIFY2(!about[0].Text.contains(english), qPrintable(english));
         qunsetenv("LOPKIN_HOMEPAGE");
     }
 };

@@ -110,6 +110,40 @@ private slots:
         }
     }
 
+    // Every slot the list can have shows whole in the box's own 65 x 21: its first digit is
+    // not scrolled out and its last is not cut. Numbers that fit at the window's size keep it.
+    void slotNumbersShowEveryDigit_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("atWindowSize");
+        QTest::newRow("empty list") << 0 << true;
+        QTest::newRow("before the first word") << -1 << true;
+        QTest::newRow("four digits") << 9999 << true;
+        QTest::newRow("six digits") << 217904 << false;
+        QTest::newRow("seven digits") << 8888888 << false;
+        QTest::newRow("seven ones") << 1111111 << false;
+    }
+    void slotNumbersShowEveryDigit() {
+        QFETCH(int, slot);
+        QFETCH(bool, atWindowSize);
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
+        auto* box = Control<TSpinEdit>(FForm.get(), "InputNo");
+        QCOMPARE(box->size(), QSize(65, 21));
+        // The tab sends a slot past the list's end back to the end; here the box alone is looked at.
+        const QSignalBlocker boxAlone(box);
+        box->SetValue(slot);
+        auto* edit = box->findChild<QLineEdit*>();
+        const QString digits = QString::number(slot);
+        QCOMPARE(edit->text(), digits);
+        edit->end(false);
+        const int endX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const int advance = QFontMetrics(edit->font()).horizontalAdvance(digits);
+        const QRect area = edit->contentsRect();
+        QVERIFY2(endX - advance >= area.left(), "the first digits are scrolled out of the box");
+        QVERIFY2(endX <= area.right(), "the last digit is cut");
+        QCOMPARE(edit->font().pixelSize() == box->font().pixelSize(), atWindowSize);
+        QCOMPARE(edit->font().family(), box->font().family());
+    }
+
     void sortedHeaderKeepsItsFrameLines() {
         TStrSortGrid* grid = Control<TStrSortGrid>(FForm.get(), "ListGrid");
         QHeaderView* header = grid->horizontalHeader();

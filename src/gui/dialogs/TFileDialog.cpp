@@ -4,13 +4,22 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
+#include <algorithm>
+
+#include "gui/dialogs/TFileKindsInJapanese.h"
 
 TFileDialog::TFileDialog(QWidget* owner, const QString& caption, const QString& folder,
                          const QString& filter)
     : QFileDialog(owner, caption, folder, filter) {
     setOption(DontUseNativeDialog); // the habits below live in Qt's own widgets
+    setProxyModel(new TFileKindsInJapanese(this));
+    // A folder's files are listed as they are read, after the dialog shows.
+    if (auto* files = findChild<QFileSystemModel*>())
+        connect(files, &QFileSystemModel::directoryLoaded, this, &TFileDialog::FitDetailColumns);
     FFileNameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (FFileNameEdit) {
         // After Qt's own handlers, which judge the typed name and set the Open button.
@@ -53,6 +62,26 @@ void TFileDialog::showEvent(QShowEvent* event) {
             FOpenButton->installEventFilter(this);
     }
     QFileDialog::showEvent(event);
+    FitDetailColumns();
+}
+
+// Qt's default widths cut the Japanese kinds and the dates at the dialog's default size: the
+// size, kind and date columns take the width of their texts, the name what is left.
+void TFileDialog::FitDetailColumns() {
+    auto* view = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    int others = 0;
+    for (int column : {TFileKindsInJapanese::fcSize, TFileKindsInJapanese::fcKind,
+                       TFileKindsInJapanese::fcModified}) {
+        view->resizeColumnToContents(column);
+        others += header->sectionSize(column);
+    }
+    // A name keeps room for a dozen or so characters even in a narrow dialog.
+    const int fewestForName = view->fontMetrics().averageCharWidth() * 16;
+    header->resizeSection(TFileKindsInJapanese::fcName,
+                          std::max(view->viewport()->width() - others, fewestForName));
 }
 
 // Qt disables the Open button while the typed name does not exist, whenever it looks again;

@@ -2,7 +2,8 @@
 // Qt's file dialog with two habits of the original platform's, which word files and logs rely
 // on. "All Files (*.*)" lists every file, names without a dot too, and choosing it keeps the
 // typed name's extension. A dialog for several existing files still takes one typed name of a
-// file that does not exist yet: "open" a new name, and Save creates it.
+// file that does not exist yet: "open" a new name, and Save creates it. Its detail view speaks
+// Japanese throughout, with columns wide enough to read.
 
 #include <QFileDialog>
 #include <QPointer>
@@ -26,6 +27,7 @@ private:
     bool OneNewName() const;
     void KeepOpenButtonForANewName();
     void FollowNameFilter(const QString& filter);
+    void FitDetailColumns();
 
     QLineEdit* FFileNameEdit = nullptr;
     QPointer<QPushButton> FOpenButton; // made anew by every change of the accept mode

@@ -1,5 +1,8 @@
 #include "gui/input/TSpinEdit.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -27,6 +30,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     setKeyboardTracking(true);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::FitDigits);
 }
 
 int TSpinEdit::Value() const {
@@ -76,4 +80,40 @@ QVariant TSpinEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
     return StepUpEnabled | StepDownEnabled;
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent* event) {
+    QAbstractSpinBox::resizeEvent(event); // places the edit first
+    FitDigits();
+}
+
+void TSpinEdit::changeEvent(QEvent* event) {
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitDigits();
+}
+
+// The layout gives the box room for four digits in the window's face; a word list read from a
+// dictionary has slots of six or seven. Their digits are set a size smaller until all show:
+// scrolled, "217904" would read as "17904".
+void TSpinEdit::FitDigits() {
+    constexpr int SmallestPixels = 6;
+    QLineEdit* edit = lineEdit();
+    // QLineEdit keeps 2 pixels clear on each side of its text, and one more for the cursor.
+    constexpr int EditMargins = 2 * 2 + 1;
+    const int room = edit->contentsRect().width() - edit->textMargins().left() -
+                     edit->textMargins().right() - EditMargins;
+    QFont fitted = font();
+    if (fitted.pixelSize() <= 0)
+        fitted.setPixelSize(QFontInfo(fitted).pixelSize());
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(edit->text()) + std::max(0, -metrics.minLeftBearing()) +
+                   std::max(0, -metrics.minRightBearing()) <=
+               room;
+    };
+    while (fitted.pixelSize() > SmallestPixels && !fits(fitted))
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    if (edit->font() != fitted)
+        edit->setFont(fitted);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The number box: an edit with up and down arrows whose value is the integer in its text.
 // Unlike QSpinBox it shows any integer while its two limits are equal (the word slot may go
-// to -1), and it reports every change of the shown number, typed or set.
+// to -1), and it reports every change of the shown number, typed or set. A number too long for
+// the box is set in smaller type rather than scrolled out of sight.
 
 #include <QAbstractSpinBox>
 
@@ -35,8 +36,12 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FitDigits();
+
     int FMinValue = 0;
     int FMaxValue = 0;
 };

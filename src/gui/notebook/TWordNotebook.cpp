@@ -60,6 +60,10 @@ bool TWordNotebook::ChangedOnDisk() const {
     return now.Exists && !(now == FStamp);
 }
 
+bool TWordNotebook::CurrentFileMissing() const {
+    return !FFileName.isEmpty() && !TFileStamp::Of(NativePath(FFileName)).Exists;
+}
+
 void TWordNotebook::StampCurrentFile() {
     FStamp = FFileName.isEmpty() ? TFileStamp() : TFileStamp::Of(NativePath(FFileName));
 }

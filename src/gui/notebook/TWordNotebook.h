@@ -42,6 +42,8 @@ public:
     // program wrote, replaced or created it. A file that is gone is not a change worth asking
     // about: saving just writes it again.
     bool ChangedOnDisk() const;
+    // Whether the current file is not on disk (yet): the next Save creates it.
+    bool CurrentFileMissing() const;
     void Save();
     void SaveAs(const QString& file);
     // The words go, quietly: the caller resets the views itself.
