@@ -1,5 +1,6 @@
 #include "cli/TextSource.h"
 
+#include "cli/TextPieces.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/words/Cp932Codec.h"
@@ -7,23 +8,6 @@
 #include <unordered_set>
 
 namespace {
-
-// A line of a text without line breaks (a whole book on one line) would make MeCab build a
-// lattice of hundreds of megabytes: longer pieces are cut, after a 。 where there is one.
-constexpr size_t LongestPiece = 16 * 1024;
-
-size_t PieceEnd(std::string_view line) {
-    if (line.size() <= LongestPiece)
-        return line.size();
-    const std::string_view head = line.substr(0, LongestPiece);
-    if (const size_t stop = head.rfind("。"); stop != std::string_view::npos && stop > 0)
-        return stop + std::string_view("。").size();
-    // Otherwise at a character: never before a UTF-8 continuation byte.
-    size_t end = LongestPiece;
-    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
-        --end;
-    return end;
-}
 
 class TTextReader {
 public:
@@ -91,7 +75,7 @@ bool ImportText(TImportSource& source) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();
-        const size_t pieceEnd = pos + PieceEnd(text.substr(pos, end - pos));
+        const size_t pieceEnd = pos + TextPieceEnd(text.substr(pos, end - pos));
         reader.ReadPiece(text.substr(pos, pieceEnd - pos));
         pos = pieceEnd == end ? end + 1 : pieceEnd;
         const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();

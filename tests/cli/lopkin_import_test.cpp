@@ -223,6 +223,18 @@ TEST_F(LopkinImport, DamagedLinesAreNamedAndTheRestIsImported) {
         << run.Err;
 }
 
+// A text without line breaks, and a long run of letters MeCab would look at again from each of
+// them, still reach MeCab: the word after them is read. (Hung for minutes when they did not.)
+TEST_F(LopkinImport, AWordAfterTwoMegabytesOfOneLetterOnOneLineIsRead) {
+    const fs::path source = FDir / "one-line.txt";
+    std::ofstream(source, std::ios::binary) << std::string(2 * 1024 * 1024, 'a') << "猫";
+    const TRun run = Run({"--pos", "noun", "-o", Out(), source.string()}, nullptr, 60);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<TWord> words = WordsOf(Out());
+    EXPECT_NE(std::find(words.begin(), words.end(), TWord{"猫", "ﾈｺ", "名詞"}), words.end())
+        << testing::PrintToString(words);
+}
+
 TEST_F(LopkinImport, TextsNeedMecabAndDictionariesDoNot) {
     const std::string missing = (FDir / "no-dictionary").string();
     const TRun text = Run({"-o", Out(), Data("words.tng"), Data("lyric-utf8.txt")}, missing.c_str());
