@@ -5,6 +5,7 @@
 #include "core/readings/TMecabModel.h"
 #include "core/words/Cp932Codec.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -71,16 +72,20 @@ bool ImportText(TImportSource& source) {
     const std::string_view text = utf8 ? source.Bytes : std::string_view(converted);
     TTextReader reader(*model, source);
     size_t advanced = 0;
-    for (size_t pos = 0; pos < text.size();) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const size_t pieceEnd = pos + TextPieceEnd(text.substr(pos, end - pos));
-        reader.ReadPiece(text.substr(pos, pieceEnd - pos));
-        pos = pieceEnd == end ? end + 1 : pieceEnd;
-        const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();
-        source.Progress.Advance(done - advanced);
-        advanced = done;
+    for (size_t lineStart = 0; lineStart < text.size();) {
+        // The line's end is found once: looking for it again from each piece of a line without
+        // a break would cost the square of the line.
+        const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        for (size_t pos = lineStart; pos < lineEnd;) {
+            const size_t pieceEnd = pos + TextPieceEnd(text.substr(pos, lineEnd - pos));
+            reader.ReadPiece(text.substr(pos, pieceEnd - pos));
+            pos = pieceEnd;
+            const size_t done = source.Bytes.size() * pos / text.size();
+            source.Progress.Advance(done - advanced);
+            advanced = done;
+        }
+        lineStart = lineEnd + 1;
     }
+    source.Progress.Advance(source.Bytes.size() - advanced);
     return true;
 }

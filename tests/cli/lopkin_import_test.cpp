@@ -235,6 +235,38 @@ TEST_F(LopkinImport, AWordAfterTwoMegabytesOfOneLetterOnOneLineIsRead) {
         << testing::PrintToString(words);
 }
 
+// One byte that is not UTF-8 in a UTF-8 dictionary used to make the whole file EUC-JP, and
+// every line of it damaged.
+TEST_F(LopkinImport, ABadByteInAUtf8DictionaryCostsItsLineOnly) {
+    const std::string cat = "猫,1285,1285,5687,名詞,一般,*,*,*,*,猫,ネコ,ネコ\n";
+    const std::string dog = "犬,1285,1285,5687,名詞,一般,*,*,*,*,犬,イヌ,イヌ\n";
+    const std::string bird = "鳥,1285,1285,5687,名詞,一般,*,*,*,*,鳥,トリ,トリ\n";
+    const std::string damaged = "\xFF" + dog;
+    const TWord catWord{"猫", "ﾈｺ", "名詞"}, dogWord{"犬", "ｲﾇ", "名詞"}, birdWord{"鳥", "ﾄﾘ", "名詞"};
+    const struct {
+        std::string bytes;
+        int damagedLine;
+        std::vector<TWord> words;
+    } cases[] = {
+        {cat + damaged + bird, 2, {catWord, birdWord}},
+        {damaged + cat + bird, 1, {catWord, birdWord}},
+        {cat + bird + dog.substr(0, dog.size() - 1) + "\xE3\x81", 3, {catWord, birdWord}},
+    };
+    for (const auto& c : cases) {
+        const fs::path source = FDir / "dictionary.csv";
+        std::ofstream(source, std::ios::binary) << c.bytes;
+        const TRun run = Run({"-o", Out(), source.string()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(WordsOf(Out()), c.words) << c.damagedLine;
+        EXPECT_TRUE(Holds(run.Err, source.string() + ":" + std::to_string(c.damagedLine) +
+                                       ": damaged line (not UTF-8); left out\n"))
+            << run.Err;
+        EXPECT_TRUE(Holds(run.Err, ": 2 words, 0 repeated names left out, 0 without a Shift-JIS "
+                                   "form, 1 damaged lines\n"))
+            << run.Err;
+    }
+}
+
 TEST_F(LopkinImport, TextsNeedMecabAndDictionariesDoNot) {
     const std::string missing = (FDir / "no-dictionary").string();
     const TRun text = Run({"-o", Out(), Data("words.tng"), Data("lyric-utf8.txt")}, missing.c_str());
