@@ -107,7 +107,7 @@ TCsvEncoding DecideEncoding(std::string_view bytes, TIconv& fromEucJp, std::stri
 
 } // namespace
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+std::string_view SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
     size_t count = 0;
     size_t pos = 0;
     while (true) {
@@ -119,8 +119,9 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
             ++pos;
             while (true) {
                 const size_t quote = line.find('"', pos);
+                // A dictionary entry is one line: a field left open goes on past it.
                 if (quote == std::string_view::npos)
-                    return false;
+                    return "a quote is left open";
                 field.append(line.substr(pos, quote - pos));
                 pos = quote + 1;
                 if (pos < line.size() && line[pos] == '"') {
@@ -130,20 +131,27 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
                     break;
                 }
             }
+            if (pos < line.size() && line[pos] != ',')
+                return "text after a quoted field";
+        } else if (line.substr(pos, line.find(',', pos) - pos).find('"') != std::string_view::npos) {
+            // The rest of a quoted field that a line break cut off: the entry it belongs to is
+            // damaged, and this is no entry of its own.
+            return "a quote inside an unquoted field";
         }
-        const size_t comma = line.find(',', pos);
-        field.append(line.substr(pos, comma - pos));
-        if (comma == std::string_view::npos)
+        const size_t end = line.find(',', pos);
+        field.append(line.substr(pos, end - pos));
+        if (end == std::string_view::npos)
             break;
-        pos = comma + 1;
+        pos = end + 1;
     }
     fields.resize(count);
-    return true;
+    return {};
 }
 
-bool IsIpaCsvLine(std::string_view line) {
+bool LooksLikeIpaCsvLine(std::string_view line) {
     std::vector<std::string> fields;
-    return SplitCsvLine(line, fields) && RowDamage(fields).empty();
+    return SplitCsvLine(line, fields).empty() && fields.size() >= icPos + 1 &&
+           IsNumber(fields[1]) && IsNumber(fields[2]) && IsNumber(fields[3]);
 }
 
 void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary) {
@@ -178,8 +186,8 @@ void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary) {
             if (!utf8)
                 line = lineUtf8;
         }
-        if (!SplitCsvLine(line, columns)) {
-            source.ReportDamage(lineNumber, "a quote is left open");
+        if (const std::string_view damage = SplitCsvLine(line, columns); !damage.empty()) {
+            source.ReportDamage(lineNumber, damage);
             continue;
         }
         if (const std::string_view damage = RowDamage(columns); !damage.empty()) {
