@@ -51,9 +51,10 @@ TLetterKind KindOf(char32_t c) {
     return lkOther;
 }
 
-// Hiragana and kanji are never joined into one unknown word, so their runs cost nothing extra.
+// Hiragana and kanji are never joined into one unknown word, so their runs cost nothing extra;
+// a run of spaces is skipped from each of its letters, as a run of letters is looked at.
 bool RunsAreJoined(TLetterKind kind) {
-    return kind != lkHiragana && kind != lkKanji && kind != lkBreak;
+    return kind != lkHiragana && kind != lkKanji;
 }
 
 } // namespace

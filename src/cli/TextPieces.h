@@ -1,8 +1,8 @@
 #pragma once
 // MeCab builds a lattice over all of what it is given at once, and a run of letters of one kind
-// (Latin letters, digits, katakana, symbols) is looked at again from each of its characters: a
-// long line, above all a long run, costs far more than its length. Texts reach MeCab in pieces
-// that stay short whatever the text, cut where a word is least likely to go on.
+// (Latin letters, digits, katakana, symbols, spaces) is looked at again from each of its
+// characters: a long line, above all a long run, costs far more than its length. Texts reach
+// MeCab in pieces that stay short whatever the text, cut where a word is least likely to go on.
 
 #include <cstddef>
 #include <string_view>

@@ -76,6 +76,7 @@ TEST(TextPieces, ACutFallsWhereAWordIsLeastLikelyToGoOn) {
         {start + "空" + rest, start + "空", "where the kind of letter changes"},
         {Repeat("あ", 6000), Repeat("あ", LongestTextPiece / 3 * 3), "at the longest piece"},
         {Repeat("a", 100) + "。", Repeat("a", LongestTextRun), "a run of one kind too long for a word"},
+        {Repeat(" ", 100) + "猫", Repeat(" ", LongestTextRun), "a run of spaces"},
         {Repeat("あ", 300) + "。", Repeat("あ", 300) + "。", "hiragana runs are left whole"},
     };
     for (const auto& c : cases)
