@@ -86,9 +86,8 @@ struct TCsvEncoding {
 };
 
 // Debian's dictionary is EUC-JP, NEologd's UTF-8. A damaged line must cost that line only, so a
-// file is taken in the encoding more of its lines decode in; a tie goes to EUC-JP, which the
-// plain ASCII lines of both decode alike. `converted` gets the whole file in UTF-8 when it is
-// EUC-JP that converts whole.
+// file is taken in the encoding more of its lines decode in; a tie goes to EUC-JP, Debian's.
+// `converted` gets the whole file in UTF-8 when it is EUC-JP that converts whole.
 TCsvEncoding DecideEncoding(std::string_view bytes, TIconv& fromEucJp, std::string& converted) {
     const size_t notUtf8 = DamagedLines(bytes, [](std::string_view line) { return !IsUtf8(line); });
     if (notUtf8 == 0)
