@@ -62,6 +62,12 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
     size_t total = 0;
     for (const fs::path& path : arguments.Sources) {
         kinds.push_back(DetectSourceKind(ReadHead(path)));
+        // Refused as a source that cannot be read is: a binary file given by mistake would
+        // otherwise turn into thousands of made-up words.
+        if (kinds.back() == skNotText)
+            throw TUsageError("\"" + path.string() +
+                              "\" is not a text: it holds NUL bytes, or bytes that are neither "
+                              "UTF-8, Shift-JIS nor EUC-JP");
         std::error_code error;
         total += static_cast<size_t>(fs::file_size(path, error));
         if (kinds.back() == skText && !TMecabModel::Shared()) {
@@ -89,6 +95,7 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
             TImportSource source{path, bytes, words, counts, progress, messages};
             switch (kinds[i]) {
             case skEmpty:
+            case skNotText: // refused above
                 break;
             case skIpaCsv:
                 if (!dictionary)

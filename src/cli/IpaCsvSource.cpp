@@ -69,18 +69,44 @@ void ImportRow(const std::vector<std::string>& columns, TImportSource& source,
     source.Words.Add(name.Bytes, ToHalfWidthKana(reading.Bytes), label, source.Counts);
 }
 
-// The source as UTF-8, converted whole when it can be; false when some line is damaged, and the
-// lines must then be converted one by one.
-bool WholeUtf8(std::string_view bytes, bool utf8, TIconv& fromEucJp, std::string& text) {
-    if (utf8)
-        return IsUtf8(bytes);
+// How many lines of `bytes` `damaged` finds damaged.
+template <typename TDamaged> size_t DamagedLines(std::string_view bytes, TDamaged damaged) {
+    size_t count = 0;
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', pos), bytes.size());
+        count += damaged(bytes.substr(pos, end - pos)) ? 1 : 0;
+        pos = end + 1;
+    }
+    return count;
+}
+
+struct TCsvEncoding {
+    bool Utf8;
+    bool Whole; // the whole file decodes: no line needs a look of its own
+};
+
+// Debian's dictionary is EUC-JP, NEologd's UTF-8. A damaged line must cost that line only, so a
+// file is taken in the encoding more of its lines decode in; a tie goes to EUC-JP, Debian's.
+// `converted` gets the whole file in UTF-8 when it is EUC-JP that converts whole.
+TCsvEncoding DecideEncoding(std::string_view bytes, TIconv& fromEucJp, std::string& converted) {
+    const size_t notUtf8 = DamagedLines(bytes, [](std::string_view line) { return !IsUtf8(line); });
+    if (notUtf8 == 0)
+        return {true, true};
     size_t consumed = 0;
-    return fromEucJp.Convert(bytes, text, consumed);
+    if (fromEucJp.Convert(bytes, converted, consumed))
+        return {false, true};
+    converted.clear();
+    std::string lineUtf8;
+    const size_t notEucJp = DamagedLines(bytes, [&](std::string_view line) {
+        size_t used = 0;
+        return !fromEucJp.Convert(line, lineUtf8, used);
+    });
+    return {notUtf8 < notEucJp, false};
 }
 
 } // namespace
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+std::string_view SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
     size_t count = 0;
     size_t pos = 0;
     while (true) {
@@ -92,8 +118,9 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
             ++pos;
             while (true) {
                 const size_t quote = line.find('"', pos);
+                // A dictionary entry is one line: a field left open goes on past it.
                 if (quote == std::string_view::npos)
-                    return false;
+                    return "a quote is left open";
                 field.append(line.substr(pos, quote - pos));
                 pos = quote + 1;
                 if (pos < line.size() && line[pos] == '"') {
@@ -103,30 +130,36 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
                     break;
                 }
             }
+            if (pos < line.size() && line[pos] != ',')
+                return "text after a quoted field";
+        } else if (line.substr(pos, line.find(',', pos) - pos).find('"') != std::string_view::npos) {
+            // The rest of a quoted field that a line break cut off: the entry it belongs to is
+            // damaged, and this is no entry of its own.
+            return "a quote inside an unquoted field";
         }
-        const size_t comma = line.find(',', pos);
-        field.append(line.substr(pos, comma - pos));
-        if (comma == std::string_view::npos)
+        const size_t end = line.find(',', pos);
+        field.append(line.substr(pos, end - pos));
+        if (end == std::string_view::npos)
             break;
-        pos = comma + 1;
+        pos = end + 1;
     }
     fields.resize(count);
-    return true;
+    return {};
 }
 
-bool IsIpaCsvLine(std::string_view line) {
+bool LooksLikeIpaCsvLine(std::string_view line) {
     std::vector<std::string> fields;
-    return SplitCsvLine(line, fields) && RowDamage(fields).empty();
+    return SplitCsvLine(line, fields).empty() && fields.size() >= icPos + 1 &&
+           IsNumber(fields[1]) && IsNumber(fields[2]) && IsNumber(fields[3]);
 }
 
 void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary) {
-    // Debian's dictionary is EUC-JP, NEologd's UTF-8: a file whose start is UTF-8 is UTF-8.
-    const std::string_view start = source.Bytes.substr(0, source.Bytes.rfind('\n', 65536) + 1);
-    const bool utf8 = IsUtf8(start.empty() ? source.Bytes : start);
     // "-MS" spells the few symbols that differ (the wave dash, say) as CP932 does.
     TIconv fromEucJp("UTF-8", "EUC-JP-MS");
     std::string converted;
-    const bool whole = WholeUtf8(source.Bytes, utf8, fromEucJp, converted);
+    const TCsvEncoding encoding = DecideEncoding(source.Bytes, fromEucJp, converted);
+    const bool utf8 = encoding.Utf8;
+    const bool whole = encoding.Whole;
     const std::string_view text = whole && !utf8 ? std::string_view(converted) : source.Bytes;
     std::vector<std::string> columns;
     std::string lineUtf8;
@@ -152,8 +185,8 @@ void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary) {
             if (!utf8)
                 line = lineUtf8;
         }
-        if (!SplitCsvLine(line, columns)) {
-            source.ReportDamage(lineNumber, "a quote is left open");
+        if (const std::string_view damage = SplitCsvLine(line, columns); !damage.empty()) {
+            source.ReportDamage(lineNumber, damage);
             continue;
         }
         if (const std::string_view damage = RowDamage(columns); !damage.empty()) {

@@ -12,12 +12,15 @@
 #include <string_view>
 #include <vector>
 
-// Splits one CSV line; a field may be quoted, with "" for a quote inside it. False for a quote
-// left open.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+// Splits one CSV line; a field may be quoted, with "" for a quote inside it. Why the line is no
+// sound CSV record (a quote left open, or a quote in a field that does not start with one), or
+// empty when it is one.
+std::string_view SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
-// A line with at least the IPA layout's thirteen columns, the second to fourth of them numbers.
-bool IsIpaCsvLine(std::string_view line);
+// A line that starts as an IPA dictionary row does: a surface, two ids and a cost (numbers), and
+// a part of speech. A file that starts with one is a dictionary, though its rows be short of the
+// layout's thirteen columns: those are damaged rows, not a text.
+bool LooksLikeIpaCsvLine(std::string_view line);
 
 // Reads one CSV file of `dictionary`; the caller settles the dictionary after its last file.
 void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary);

@@ -4,10 +4,12 @@
 
 #include <string_view>
 
-enum TSourceKind { skEmpty, skIpaCsv, skWordFile, skText };
+enum TSourceKind { skEmpty, skNotText, skIpaCsv, skWordFile, skText };
 
-// skIpaCsv: the first line has the IPA dictionary's columns (surface, two ids and a cost, four
-// parts of speech, conjugation type and form, base form, reading, pronunciation).
+// skNotText: bytes no text holds (NUL), or lines that for the most part are neither UTF-8,
+// Shift-JIS nor EUC-JP: a binary file, which MeCab would turn into thousands of made-up words.
+// skIpaCsv: the first line starts as an IPA dictionary row does (LooksLikeIpaCsvLine).
 // skWordFile: Shift-JIS lines in threes whose third lines are the program's own labels.
 // skText: anything else.
+// `bytes` is the start of the source, as much as the caller has read of it.
 TSourceKind DetectSourceKind(std::string_view bytes);

@@ -1,29 +1,14 @@
 #include "cli/TextSource.h"
 
+#include "cli/TextPieces.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/words/Cp932Codec.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
-
-// A line of a text without line breaks (a whole book on one line) would make MeCab build a
-// lattice of hundreds of megabytes: longer pieces are cut, after a 。 where there is one.
-constexpr size_t LongestPiece = 16 * 1024;
-
-size_t PieceEnd(std::string_view line) {
-    if (line.size() <= LongestPiece)
-        return line.size();
-    const std::string_view head = line.substr(0, LongestPiece);
-    if (const size_t stop = head.rfind("。"); stop != std::string_view::npos && stop > 0)
-        return stop + std::string_view("。").size();
-    // Otherwise at a character: never before a UTF-8 continuation byte.
-    size_t end = LongestPiece;
-    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
-        --end;
-    return end;
-}
 
 class TTextReader {
 public:
@@ -87,16 +72,20 @@ bool ImportText(TImportSource& source) {
     const std::string_view text = utf8 ? source.Bytes : std::string_view(converted);
     TTextReader reader(*model, source);
     size_t advanced = 0;
-    for (size_t pos = 0; pos < text.size();) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const size_t pieceEnd = pos + PieceEnd(text.substr(pos, end - pos));
-        reader.ReadPiece(text.substr(pos, pieceEnd - pos));
-        pos = pieceEnd == end ? end + 1 : pieceEnd;
-        const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();
-        source.Progress.Advance(done - advanced);
-        advanced = done;
+    for (size_t lineStart = 0; lineStart < text.size();) {
+        // The line's end is found once: looking for it again from each piece of a line without
+        // a break would cost the square of the line.
+        const size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        for (size_t pos = lineStart; pos < lineEnd;) {
+            const size_t pieceEnd = pos + TextPieceEnd(text.substr(pos, lineEnd - pos));
+            reader.ReadPiece(text.substr(pos, pieceEnd - pos));
+            pos = pieceEnd;
+            const size_t done = source.Bytes.size() * pos / text.size();
+            source.Progress.Advance(done - advanced);
+            advanced = done;
+        }
+        lineStart = lineEnd + 1;
     }
+    source.Progress.Advance(source.Bytes.size() - advanced);
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -221,6 +222,110 @@ TEST_F(LopkinImport, DamagedLinesAreNamedAndTheRestIsImported) {
     EXPECT_TRUE(Holds(run.Err, "2 words, 0 repeated names left out, 0 without a Shift-JIS form, "
                                "2 damaged lines\n"))
         << run.Err;
+}
+
+// A text without line breaks, and a long run of letters MeCab would look at again from each of
+// them, still reach MeCab: the word after them is read. (Hung for minutes when they did not.)
+TEST_F(LopkinImport, AWordAfterTwoMegabytesOfOneLetterOnOneLineIsRead) {
+    const fs::path source = FDir / "one-line.txt";
+    std::ofstream(source, std::ios::binary) << std::string(2 * 1024 * 1024, 'a') << "猫";
+    const TRun run = Run({"--pos", "noun", "-o", Out(), source.string()}, nullptr, 60);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<TWord> words = WordsOf(Out());
+    EXPECT_NE(std::find(words.begin(), words.end(), TWord{"猫", "ﾈｺ", "名詞"}), words.end())
+        << testing::PrintToString(words);
+}
+
+// One byte that is not UTF-8 in a UTF-8 dictionary used to make the whole file EUC-JP, and
+// every line of it damaged.
+TEST_F(LopkinImport, ABadByteInAUtf8DictionaryCostsItsLineOnly) {
+    const std::string cat = "猫,1285,1285,5687,名詞,一般,*,*,*,*,猫,ネコ,ネコ\n";
+    const std::string dog = "犬,1285,1285,5687,名詞,一般,*,*,*,*,犬,イヌ,イヌ\n";
+    const std::string bird = "鳥,1285,1285,5687,名詞,一般,*,*,*,*,鳥,トリ,トリ\n";
+    const std::string damaged = "\xFF" + dog;
+    const TWord catWord{"猫", "ﾈｺ", "名詞"}, dogWord{"犬", "ｲﾇ", "名詞"}, birdWord{"鳥", "ﾄﾘ", "名詞"};
+    const struct {
+        std::string bytes;
+        int damagedLine;
+        std::vector<TWord> words;
+    } cases[] = {
+        {cat + damaged + bird, 2, {catWord, birdWord}},
+        {damaged + cat + bird, 1, {catWord, birdWord}},
+        {cat + bird + dog.substr(0, dog.size() - 1) + "\xE3\x81", 3, {catWord, birdWord}},
+    };
+    for (const auto& c : cases) {
+        const fs::path source = FDir / "dictionary.csv";
+        std::ofstream(source, std::ios::binary) << c.bytes;
+        const TRun run = Run({"-o", Out(), source.string()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(WordsOf(Out()), c.words) << c.damagedLine;
+        EXPECT_TRUE(Holds(run.Err, source.string() + ":" + std::to_string(c.damagedLine) +
+                                       ": damaged line (not UTF-8); left out\n"))
+            << run.Err;
+        EXPECT_TRUE(Holds(run.Err, ": 2 words, 0 repeated names left out, 0 without a Shift-JIS "
+                                   "form, 1 damaged lines\n"))
+            << run.Err;
+    }
+}
+
+// A row that is no dictionary entry is a damaged line, whatever else it might be read as: the
+// rest of a quoted name cut by a line break became the word 行" read ｶｲｷﾞｮｳ, and a file of
+// twelve columns was read as a text, its column values made nouns.
+TEST_F(LopkinImport, ARowThatIsNoDictionaryEntryIsADamagedLine) {
+    const std::string cat = "猫,1285,1285,5687,名詞,一般,*,*,*,*,猫,ネコ,ネコ\n";
+    const std::string bird = "鳥,1285,1285,5687,名詞,一般,*,*,*,*,鳥,トリ,トリ\n";
+    const struct {
+        std::string bytes;
+        std::vector<std::string> damage; // "LINE: damaged line (WHY)", in order
+        std::vector<TWord> words;
+    } cases[] = {
+        {cat + "\"改\n行\",1285,1285,5000,名詞,一般,*,*,*,*,改行,カイギョウ,カイギョウ\n" + bird,
+         {"2: damaged line (a quote is left open)", "3: damaged line (a quote inside an unquoted field)"},
+         {{"猫", "ﾈｺ", "名詞"}, {"鳥", "ﾄﾘ", "名詞"}}},
+        {bird + "\"猫\"s,1285,1285,5687,名詞,一般,*,*,*,*,猫,ネコ,ネコ\n",
+         {"2: damaged line (text after a quoted field)"},
+         {{"鳥", "ﾄﾘ", "名詞"}}},
+        {"猫,1285,1285,5687,名詞,一般,*,*,*,*,猫,ネコ\n犬,1285,1285,5687,名詞,一般,*,*,*,*,犬,イヌ\n",
+         {"1: damaged line (fewer than 13 columns)", "2: damaged line (fewer than 13 columns)"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const fs::path source = FDir / "dictionary.csv";
+        std::ofstream(source, std::ios::binary) << c.bytes;
+        const TRun run = Run({"-o", Out(), source.string()});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(WordsOf(Out()), c.words) << c.bytes;
+        std::string damage;
+        for (const std::string& line : c.damage)
+            damage += "lopkin-import: " + source.string() + ":" + line + "; left out\n";
+        EXPECT_TRUE(run.Err.starts_with(damage)) << c.bytes << "\n" << run.Err;
+    }
+}
+
+// A binary file given by mistake: MeCab made some 28,000 words of 3 MB of random bytes. It is
+// refused before any work, as a source that cannot be read is.
+TEST_F(LopkinImport, ASourceThatIsNoTextIsRefused) {
+    std::mt19937 random(7);
+    std::string noisy(64 * 1024, '\0');
+    for (char& c : noisy)
+        c = static_cast<char>(1 + random() % 255); // no NUL: only the undecodable bytes tell
+    const struct {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {std::string("猫が好き\0犬も好き\n", 26), "a NUL byte"},
+        {noisy, "random bytes"},
+    };
+    for (const auto& c : cases) {
+        const fs::path source = FDir / "source.txt";
+        std::ofstream(source, std::ios::binary) << c.bytes;
+        const TRun run = Run({"-o", Out(), Data("words.tng"), source.string()});
+        EXPECT_EQ(run.Status, 2) << c.why << ": " << run.Err;
+        EXPECT_TRUE(run.Err.starts_with("lopkin-import: \"" + source.string() + "\" is not a text"))
+            << c.why << ": " << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << c.why << ": " << run.Err;
+        EXPECT_FALSE(fs::exists(Out())) << c.why;
+    }
 }
 
 TEST_F(LopkinImport, TextsNeedMecabAndDictionariesDoNot) {
