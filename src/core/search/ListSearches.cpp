@@ -3,6 +3,7 @@
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
 #include "core/search/NameBytes.h"
+#include "core/search/RhymeScore.h"
 #include "core/search/TCharStartWalk.h"
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TSearchTexts.h"
@@ -260,6 +261,51 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
     lines.AddGroup(list, texts.Wildcard, exact, texts.None);
     if (exact.size() < WildcardLimit)
         lines.AddGroup(list, texts.WildcardVowels, vowelFits, texts.None);
+    return lines;
+}
+
+TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchText) {
+    if (list.Count() == 0)
+        return std::nullopt;
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    const TRhymeSounds key = RhymeSoundsOf(searchText);
+    const TTangoList::TColumn names = list.Names();
+    const TTangoList::TColumn kanas = list.Kanas();
+    struct TScored {
+        TRhymeScore Score;
+        int Index;
+    };
+    std::vector<TScored> rhymes;
+    TRhymeSounds sounds; // one word's, its memory kept from word to word
+    size_t textBytes = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        RhymeSoundsOf(kanas[static_cast<size_t>(i)], sounds);
+        const TRhymeScore score = RhymeScore(key, sounds);
+        if (score.Vowels == 0)
+            continue;
+        rhymes.push_back({score, i});
+        textBytes += names[static_cast<size_t>(i)].size() + 1 + kanas[static_cast<size_t>(i)].size();
+    }
+    // Stable: among equal rhymes the list's order stands.
+    std::stable_sort(rhymes.begin(), rhymes.end(), [](const TScored& a, const TScored& b) {
+        return RhymesBetter(a.Score, b.Score);
+    });
+
+    TFindLines lines;
+    lines.Reserve(rhymes.size() + key.Sounds.size() + 1, textBytes + HeaderBytes * key.Sounds.size());
+    std::string suffix;
+    int group = 0;
+    for (const TScored& rhyme : rhymes) {
+        if (rhyme.Score.Vowels != group) {
+            group = rhyme.Score.Vowels;
+            lines.Add("---- " + std::to_string(group) + texts.RhymeVowels + " ----");
+        }
+        suffix.assign(1, ' ');
+        suffix += kanas[static_cast<size_t>(rhyme.Index)];
+        lines.AddWord(rhyme.Index, names[static_cast<size_t>(rhyme.Index)], suffix);
+    }
+    if (rhymes.empty())
+        lines.Add(texts.None);
     return lines;
 }
 
