@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <tuple>
 
 namespace {
 
@@ -140,9 +139,8 @@ TRhymeSounds RhymeSoundsOf(std::string_view reading) {
     return sounds;
 }
 
-TRhymeScore RhymeScore(const TRhymeSounds& text, const TRhymeSounds& word) {
+TRhymeScore RhymeScore(const TRhymeSounds& text, std::span<const TRhymeSound> w, int wordMorae) {
     const std::vector<TRhymeSound>& t = text.Sounds;
-    const std::vector<TRhymeSound>& w = word.Sounds;
     TRhymeScore score;
     const size_t shorter = std::min(t.size(), w.size());
     for (size_t k = 1; k <= shorter; ++k) {
@@ -155,15 +153,25 @@ TRhymeScore RhymeScore(const TRhymeSounds& text, const TRhymeSounds& word) {
     }
     // A text without sounds has no full match for a word to go beyond.
     score.Longer = !t.empty() && static_cast<size_t>(score.Vowels) == t.size() && w.size() > t.size();
-    score.MoraGap = std::abs(word.Morae - text.Morae);
+    score.MoraGap = std::abs(wordMorae - text.Morae);
     return score;
+}
+
+TRhymeScore RhymeScore(const TRhymeSounds& text, const TRhymeSounds& word) {
+    return RhymeScore(text, word.Sounds, word.Morae);
 }
 
 TRhymeScore RhymeScore(std::string_view textReading, std::string_view wordReading) {
     return RhymeScore(RhymeSoundsOf(textReading), RhymeSoundsOf(wordReading));
 }
 
+uint32_t RhymeRank(const TRhymeScore& score) {
+    // Eight bits for each count: no reading has 255 sounds or morae more than another.
+    const auto capped = [](int n) { return static_cast<uint32_t>(std::clamp(n, 0, 0xFF)); };
+    return (0xFFu - capped(score.Vowels)) << 24 | uint32_t{score.Longer} << 16 |
+           capped(score.MoraGap) << 8 | (0xFFu - capped(score.Consonants));
+}
+
 bool RhymesBetter(const TRhymeScore& a, const TRhymeScore& b) {
-    return std::tuple(-a.Vowels, a.Longer, a.MoraGap, -a.Consonants) <
-           std::tuple(-b.Vowels, b.Longer, b.MoraGap, -b.Consonants);
+    return RhymeRank(a) < RhymeRank(b);
 }

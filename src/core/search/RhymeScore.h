@@ -4,6 +4,7 @@
 // its lines by this score and nothing else.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,10 +34,16 @@ struct TRhymeScore {
     bool operator==(const TRhymeScore&) const = default;
 };
 
+// The word as a search keeps it: its sounds and morae transcribed once for many searches.
+TRhymeScore RhymeScore(const TRhymeSounds& text, std::span<const TRhymeSound> wordSounds,
+                       int wordMorae);
 TRhymeScore RhymeScore(const TRhymeSounds& text, const TRhymeSounds& word);
 TRhymeScore RhymeScore(std::string_view textReading, std::string_view wordReading);
 
-// True when a word scoring `a` is listed before one scoring `b`: more agreeing sounds; within
-// the full match, no more sounds than the text; a mora count nearer the text's; more agreeing
-// consonants.
+// The place of a score in the list, lowest first: more agreeing sounds; within the full match,
+// no more sounds than the text; a mora count nearer the text's; more agreeing consonants. One
+// number, so that tens of thousands of rhymes sort as integers.
+uint32_t RhymeRank(const TRhymeScore& score);
+
+// True when a word scoring `a` is listed before one scoring `b`.
 bool RhymesBetter(const TRhymeScore& a, const TRhymeScore& b);
