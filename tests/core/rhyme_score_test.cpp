@@ -90,7 +90,7 @@ TEST(RhymeScore, ConsonantsTellVoicingAndYaSoundsApart) {
                 << a << " / " << b;
 }
 
-TEST(RhymeScore, BetterRhymesComeFirst) {
+TEST(RhymeScore, BetterRhymesRankFirst) {
     const struct {
         TRhymeScore better, worse;
     } cases[] = {
@@ -98,10 +98,10 @@ TEST(RhymeScore, BetterRhymesComeFirst) {
         {{3, false, 3, 0}, {3, true, 0, 3}},  // no more sounds than the text, then the rest
         {{2, false, 0, 0}, {2, false, 1, 2}}, // the nearer mora count
         {{2, false, 1, 2}, {2, false, 1, 1}}, // more consonants
+        {{2, false, 1, 1}, {2, false, 2, 2}}, // length before consonants
+        {{4, true, 9, 0}, {3, false, 0, 3}},  // longer than the text, yet more sounds agree
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(RhymesBetter(c.better, c.worse));
-        EXPECT_FALSE(RhymesBetter(c.worse, c.better));
-        EXPECT_FALSE(RhymesBetter(c.better, c.better)); // equals keep the list's order
+        EXPECT_LT(RhymeRank(c.better), RhymeRank(c.worse));
     }
 }

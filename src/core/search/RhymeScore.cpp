@@ -171,7 +171,3 @@ uint32_t RhymeRank(const TRhymeScore& score) {
     return (0xFFu - capped(score.Vowels)) << 24 | uint32_t{score.Longer} << 16 |
            capped(score.MoraGap) << 8 | (0xFFu - capped(score.Consonants));
 }
-
-bool RhymesBetter(const TRhymeScore& a, const TRhymeScore& b) {
-    return RhymeRank(a) < RhymeRank(b);
-}

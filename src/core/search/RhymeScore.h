@@ -44,6 +44,3 @@ TRhymeScore RhymeScore(std::string_view textReading, std::string_view wordReadin
 // no more sounds than the text; a mora count nearer the text's; more agreeing consonants. One
 // number, so that tens of thousands of rhymes sort as integers.
 uint32_t RhymeRank(const TRhymeScore& score);
-
-// True when a word scoring `a` is listed before one scoring `b`.
-bool RhymesBetter(const TRhymeScore& a, const TRhymeScore& b);
