@@ -30,8 +30,6 @@ struct TRhymeScore {
     bool Longer = false;   // every sound of the text agrees, and the word has more
     int MoraGap = 0;       // how far the word's morae are from the text's
     int Consonants = 0;    // agreeing sounds whose consonants agree too
-
-    bool operator==(const TRhymeScore&) const = default;
 };
 
 // The word as a search keeps it: its sounds and morae transcribed once for many searches.
