@@ -105,6 +105,9 @@ BENCHMARK_CAPTURE(RunMode, vowel_empty_text, fmVowels, "")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, general, fmGeneral, "ｶ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, end, fmEndVowels, "ﾈｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, end_one_letter, fmEndVowels, "ｱ")->Apply(Sizes);
+// Held to twice the end-rhyme search's time on the same text.
+BENCHMARK_CAPTURE(RunMode, rhyme, fmRhyme, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(RunMode, rhyme_one_letter, fmRhyme, "ｱ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, count, fmVowelCount, "ﾈｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, wildcard, fmWildcard, "ｶ?ｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(RunMode, wildcard_all_wild, fmWildcard, "???")->Apply(Sizes);

@@ -117,6 +117,7 @@ BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, 0, "")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Find, Vowels, 0, "ﾈｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Find, General, 1, "ｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Find, EndVowels, 2, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, RhymeStrength, 5, "ﾈｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Find, VowelCount, 3, "ﾈｺ")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Find, Wildcard, 4, "ﾈ?")->Apply(Sizes);
 

@@ -72,7 +72,7 @@ TEST_F(LopkinSearch, PrintsTheResultListOfEveryMode) {
     } cases[] = {
         {"vowel", fmVowels, "ﾍｿ"},       {"general", fmGeneral, "詞"},
         {"end", fmEndVowels, "ﾀｺ"},      {"count", fmVowelCount, "ｱｲｳ"},
-        {"wildcard", fmWildcard, "ｶ?ｺ"},
+        {"wildcard", fmWildcard, "ｶ?ｺ"}, {"rhyme", fmRhyme, "ﾀｺ"},
     };
     for (const auto& c : cases) {
         const TFindResult lines = RunSearch(c.findMode, FWords, Sjis(c.text));
@@ -82,6 +82,14 @@ TEST_F(LopkinSearch, PrintsTheResultListOfEveryMode) {
         EXPECT_EQ(run.Out, Expected(*lines)) << c.mode;
         EXPECT_EQ(run.Err, "") << c.mode;
     }
+}
+
+TEST_F(LopkinSearch, RhymeModePrintsTheStrongestRhymesFirstWithTheirReadings) {
+    const TRun run = Run({"--mode", "rhyme", "ﾀｺ", First(), Second()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "---- 2音一致 ----\n00001:箱 ﾊｺ\n00005:カタコ ｶﾀｺ\n"
+                       "---- 1音一致 ----\n00000:猫 ﾈｺ\n00004:寝言 ﾈｺﾞﾄ\n");
+    EXPECT_EQ(run.Err, "");
 }
 
 TEST_F(LopkinSearch, VowelSearchIsTheDefaultAndReadsTextAsUtf8) {
@@ -219,7 +227,7 @@ TEST_F(LopkinSearch, ASparseFileIsReadOnlyUpToItsText) {
 
 TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
     // The vowel search empties the list, the others leave it alone: nothing to print either way.
-    for (const char* mode : {"vowel", "general", "end", "count", "wildcard"}) {
+    for (const char* mode : {"vowel", "general", "end", "count", "wildcard", "rhyme"}) {
         const TRun run = Run({"--mode", mode, "ﾈｺ", Empty()});
         EXPECT_EQ(run.Status, 0) << mode;
         EXPECT_EQ(run.Out, "") << mode;
@@ -241,7 +249,7 @@ TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
         std::string message; // a part the message must hold
     } cases[] = {
         {{"--bogus", "ﾈｺ", First()}, "--bogus"},
-        {{"--mode", "rhyme", "ﾈｺ", First()}, "rhyme"},
+        {{"--mode", "rhymes", "ﾈｺ", First()}, "rhymes"},
         {{"--mode"}, "--mode"},
         {{}, "missing TEXT"},
         {{"ﾈｺ"}, "missing FILE"},
@@ -279,7 +287,7 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
         {{"ﾈｺ", dir}, "cannot read \"" + dir + "\": it is a folder"},
         {{"ﾈｺ", dir + "/pipe\r.tng"}, "cannot read \"" + dir + "/pipe\\r.tng\""},
         {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
-         "unknown mode \"\\x1B[31mend\" (vowel, general, end, count, wildcard, noun, adjective, verb)"},
+         "unknown mode \"\\x1B[31mend\" (vowel, general, end, count, wildcard, rhyme, noun, adjective, verb)"},
         {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
     };
     for (const auto& c : cases) {
@@ -293,7 +301,7 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
 
 TEST_F(LopkinSearch, SoundSearchesReadKanjiAndTheGeneralSearchKeepsThem) {
     ASSERT_NE(TMecabModel::Shared(), nullptr) << TMecabModel::LoadError();
-    for (const char* mode : {"vowel", "end", "count"}) {
+    for (const char* mode : {"vowel", "end", "count", "rhyme"}) {
         const TRun kanji = Run({"--mode", mode, "猫", First(), Second()});
         EXPECT_EQ(kanji.Status, 0) << mode;
         EXPECT_EQ(kanji.Out, Run({"--mode", mode, "ﾈｺ", First(), Second()}).Out) << mode;

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Words on which the five searches all answer differently: ネコ eo, ハコ ao, ネゴト eoo, テ e,
+// Words on which the six searches all answer differently: ネコ eo, ハコ ao, ネゴト eoo, テ e,
 // ナ a, and a name that holds the text itself.
 TTangoList ModeFixture() {
     TTangoList list;
@@ -49,6 +49,7 @@ const struct TExpectedRow {
     {fmEndVowels, "後方母音検索", "end", SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", SearchVowelCount, nullptr},
     {fmWildcard, "？検索", "wildcard", SearchWildcard, nullptr},
+    {fmRhyme, "韻の強さ順", "rhyme", SearchRhymeStrength, nullptr},
 };
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(TVowelStrings, EachReadingIsTranscribedOnItsOwn) {
 TEST(RunSearch, EmptyListLeavesTheListAloneExceptTheVowelSearchWhichEmptiesIt) {
     const TTangoList empty;
     EXPECT_EQ(RunSearch(fmVowels, empty, ""), TFindLines());
-    for (int mode : {fmGeneral, fmEndVowels, fmVowelCount, fmWildcard})
+    for (int mode : {fmGeneral, fmEndVowels, fmVowelCount, fmWildcard, fmRhyme})
         EXPECT_EQ(RunSearch(mode, empty, Sjis("ﾈｺ")), std::nullopt) << mode;
 }
 
@@ -153,8 +153,9 @@ TEST(RunSearch, ItemIndexChoosesTheSearchAndNoItemRunsNone) {
     EXPECT_EQ(RunSearch(2, list, text), SearchEndVowels(list, text));
     EXPECT_EQ(RunSearch(3, list, text), SearchVowelCount(list, text));
     EXPECT_EQ(RunSearch(4, list, text), SearchWildcard(list, text));
+    EXPECT_EQ(RunSearch(5, list, text), SearchRhymeStrength(list, text));
     EXPECT_EQ(RunSearch(-1, list, text), std::nullopt);
-    EXPECT_EQ(RunSearch(5, list, text), std::nullopt);
+    EXPECT_EQ(RunSearch(6, list, text), std::nullopt);
 }
 
 // ---- vowel search ----
@@ -405,6 +406,54 @@ TEST(SearchWildcard, ThirtyExactFitsLeaveTheVowelGroupOut) {
             EXPECT_EQ(lines.size(), 1u + 30) << "no vowel header, lines or none line";
             EXPECT_EQ(lines.back(), "00029:x");
         }
+    }
+}
+
+// ---- rhyme-strength search ----
+
+namespace {
+
+TLines RhymeStrength(const TTangoList& list, std::string_view utf8) {
+    return Utf8(SearchRhymeStrength(list, Sjis(utf8)));
+}
+
+// 世界's rhymes out of list order, with a tie only the list's order breaks (機械, 視界) and two
+// words that do not rhyme at all.
+TTangoList WorldList() {
+    return ListOf({{"二", "ﾆ", "名詞"},          {"犬", "ｲﾇ", "名詞"},     {"新世界", "ｼﾝｾｶｲ", "名詞"},
+                   {"貝", "ｶｲ", "名詞"},         {"限界", "ｹﾞﾝｶｲ", "名詞"}, {"ん", "ﾝ", "なし"},
+                   {"機械", "ｷｶｲ", "名詞"},      {"正解", "ｾｲｶｲ", "名詞"}, {"世界", "ｾｶｲ", "名詞"},
+                   {"視界", "ｼｶｲ", "名詞"}});
+}
+
+} // namespace
+
+TEST(SearchRhymeStrength, StrongestFirstUnderACountOfAgreeingSounds) {
+    EXPECT_EQ(RhymeStrength(WorldList(), "ｾｶｲ"),
+              (TLines{"---- 3音一致 ----", "00008:世界 ｾｶｲ", "00007:正解 ｾｲｶｲ",
+                      "00004:限界 ｹﾞﾝｶｲ", "00002:新世界 ｼﾝｾｶｲ", "---- 2音一致 ----",
+                      "00006:機械 ｷｶｲ", "00009:視界 ｼｶｲ", "00003:貝 ｶｲ", "---- 1音一致 ----",
+                      "00000:二 ﾆ"}));
+}
+
+TEST(SearchRhymeStrength, NothingToRhymeWithGivesTheNoneLine) {
+    for (const char* text : {"ｴ", "ﾝ", ""}) // ends in e, has no vowel, is empty
+        EXPECT_EQ(RhymeStrength(WorldList(), text), TLines{None}) << text;
+}
+
+TEST(SearchRhymeStrength, EveryWordLineNamesItsWordDespiteTheReading) {
+    // Open and Copy take the word a line names; the reading after the name must not change it.
+    const TFindResult lines = SearchRhymeStrength(WorldList(), Sjis("ｾｶｲ"));
+    ASSERT_TRUE(lines);
+    const TTangoList list = WorldList();
+    for (size_t row = 0; row < lines->size(); ++row) {
+        const std::optional<int> index = lines->Index(row);
+        EXPECT_EQ(FindLineIndex(lines->Line(row)), index) << row;
+        if (!index)
+            continue;
+        const std::string expected = FindLine(*index, list.Names()[static_cast<size_t>(*index)]) +
+                                     " " + std::string(list.Kanas()[static_cast<size_t>(*index)]);
+        EXPECT_EQ(lines->Line(row), expected) << row;
     }
 }
 

@@ -101,6 +101,7 @@ private slots:
         QTest::newRow("end vowels") << 2 << "ﾀｺ";
         QTest::newRow("vowel count") << 3 << "ｱｲｳ";
         QTest::newRow("wildcard") << 4 << "ﾊ?";
+        QTest::newRow("rhyme strength") << 5 << "ﾀｺ";
     }
     void findShowsWhatTheCoreFindsInEveryMode() {
         QFETCH(int, mode);
@@ -124,6 +125,7 @@ private slots:
         QTest::newRow("end vowels") << 2 << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
         QTest::newRow("vowel count") << 3 << "猫" << "ﾈｺ" << "読み: ﾈｺ";
         QTest::newRow("wildcard") << 4 << "?猫" << "?ﾈｺ" << "読み: ?ﾈｺ";
+        QTest::newRow("rhyme strength") << 5 << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
         QTest::newRow("general") << 1 << "猫" << "猫" << "";
         QTest::newRow("no kanji") << 0 << "ﾈｺ" << "ﾈｺ" << "";
     }
@@ -139,6 +141,25 @@ private slots:
         QCOMPARE(List()->Lines(), *expected);
         QCOMPARE(FForm->StatusText(), status);
         QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), text);
+    }
+
+    // The last item ranks the rhymes of the kanji's reading, shows each word's reading, and its
+    // lines open and copy the word they name.
+    void rhymeStrengthIsTheLastItemAndItsLinesNameTheirWords() {
+        QComboBox* combo = Control<QComboBox>(FForm.get(), "FindCombo");
+        QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("韻の強さ順"));
+        FForm->StatusText(QString());
+        Find(combo->count() - 1, QStringLiteral("猫"));
+        QCOMPARE(Shown(), QStringList({"---- 2音一致 ----", "00000:猫 ﾈｺ", "---- 1音一致 ----",
+                                       "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
+        QCOMPARE(FForm->StatusText(), QStringLiteral("読み: ﾈｺ"));
+
+        List()->SetItemIndex(3);
+        Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("箱"));
+        List()->SetItemIndex(4);
+        Control<QAction>(FForm.get(), "EditData2")->trigger();
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
     }
 
     // Return in the search field finds, and the field keeps its text.
@@ -178,6 +199,7 @@ private slots:
         QTest::newRow("end vowels") << 2 << true;
         QTest::newRow("vowel count") << 3 << true;
         QTest::newRow("wildcard") << 4 << true;
+        QTest::newRow("rhyme strength") << 5 << true;
     }
     void anEmptyWordListEmptiesOrKeepsTheList() {
         QFETCH(int, mode);

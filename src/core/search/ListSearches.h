@@ -19,6 +19,9 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
 TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText);
 // A reading pattern in which each "?" stands for any one byte: exact fits, then vowel fits.
 TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText);
+// Every word that rhymes at all, strongest rhyme first (RhymeScore), under a header for each
+// count of agreeing vowel sounds; each line shows the word's reading after its name.
+TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchText);
 
 // The words labelled `hinsi` (byte for byte), in list order, without header or none line.
 TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi);

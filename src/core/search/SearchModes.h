@@ -11,7 +11,7 @@
 #include <vector>
 
 // The items of the mode selector, in its order.
-enum TFindMode { fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard };
+enum TFindMode { fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard, fmRhyme };
 
 using TListSearch = TFindResult (*)(const TTangoList& list, std::string_view searchText);
 using TFileSearch = TFindResult (*)(const std::vector<std::string_view>& files,

@@ -26,6 +26,7 @@ const TSearchTexts& TSearchTexts::Shared() {
         .CountOnly = Sjis("---- ... 文字数のみの一致 ... ----"),
         .Wildcard = Sjis("---- ？検索 ----"),
         .WildcardVowels = Sjis("---- 母音曖昧検索 ----"),
+        .RhymeVowels = Sjis("音一致"),
         .None = Sjis("-  なし"),
     };
     return texts;

@@ -22,5 +22,6 @@ struct TSearchTexts {
     const std::string CountOnly;
     const std::string Wildcard;
     const std::string WildcardVowels;
+    const std::string RhymeVowels; // after the count of agreeing vowel sounds
     const std::string None;
 };
