@@ -47,7 +47,7 @@ public:
         AddPairs(KatakanaPairs, true);
         AddPairs(NearestSoundPairs, true);
     }
-    std::string_view Get(unsigned code) const { return FSpelling[code]; }
+    std::string_view SpellingOf(unsigned code) const { return FSpelling[code]; }
 
 private:
     void Add(std::string_view fullUtf8, std::string_view halfUtf8) {
@@ -86,7 +86,7 @@ public:
         AddPairs(KatakanaPairs);
     }
     // Empty when `half` is no half-width kana spelling.
-    std::string_view Get(std::string_view half) const {
+    std::string_view SpellingOf(std::string_view half) const {
         auto found = FKatakana.find(std::string(half));
         return found == FKatakana.end() ? std::string_view() : std::string_view(found->second);
     }
@@ -156,7 +156,7 @@ std::string HalfWidth(std::string_view s, bool questionMarks) {
 } // namespace
 
 std::string_view HalfWidthKanaOf(unsigned char lead, unsigned char trail) {
-    return HalfWidthTable().Get((lead << 8) | trail);
+    return HalfWidthTable().SpellingOf((lead << 8) | trail);
 }
 
 std::string ToHalfWidthKana(std::string_view s) {
@@ -203,13 +203,13 @@ std::string ToFullWidthKatakana(std::string_view s) {
             // A kana and the voicing mark after it make one character when they can.
             std::string_view voiced;
             if (pos + 1 < s.size())
-                voiced = FullWidthTable().Get(s.substr(pos, 2));
+                voiced = FullWidthTable().SpellingOf(s.substr(pos, 2));
             if (!voiced.empty()) {
                 result += voiced;
                 pos += 2;
                 continue;
             }
-            result += FullWidthTable().Get(s.substr(pos, 1));
+            result += FullWidthTable().SpellingOf(s.substr(pos, 1));
         } else {
             result += s[pos];
         }
