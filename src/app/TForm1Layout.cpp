@@ -88,12 +88,19 @@ void TForm1::BuildLayout() {
     PC->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 6px 6px 6px; }"));
     FStatusBar = Placed(new QStatusBar(FClientArea), "StatusBar1", 0, 205, 186, 19);
 
+    // ---- Timers ----
+    FIdleTimer = Named(new QTimer(this), "Timer1");
+    FIdleTimer->setInterval(3000);
+    FRabbitTimer = Named(new QTimer(this), "Timer2");
+    FRabbitTimer->setInterval(300);
+    FServices = std::make_unique<TTabServices>(*FDialogs, FStatusBar, PC, FIdleTimer);
+
     // Each tab builds its own controls; they are made inside the window so that they take its
     // font and colours from the start.
-    FListTab = new TListTab(*FNotebook, *this, FClientArea);
-    FInputTab = new TInputTab(*FNotebook, *this, FClientArea);
-    FSearchTab = new TSearchTab(*FNotebook, *this, FClientArea);
-    FInfoTab = new TInfoTab(*FNotebook, *this, FClientArea);
+    FListTab = new TListTab(*FNotebook, *FServices, FClientArea);
+    FInputTab = new TInputTab(*FNotebook, *FServices, FClientArea);
+    FSearchTab = new TSearchTab(*FNotebook, *FServices, FClientArea);
+    FInfoTab = new TInfoTab(*FNotebook, *FServices, FClientArea);
     PC->addTab(FListTab, QStringLiteral("List"));
     PC->addTab(FInputTab, QStringLiteral("Input"));
     PC->addTab(FSearchTab, QStringLiteral("Serch"));
@@ -106,12 +113,6 @@ void TForm1::BuildLayout() {
              QStringLiteral("単語のロード。（一度に多数ファイルをロードできます。）"), wordFilter,
              QStringLiteral("tng"), QString()};
     SvDlg = {QStringLiteral("SvDlg"), QString(), wordFilter, QStringLiteral("tng"), QString()};
-
-    // ---- Timers ----
-    FIdleTimer = Named(new QTimer(this), "Timer1");
-    FIdleTimer->setInterval(3000);
-    FRabbitTimer = Named(new QTimer(this), "Timer2");
-    FRabbitTimer->setInterval(300);
 
     // The client area is 186 x 224 below the menu bar; the frame is the window manager's.
     move(193, 113);

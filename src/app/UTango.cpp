@@ -45,32 +45,22 @@ TForm1::TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs)
     BindTabs();
     FIdleTimer->start();
     FRabbitTimer->start();
-    RunGuarded([this] { FormCreate(); });
+    FServices->RunGuarded([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::RunGuarded(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        // TLopkinError carries the program's own text; anything else (memory running out on a
-        // huge file) still ends only this command.
-        FDialogs->ErrorBox(QString::fromUtf8(error.what()));
-    }
-}
-
 void TForm1::BindWindow() {
-    connect(FIdleTimer, &QTimer::timeout, this, Guard(this, &TForm1::Timer1Timer));
-    connect(New1, &QAction::triggered, this, Guard(this, &TForm1::New1Click));
-    connect(Open1, &QAction::triggered, this, Guard(this, &TForm1::Open1Click));
-    connect(Save2, &QAction::triggered, this, Guard(this, &TForm1::Save2Click));
-    connect(SaveAs1, &QAction::triggered, this, Guard(this, &TForm1::SaveAs1Click));
-    connect(Close1, &QAction::triggered, this, Guard(this, &TForm1::Close1Click));
-    connect(ViewD, &QAction::triggered, this, Guard(this, &TForm1::ViewDClick));
-    connect(ViewO, &QAction::triggered, this, Guard(this, &TForm1::ViewOClick));
-    connect(Help2, &QAction::triggered, this, Guard(this, &TForm1::Help2Click));
-    connect(VerInfo, &QAction::triggered, this, Guard(this, &TForm1::VerInfoClick));
+    connect(FIdleTimer, &QTimer::timeout, this, FServices->Guard(this, &TForm1::Timer1Timer));
+    connect(New1, &QAction::triggered, this, FServices->Guard(this, &TForm1::New1Click));
+    connect(Open1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Open1Click));
+    connect(Save2, &QAction::triggered, this, FServices->Guard(this, &TForm1::Save2Click));
+    connect(SaveAs1, &QAction::triggered, this, FServices->Guard(this, &TForm1::SaveAs1Click));
+    connect(Close1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Close1Click));
+    connect(ViewD, &QAction::triggered, this, FServices->Guard(this, &TForm1::ViewDClick));
+    connect(ViewO, &QAction::triggered, this, FServices->Guard(this, &TForm1::ViewOClick));
+    connect(Help2, &QAction::triggered, this, FServices->Guard(this, &TForm1::Help2Click));
+    connect(VerInfo, &QAction::triggered, this, FServices->Guard(this, &TForm1::VerInfoClick));
     connect(FNotebook, &TWordNotebook::ModifiedChanged, this, [this](bool modified) {
         if (modified)
             MarkTitleModified();
@@ -79,14 +69,14 @@ void TForm1::BindWindow() {
 
 // The menu bar's commands that act on a tab, and the few requests one tab makes of another.
 void TForm1::BindTabs() {
-    connect(FSeiriItem, &QAction::triggered, this, Guard(FListTab, &TListTab::SeiriClick));
-    connect(FDeleteItem, &QAction::triggered, this, Guard(FListTab, &TListTab::sakujoClick));
-    connect(FNounsItem, &QAction::triggered, this, Guard(FSearchTab, &TSearchTab::N3Click));
-    connect(FAdjectivesItem, &QAction::triggered, this, Guard(FSearchTab, &TSearchTab::N4Click));
-    connect(FVerbsItem, &QAction::triggered, this, Guard(FSearchTab, &TSearchTab::N5Click));
-    connect(LogSave1, &QAction::triggered, this, Guard(FInfoTab, &TInfoTab::SaveLog1Click));
-    connect(LogOpen1, &QAction::triggered, this, Guard(FInfoTab, &TInfoTab::LogOpen1Click));
-    connect(FRabbitTimer, &QTimer::timeout, this, Guard(FInfoTab, &TInfoTab::Timer2Timer));
+    connect(FSeiriItem, &QAction::triggered, this, FServices->Guard(FListTab, &TListTab::SeiriClick));
+    connect(FDeleteItem, &QAction::triggered, this, FServices->Guard(FListTab, &TListTab::sakujoClick));
+    connect(FNounsItem, &QAction::triggered, this, FServices->Guard(FSearchTab, &TSearchTab::N3Click));
+    connect(FAdjectivesItem, &QAction::triggered, this, FServices->Guard(FSearchTab, &TSearchTab::N4Click));
+    connect(FVerbsItem, &QAction::triggered, this, FServices->Guard(FSearchTab, &TSearchTab::N5Click));
+    connect(LogSave1, &QAction::triggered, this, FServices->Guard(FInfoTab, &TInfoTab::SaveLog1Click));
+    connect(LogOpen1, &QAction::triggered, this, FServices->Guard(FInfoTab, &TInfoTab::LogOpen1Click));
+    connect(FRabbitTimer, &QTimer::timeout, this, FServices->Guard(FInfoTab, &TInfoTab::Timer2Timer));
     // The list shows the word before its page comes up; a search result brings the page up
     // first. The Input tab's reset focuses the name field only on its own page, so the order
     // is kept as each command always had it.
@@ -108,35 +98,8 @@ void TForm1::MarkTitleModified() {
         setWindowTitle(QStringLiteral("*") + windowTitle());
 }
 
-void TForm1::StatusText(const QString& text) {
-    if (text.isEmpty())
-        FStatusBar->clearMessage();
-    else
-        FStatusBar->showMessage(text);
-}
-
-QString TForm1::StatusText() const {
-    return FStatusBar->currentMessage();
-}
-
-QWidget* TForm1::StatusBar() {
-    return FStatusBar;
-}
-
-bool TForm1::IsCurrentPage(const QWidget* page) const {
-    return PC->currentWidget() == page;
-}
-
-void TForm1::PauseIdleRemarks() {
-    FIdleTimer->stop();
-}
-
-void TForm1::ResumeIdleRemarks() {
-    FIdleTimer->start();
-}
-
 void TForm1::FormCreate() {
-    FRandom.Seed(static_cast<std::uint64_t>(
+    FServices->RandomGenerator().Seed(static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()));
     FInfoTab->Rabbit() = TRabbitWalker();
     try {
@@ -159,7 +122,7 @@ void TForm1::ResetAll() {
     FListTab->Reset();
     FInputTab->Reset();
     FSearchTab->Reset();
-    StatusText(QStringLiteral("こんにちは。"));
+    FServices->StatusText(QStringLiteral("こんにちは。"));
 }
 
 void TForm1::FormShow() {
@@ -172,7 +135,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (FShown)
         return;
     FShown = true;
-    RunGuarded([this] { FormShow(); });
+    FServices->RunGuarded([this] { FormShow(); });
 }
 
 void TForm1::Timer1Timer() {
@@ -184,8 +147,8 @@ void TForm1::Timer1Timer() {
                                : page == FInputTab  ? ipInput
                                : page == FSearchTab ? ipSearch
                                                     : ipOther;
-    const QString text = SjisToQString(IdleRemark(idlePage, FNotebook->Words().Count(), FRandom));
-    StatusText(text);
+    const QString text = SjisToQString(IdleRemark(idlePage, FNotebook->Words().Count(), FServices->RandomGenerator()));
+    FServices->StatusText(text);
 }
 
 void TForm1::New1Click() {
@@ -220,14 +183,14 @@ void TForm1::Open1Click() {
 void TForm1::ReportLeftoverBackups() {
     const QStringList& backups = FNotebook->LeftoverBackups();
     if (!backups.isEmpty())
-        StatusText(QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1").arg(ShownPath(backups.first())));
+        FServices->StatusText(QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1").arg(ShownPath(backups.first())));
 }
 
 // A mistyped name on the command line would otherwise show only an empty list. The name is kept
 // as the current file all the same, so that a new word file can be started from the command line.
 void TForm1::ReportMissingCurrentFile() {
     if (FNotebook->CurrentFileMissing())
-        StatusText(QStringLiteral("%1 はまだありません。保存すると作成します。")
+        FServices->StatusText(QStringLiteral("%1 はまだありません。保存すると作成します。")
                        .arg(FileNamePart(FNotebook->FileName())));
 }
 
@@ -248,7 +211,7 @@ void TForm1::Save2Click() {
                            QStringLiteral("%1 は読み込んだ後に他のプログラムで変更されています。上書きしますか？")
                                .arg(FileNamePart(FNotebook->FileName()))) != TAnswer::anYes)
         return;
-    StatusText(QStringLiteral("Save >") + FileNamePart(FNotebook->FileName()));
+    FServices->StatusText(QStringLiteral("Save >") + FileNamePart(FNotebook->FileName()));
     FNotebook->Save();
     FDialogs->Beep();
 }
@@ -274,7 +237,7 @@ bool TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
     bool closing = false;
     // A save that fails ends the command: the window stays open with the changes.
-    RunGuarded([&] { closing = FormClose(); });
+    FServices->RunGuarded([&] { closing = FormClose(); });
     if (closing)
         event->accept();
     else
@@ -292,7 +255,7 @@ void TForm1::FormResize() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     LayOutClientArea();
-    RunGuarded([this] { FormResize(); });
+    FServices->RunGuarded([this] { FormResize(); });
 }
 
 void TForm1::ViewDClick() {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/words/TRandom.h"
 #include "gui/common/TTabServices.h"
 #include "gui/dialogs/TDialogs.h"
 
@@ -25,7 +24,7 @@ class TListTab;
 class TSearchTab;
 class TWordNotebook;
 
-class TForm1 : public QMainWindow, public TTabServices {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // `arguments` are the command-line arguments without the program's own name, as
@@ -43,16 +42,8 @@ public:
     TFileDialogSpec OpDlg;
     TFileDialogSpec SvDlg;
 
-    // ---- What the tabs are lent ----
-    TDialogs& Dialogs() override { return *FDialogs; }
-    void StatusText(const QString& text) override;
-    QString StatusText() const override;
-    QWidget* StatusBar() override;
-    TRandom& RandomGenerator() override { return FRandom; }
-    bool IsCurrentPage(const QWidget* page) const override;
-    void PauseIdleRemarks() override;
-    void ResumeIdleRemarks() override;
-    void RunGuarded(const std::function<void()>& command) override;
+    // What the tabs are lent: the boxes, the status bar, the random generator, the guard.
+    TTabServices& Services() { return *FServices; }
 
     // ---- Start-up, working state, file commands ----
     void FormCreate();
@@ -88,7 +79,7 @@ private:
 
     QStringList FCommandLine;
     std::unique_ptr<TDialogs> FDialogs;
-    TRandom FRandom;
+    std::unique_ptr<TTabServices> FServices;
     QString FHelpFile;
     THelpWindow* FHelpWindow = nullptr;
     QWidget* FClientArea = nullptr;

@@ -131,7 +131,7 @@ private:
     void Start() {
         FForm.reset();
         FForm = MakeTestWindow(QStringList(), FDialogs);
-        FForm->RandomGenerator().Seed(SeedWithoutHops);
+        FForm->Services().RandomGenerator().Seed(SeedWithoutHops);
         Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet4"));
         FForm->show(); // the first showing writes the banner
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
@@ -349,12 +349,12 @@ private slots:
         QFETCH(QString, hint);
         Start();
         FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
-        FForm->StatusText(QString());
+        FForm->Services().StatusText(QString());
         QWidget* widget = FForm->findChild<QWidget*>(control);
         QVERIFY(widget);
         QTest::mouseMove(widget, QPoint(5, 5));
         QTest::mouseMove(widget, QPoint(6, 6));
-        QCOMPARE(FForm->StatusText(), hint);
+        QCOMPARE(FForm->Services().StatusText(), hint);
     }
 
     void aSavedLogOpensAsTheSameLines() {
@@ -569,7 +569,7 @@ private slots:
         const QString line = LongLine(DisplayBlockBytes * 2);
         const auto rabbitSpeaks = [&] {
             Memo()->setTextCursor(QTextCursor(Memo()->document()));
-            FForm->RandomGenerator().Seed(SeedWithoutHops);
+            FForm->Services().RandomGenerator().Seed(SeedWithoutHops);
             if (control == "imgRabit")
                 QTest::mouseClick(Control<TImage>(FForm.get(), "imgRabit"), Qt::LeftButton);
             else

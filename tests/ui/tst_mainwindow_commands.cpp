@@ -77,7 +77,7 @@ private:
     void Start(const QStringList& arguments) {
         FForm.reset();
         FForm = MakeTestWindow(arguments, FDialogs);
-        FForm->RandomGenerator().Seed(7);
+        FForm->Services().RandomGenerator().Seed(7);
     }
 
     // The word list, the grid and the number box agree: K words give K + 2 rows.
@@ -139,7 +139,7 @@ private slots:
         VerifyShown(loaded);
         QCOMPARE(FForm->Notebook().FileName(), fileName.isEmpty() ? QString() : PathOf(fileName));
         QVERIFY(!FForm->Notebook().Modified());
-        QCOMPARE(FForm->StatusText(), status);
+        QCOMPARE(FForm->Services().StatusText(), status);
         QCOMPARE(FForm->windowTitle(), QStringLiteral("Lopkin"));
         FForm->Timer1Timer();
         QCOMPARE(FForm->windowTitle(), caption);
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(Control<QComboBox>(FForm.get(), "FindCombo")->currentText(), QStringLiteral("母音検索"));
         QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MinValue(), 0);
         QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MaxValue(), 0);
-        QCOMPARE(FForm->StatusText(), QStringLiteral("こんにちは。"));
+        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("こんにちは。"));
         QCOMPARE(FForm->InfoTab().Rabbit().FHopStep, 16);
         QCOMPARE(FForm->InfoTab().Rabbit().FStunTicks, -1);
         QCOMPARE(FForm->HelpFile(), QString::fromStdString(AppPath()) + "Lopkin.hlp");
@@ -212,7 +212,7 @@ private slots:
         FForm->Notebook().SetModified(true);
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 0);
-        QCOMPARE(FForm->StatusText(), "Save >" + shown);
+        QCOMPARE(FForm->Services().StatusText(), "Save >" + shown);
         QVERIFY(!FForm->Notebook().Modified());
         TTangoList written;
         written.LoadFromFile(file);
@@ -267,7 +267,7 @@ private slots:
         QSet<QString> seen;
         for (int tick = 0; tick < 40; ++tick) {
             Control<QTabWidget>(FForm.get(), "PC")->setCurrentIndex(tick % 4);
-            FForm->StatusText(QStringLiteral("hint"));
+            FForm->Services().StatusText(QStringLiteral("hint"));
             FForm->Timer1Timer();
             QString text;
             switch (tick % 4) {
@@ -282,7 +282,7 @@ private slots:
                 text = serch[expected.Random(3)];
                 break;
             }
-            QCOMPARE(FForm->StatusText(), text);
+            QCOMPARE(FForm->Services().StatusText(), text);
             seen.insert(text);
         }
         QVERIFY(seen.contains(QStringLiteral("12 個の単語があるぴょん。")));
@@ -402,7 +402,7 @@ private slots:
         FForm->Notebook().Words().Add(Sjis("s3"), Sjis("ｻﾝ"), Sjis("なし"));
         FForm->Notebook().SetModified(true);
         Control<QAction>(FForm.get(), "Save2")->trigger();
-        QCOMPARE(FForm->StatusText(), QStringLiteral("Save >s.tng"));
+        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("Save >s.tng"));
         QVERIFY(!FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 1);
         TTangoList written;
@@ -477,13 +477,13 @@ private slots:
         const QString said = QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: ") +
                              QString::fromStdString(copy.string());
         Start({words});
-        QCOMPARE(FForm->StatusText(), said);
+        QCOMPARE(FForm->Services().StatusText(), said);
         Start({PathOf("spare.tng")});
-        QCOMPARE(FForm->StatusText(), QStringLiteral("こんにちは。"));
+        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("こんにちは。"));
         FDialogs->OpenResults = {QStringList{words}};
         FDialogs->Answers = {TAnswer::anYes};
         Control<QAction>(FForm.get(), "Open1")->trigger();
-        QCOMPARE(FForm->StatusText(), said);
+        QCOMPARE(FForm->Services().StatusText(), said);
         qputenv("XDG_CACHE_HOME", cacheHome);
     }
 
@@ -518,7 +518,7 @@ private slots:
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 2);
         QCOMPARE(FDialogs->AskedOf("ErrorBox")[1].Text, "Cannot create file " + nowhere);
-        QCOMPARE(FForm->StatusText(), QStringLiteral("Save >words.tng"));
+        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("Save >words.tng"));
         QVERIFY(FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 0);
         VerifyShown({"a1", "a2"});
@@ -648,9 +648,9 @@ private slots:
     void theGuardShowsWhatEndsACommand() {
         Start({});
         connect(Control<TImage>(FForm.get(), "imgRabit"), &TImage::mouseMoved, FForm.get(),
-                FForm->Guard([](Qt::KeyboardModifiers, int x, int) { throw TListIndexError(x); }));
+                FForm->Services().Guard([](Qt::KeyboardModifiers, int x, int) { throw TListIndexError(x); }));
         connect(Control<TImage>(FForm.get(), "imgRabit"), &TImage::clicked, FForm.get(),
-                FForm->Guard([] { throw TFileCreateError("/nowhere/x.tng"); }));
+                FForm->Services().Guard([] { throw TFileCreateError("/nowhere/x.tng"); }));
         emit Control<TImage>(FForm.get(), "imgRabit")->mouseMoved(Qt::NoModifier, 5, 6);
         emit Control<TImage>(FForm.get(), "imgRabit")->clicked();
         const QList<TAsked> errors = FDialogs->AskedOf("ErrorBox");

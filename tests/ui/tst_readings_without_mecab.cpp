@@ -62,14 +62,14 @@ private slots:
 
     void aSoundSearchForKanjiSearchesTheTextAsTyped() {
         Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
-        FForm->StatusText(QString());
+        FForm->Services().StatusText(QString());
         Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(fmEndVowels);
         Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("猫"));
         FForm->SearchTab().FindBtnClick();
         const TFindResult expected = RunSearch(fmEndVowels, FForm->Notebook().Words(), Sjis("猫"));
         QVERIFY(expected);
         QCOMPARE(Control<TFindList>(FForm.get(), "FindList")->Lines(), *expected);
-        QCOMPARE(FForm->StatusText(), QString());
+        QCOMPARE(FForm->Services().StatusText(), QString());
         QVERIFY(FDialogs->Asked.isEmpty());
     }
 };

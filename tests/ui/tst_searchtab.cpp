@@ -134,12 +134,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, searched);
         QFETCH(QString, status);
-        FForm->StatusText(QString());
+        FForm->Services().StatusText(QString());
         Find(mode, text);
         const TFindResult expected = RunSearch(mode, FForm->Notebook().Words(), Sjis(searched));
         QVERIFY(expected && !expected->empty());
         QCOMPARE(List()->Lines(), *expected);
-        QCOMPARE(FForm->StatusText(), status);
+        QCOMPARE(FForm->Services().StatusText(), status);
         QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), text);
     }
 
@@ -148,11 +148,11 @@ private slots:
     void rhymeStrengthIsTheLastItemAndItsLinesNameTheirWords() {
         QComboBox* combo = Control<QComboBox>(FForm.get(), "FindCombo");
         QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("韻の強さ順"));
-        FForm->StatusText(QString());
+        FForm->Services().StatusText(QString());
         Find(combo->count() - 1, QStringLiteral("猫"));
         QCOMPARE(Shown(), QStringList({"---- 2音一致 ----", "00000:猫 ﾈｺ", "---- 1音一致 ----",
                                        "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
-        QCOMPARE(FForm->StatusText(), QStringLiteral("読み: ﾈｺ"));
+        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("読み: ﾈｺ"));
 
         List()->SetItemIndex(3);
         Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();

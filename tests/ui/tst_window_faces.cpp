@@ -85,16 +85,16 @@ private:
             return font;
         }
         case shMessageBox:
-            return ModalFont([this] { FForm->Dialogs().MessageBox(QStringLiteral("保存しました。")); },
+            return ModalFont([this] { FForm->Services().Dialogs().MessageBox(QStringLiteral("保存しました。")); },
                              QStringLiteral("qt_msgbox_label"));
         case shQuestionBox:
             return ModalFont(
-                [this] { FForm->Dialogs().AskYesNo(QStringLiteral("確認"), QStringLiteral("消しますか？")); },
+                [this] { FForm->Services().Dialogs().AskYesNo(QStringLiteral("確認"), QStringLiteral("消しますか？")); },
                 QStringLiteral("qt_msgbox_label"));
         case shAboutBox:
             return ModalFont([this] { FForm->VerInfoClick(); }, QStringLiteral("qt_msgbox_label"));
         case shFileDialog:
-            return ModalFont([this] { FForm->Dialogs().OpenFiles(FForm->OpDlg); },
+            return ModalFont([this] { FForm->Services().Dialogs().OpenFiles(FForm->OpDlg); },
                              QStringLiteral("treeView"));
         case shHelpWindow: {
             const THelpWindow help(FForm.get());

@@ -173,7 +173,7 @@ void TestWordViews::aNameTooLongToShowIsRegisteredWhole() {
     FForm->Notebook().Refresh();
     Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
     QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text().size(), 32767);
-    QVERIFY(FForm->StatusText().startsWith(QStringLiteral("名前が長い")));
+    QVERIFY(FForm->Services().StatusText().startsWith(QStringLiteral("名前が長い")));
     const auto wordAt = [&](int index) {
         std::string name, kana, hinsi;
         FForm->Notebook().Words().Get(index, name, kana, hinsi);
@@ -290,7 +290,7 @@ void TestWordViews::registeringIntoAnEmptyList() {
     Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
 
     QCOMPARE(FDialogs->Beeps, 1);
-    QCOMPARE(FForm->StatusText(), QStringLiteral("0 番目の新しい単語ありがとう！"));
+    QCOMPARE(FForm->Services().StatusText(), QStringLiteral("0 番目の新しい単語ありがとう！"));
     QCOMPARE(Words(), (QList<TWord>{{"林檎", "ﾘﾝｺﾞ", "名詞"}}));
     QVERIFY(FForm->Notebook().Modified());
     QVERIFY(FForm->windowTitle().startsWith(QLatin1Char('*')));
@@ -308,7 +308,7 @@ void TestWordViews::registeringIntoAnEmptyList() {
     // A second word; the "*" is not doubled.
     Control<QLineEdit>(FForm.get(), "Edit1")->setText(QStringLiteral("走る"));
     Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
-    QCOMPARE(FForm->StatusText(), QStringLiteral("1 番目の新しい単語ありがとう！"));
+    QCOMPARE(FForm->Services().StatusText(), QStringLiteral("1 番目の新しい単語ありがとう！"));
     QCOMPARE(FForm->windowTitle().count(QLatin1Char('*')), 1);
     QCOMPARE(GridNames(), (QStringList{"林檎", "走る"}));
 }
@@ -352,7 +352,7 @@ void TestWordViews::anEmptyNameIsRefusedOnlyForANewWord() {
     QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
     QCOMPARE(FDialogs->AskedOf("WarnBox").first().Text, QStringLiteral("名前は必ず入力してください。"));
     QCOMPARE(FDialogs->Beeps, 1);
-    QCOMPARE(FForm->StatusText(), QStringLiteral("2 番目の新しい単語ありがとう！"));
+    QCOMPARE(FForm->Services().StatusText(), QStringLiteral("2 番目の新しい単語ありがとう！"));
     QVERIFY(FForm->Notebook().Modified());
     QVERIFY(FForm->windowTitle().startsWith(QLatin1Char('*')));
     QCOMPARE(Words().size(), 2);
@@ -618,11 +618,11 @@ void TestWordViews::partOfSpeechButtonsAndHoverHints() {
     for (const auto& c : cases) {
         auto* button = FForm->findChild<TPushButton*>(c.Button);
         QVERIFY(button);
-        FForm->StatusText(QString());
+        FForm->Services().StatusText(QString());
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(button, &move);
-        QCOMPARE(FForm->StatusText(), QString::fromUtf8(c.Hint));
+        QCOMPARE(FForm->Services().StatusText(), QString::fromUtf8(c.Hint));
         if (c.Item >= 0) {
             Control<QComboBox>(FForm.get(), "ComboBox1")->setCurrentIndex(0);
             button->click();
@@ -798,7 +798,7 @@ void TestWordViews::aSecondStartCancelsThePass() {
     // The repeat found before the cancel is gone; the rest and the grid are as they were.
     QCOMPARE(Words(), (QList<TWord>{{"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}}));
     QCOMPARE(GridNames(), before);
-    QCOMPARE(FForm->StatusText(), QStringLiteral("あと 3つ"));
+    QCOMPARE(FForm->Services().StatusText(), QStringLiteral("あと 3つ"));
 }
 
 void TestWordViews::deletingRowsThatShareAName() {
@@ -836,7 +836,7 @@ void TestWordViews::aRowWhoseNameIsGoneStopsDeleting() {
     QMetaObject::invokeMethod(FForm.get(), [&] { Control<QAction>(FForm.get(), "Seiri")->trigger(); }, Qt::QueuedConnection);
     Control<QAction>(FForm.get(), "Seiri")->trigger();
     QCOMPARE(GridNames(), (QStringList{"A", "A", "B", "B", ""}));
-    FForm->StatusText(QString());
+    FForm->Services().StatusText(QString());
 
     SelectRows(1, 4);
     Control<QAction>(FForm.get(), "sakujo")->trigger();
@@ -845,7 +845,7 @@ void TestWordViews::aRowWhoseNameIsGoneStopsDeleting() {
     // The first row's word went before the error; the B rows were never reached; no pass ran.
     QCOMPARE(Words(), (QList<TWord>{{"B", "", ""}, {"B", "", ""}}));
     QCOMPARE(GridNames(), (QStringList{"A", "A", "B", "B", ""}));
-    QCOMPARE(FForm->StatusText(), QString());
+    QCOMPARE(FForm->Services().StatusText(), QString());
     QVERIFY(!FForm->ListTab().SeiriRunning());
 }
 

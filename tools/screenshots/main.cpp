@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
                               : QStringLiteral("@1x");
     TForm1 form({QString::fromLocal8Bit(argv[1])});
     form.show();
-    form.RandomGenerator().Seed(3);
+    form.Services().RandomGenerator().Seed(3);
     QApplication::processEvents();
 
     QList<QImage> tabs;
@@ -130,11 +130,11 @@ int main(int argc, char* argv[]) {
     }
 
     Save(Modal([&] {
-             form.Dialogs().AskYesNoCancel(QStringLiteral("Lopkinの終了確認"),
+             form.Services().Dialogs().AskYesNoCancel(QStringLiteral("Lopkinの終了確認"),
                                            QStringLiteral("データ内容が変更されています。保存しますか？"));
          }),
          out, QStringLiteral("lopkin-question%1.png").arg(scale));
-    Save(Modal([&] { form.Dialogs().OpenFiles(form.Notebook().InWordFileFolder(form.OpDlg)); }), out,
+    Save(Modal([&] { form.Services().Dialogs().OpenFiles(form.Notebook().InWordFileFolder(form.OpDlg)); }), out,
          QStringLiteral("lopkin-open-dialog%1.png").arg(scale));
     return 0;
 }

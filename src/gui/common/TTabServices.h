@@ -10,25 +10,29 @@
 #include "core/words/TRandom.h"
 #include "gui/dialogs/TDialogs.h"
 
+class QStatusBar;
+class QTabWidget;
+class QTimer;
 class QWidget;
 
 class TTabServices {
 public:
-    virtual ~TTabServices() = default;
+    TTabServices(TDialogs& dialogs, QStatusBar* statusBar, QTabWidget* pages, QTimer* idleTimer);
 
-    virtual TDialogs& Dialogs() = 0;
-    virtual void StatusText(const QString& text) = 0;
-    virtual QString StatusText() const = 0;
+    TDialogs& Dialogs() { return FDialogs; }
+    void StatusText(const QString& text);
+    QString StatusText() const;
     // The status bar itself, for a long command that must see its progress painted.
-    virtual QWidget* StatusBar() = 0;
-    virtual TRandom& RandomGenerator() = 0;
+    QWidget* StatusBar();
+    // The run's one random generator, seeded once at start-up.
+    TRandom& RandomGenerator() { return FRandom; }
     // Whether `page` is the tab the user sees now.
-    virtual bool IsCurrentPage(const QWidget* page) const = 0;
+    bool IsCurrentPage(const QWidget* page) const;
     // A long command holds the idle remarks back, so they do not hide what it says.
-    virtual void PauseIdleRemarks() = 0;
-    virtual void ResumeIdleRemarks() = 0;
+    void PauseIdleRemarks();
+    void ResumeIdleRemarks();
     // Runs one command; an error of the program ends it and is shown in the error box.
-    virtual void RunGuarded(const std::function<void()>& command) = 0;
+    void RunGuarded(const std::function<void()>& command);
 
     void WarnBox(const QString& text) { Dialogs().WarnBox(text); }
     int Random(int n) { return RandomGenerator().Random(n); }
@@ -48,4 +52,11 @@ public:
             RunGuarded([&] { command(std::forward<decltype(args)>(args)...); });
         };
     }
+
+private:
+    TDialogs& FDialogs;
+    QStatusBar* FStatusBar;
+    QTabWidget* FPages;
+    QTimer* FIdleTimer;
+    TRandom FRandom;
 };
