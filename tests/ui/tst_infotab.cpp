@@ -1,6 +1,7 @@
 // The Info tab: the banner, the rabbit's walk on imgRabit, its buttons, the hints, and saving
 // and opening the conversation log.
 
+#include "LogFixtures.h"
 #include "QtFixtureText.h"
 #include <QClipboard>
 #include <QDebug>
@@ -35,12 +36,6 @@
 
 namespace {
 
-void WriteFile(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
 // A log of `lines` lines in four alignments, two sizes, two colours and with empty lines, most
 // of them long enough to wrap.
 std::string VariedRtfLog(size_t lines) {
@@ -52,15 +47,6 @@ std::string VariedRtfLog(size_t lines) {
         rtf += i % 9 == 0 ? "{\\fs40\\par}\n" : "\\par\n";
     }
     return rtf + "}";
-}
-
-// A line of about `bytes` bytes of Shift-JIS made of numbered pieces, so that any stretch of
-// 40 characters occurs in it once.
-QString LongLine(size_t bytes) {
-    QString line;
-    for (int i = 0; static_cast<size_t>(line.size()) * 2 < bytes; ++i)
-        line += QStringLiteral("[%1]健康状態チェック！ abc ").arg(i, 5, 10, QLatin1Char('0'));
-    return line;
 }
 
 QByteArray FileBytes(const QString& path) {

@@ -2,6 +2,7 @@
 // none of that may show in the log it saves, whatever the user types, deletes, copies, pastes,
 // undoes and redoes, and whatever the rabbit writes.
 
+#include "LogFixtures.h"
 #include "QtFixtureText.h"
 #include <QApplication>
 #include <QFile>
@@ -22,20 +23,6 @@
 #include "gui/widgets/TLogMemo.h"
 
 namespace {
-
-// A line of about `bytes` bytes of Shift-JIS, so long that the memo shows it in several blocks.
-QString LongLine(size_t bytes) {
-    QString line;
-    for (int i = 0; static_cast<size_t>(line.size()) * 2 < bytes; ++i)
-        line += QStringLiteral("[%1]健康状態チェック！ abc ").arg(i, 5, 10, QLatin1Char('0'));
-    return line;
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 // Long lines between many short and empty ones, with and without a final line break.
 QString MixedLog(bool finalBreak) {

@@ -2,6 +2,7 @@
 
 #include "core/words/LopkinErrors.h"
 #include "core/words/TSaveBackup.h"
+#include "core/words/SyncFolder.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -121,14 +122,6 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes,
     if (written || backup.Restore(fd))
         backup.Remove();
     return ::close(fd) == 0 && written;
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Writes `bytes` to a new file in the target's folder and moves it over the target. `old` is

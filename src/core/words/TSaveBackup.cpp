@@ -1,5 +1,7 @@
 #include "core/words/TSaveBackup.h"
 
+#include "core/words/SyncFolder.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -65,14 +67,6 @@ bool CopyBytes(int from, int to, off_t size) {
         offset += n;
     }
     return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
