@@ -1,12 +1,18 @@
 // Opening a conversation log into the real window's memo (offscreen): the whole command, from
 // the open dialog's answer until the memo has painted, for the shapes of log that once froze
-// the window for minutes and for an ordinary long log.
+// the window for minutes and for an ordinary long log; and how long the window goes without
+// answering when the rabbit writes a line right after such a log is opened.
 
 #include "BenchLogs.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
 
 #include <QAction>
+#include <algorithm>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -34,23 +40,31 @@ QApplication& App() {
     return *app;
 }
 
+QString WriteLogFile(const QTemporaryDir& folder, const std::string& bytes) {
+    const QString path = folder.filePath(QStringLiteral("log.txt"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+// The window with the Info tab and its memo on screen, its timers stopped.
+void ShowInfoTab(TForm1& form) {
+    Control<QTimer>(&form, "Timer1")->stop();
+    Control<QTimer>(&form, "Timer2")->stop();
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet4"));
+    form.show();
+    QApplication::processEvents();
+}
+
 void OpenLog(benchmark::State& state, const std::string& bytes) {
     App();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("log.txt"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
+    const QString path = WriteLogFile(folder, bytes);
     auto dialogs = std::make_unique<TScriptedDialogs>();
     TScriptedDialogs* answers = dialogs.get();
     TForm1 form(QStringList(), std::move(dialogs));
-    Control<QTimer>(&form, "Timer1")->stop();
-    Control<QTimer>(&form, "Timer2")->stop();
-    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet4")); // the memo on screen
-    form.show();
-    QApplication::processEvents();
+    ShowInfoTab(form);
     for (auto _ : state) {
         state.PauseTiming();
         form.InfoTab().CLSBtnClick();
@@ -85,5 +99,67 @@ void BM_OpenLogFormatted(benchmark::State& state) {
     OpenLog(state, LongRtfLog(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OpenLogFormatted)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the open dialog's answer until the rabbit's line, caught right after the log opened,
+// shows at the end of the memo and the whole log is laid out; the counter is the longest gap
+// between two ticks of a 2 ms timer in that time, in milliseconds.
+void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
+    App();
+    QTemporaryDir folder;
+    const QString path = WriteLogFile(folder, bytes);
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    TScriptedDialogs* answers = dialogs.get();
+    TForm1 form(QStringList(), std::move(dialogs));
+    ShowInfoTab(form);
+    TLogMemo* memo = Control<TLogMemo>(&form, "Memo1");
+    double longestGapMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.InfoTab().CLSBtnClick();
+        QApplication::processEvents();
+        answers->OpenResults << QStringList{path};
+        state.ResumeTiming();
+        QEventLoop loop;
+        bool written = false;
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longestGap = 0;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        heartbeat.setInterval(2);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGap = std::max(longestGap, now - lastTick);
+            lastTick = now;
+            // The caret's place is asked for only once the text before it is laid out: asking
+            // lays it out.
+            if (written && memo->document()->lastBlock().layout()->lineCount() > 0 &&
+                memo->viewport()->rect().contains(memo->cursorRect()))
+                loop.quit();
+        });
+        QTimer::singleShot(0, [&] {
+            Control<QAction>(&form, "LogOpen1")->trigger();
+            QTimer::singleShot(0, [&] {
+                form.InfoTab().imgRabitClick();
+                written = true;
+            });
+        });
+        clock.start();
+        heartbeat.start();
+        loop.exec();
+        longestGapMs = std::max(longestGapMs, static_cast<double>(longestGap) / 1e6);
+    }
+    state.counters["longest_gap_ms"] = longestGapMs;
+}
+
+void BM_RabbitLineAfterShortParagraphs(benchmark::State& state) {
+    RabbitLineAfterOpening(state, ShortLinesLog(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_RabbitLineAfterShortParagraphs)->Arg(400000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RabbitLineAfterOneLongLine(benchmark::State& state) {
+    RabbitLineAfterOpening(state, OneLongLineLog(static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(BM_RabbitLineAfterOneLongLine)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
