@@ -16,7 +16,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <algorithm>
 
+#include "TLayoutWatch.h"
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "gui/common/HomePage.h"
@@ -30,6 +34,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include "gui/widgets/TLogMemo.h"
+#include "gui/widgets/TSlicedLayout.h"
 #include "gui/info/TInfoTab.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
@@ -518,6 +523,52 @@ private slots:
         QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog));
         Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog + Sjis("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n")));
+    }
+
+    // A log too big to lay out at once is laid out a slice at a time with the window's events
+    // run in between: while the window is idle, and when the rabbit writes right after the log
+    // opened. Its line still goes at the end, the memo shows it there, and the log saves as the
+    // file with the line after it.
+    void aBigLogIsLaidOutWithTheWindowAnsweringInBetween_data() {
+        QTest::addColumn<QByteArray>("log");
+        const std::string line = Sjis("いたっ\r\n");
+        std::string lines;
+        for (int i = 0; i < 60000; ++i)
+            lines += line;
+        QTest::newRow("many short lines") << QByteArray::fromStdString(lines);
+        QTest::newRow("one long line") << QByteArray::fromStdString(Sjis(LongLine(600 * 1024)) + "\r\n");
+    }
+    void aBigLogIsLaidOutWithTheWindowAnsweringInBetween() {
+        QFETCH(QByteArray, log);
+        Start();
+        const QString path = PathOf("big.txt");
+        WriteFile(path, log.toStdString());
+        const QTextDocument& document = *Memo()->document();
+        TLayoutWatch watch(document);
+        // A heartbeat, so that the window always has an event due after a slice.
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        heartbeat.start(1);
+        OpenLog(path);
+        // Opening lays out the first screenful at once.
+        watch.Restart();
+        const int length = document.characterCount();
+        QVERIFY(TLayoutWatch::LaidOutEnd(document) < length / 10);
+        QTRY_VERIFY_WITH_TIMEOUT(TLayoutWatch::LaidOutEnd(document) > length / 4, 60000);
+        QVERIFY(TLayoutWatch::LaidOutEnd(document) < length / 2);
+        emit Control<TImage>(FForm.get(), "imgRabit")->clicked();
+        heartbeat.stop();
+        QCOMPARE(TLayoutWatch::LaidOutEnd(document), document.characterCount());
+        // At most two slices when no event happens to be due after the first.
+        QVERIFY2(watch.LongestStretch() <= 2 * TSlicedLayout::SliceCharacters + 4 * static_cast<int>(DisplayBlockBytes),
+                 qPrintable(QString::number(watch.LongestStretch())));
+
+        const QStringList caught{"----------------", "捕まえられちゃった！！", "", "ＨＰにも遊びに来てね！",
+                                 HomePageAddress(), ""};
+        QCOMPARE(Lines().mid(Lines().size() - caught.size()), caught);
+        QVERIFY(Memo()->textCursor().atEnd());
+        QVERIFY(Memo()->viewport()->rect().contains(Memo()->cursorRect()));
+        QCOMPARE(SavedLog(), log + QByteArray::fromStdString(Sjis(caught.mid(0, caught.size() - 1).join("\r\n") + "\r\n")));
     }
 
     // A rabbit line written after the last piece of a cut line was emptied, with the caret

@@ -1,6 +1,7 @@
 #include "gui/widgets/TLogMemo.h"
 
 #include "gui/widgets/TContinuedBlock.h"
+#include "gui/widgets/TSlicedLayout.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -52,7 +53,7 @@ bool EndsEmptyLine(QTextBlock block) {
 
 } // namespace
 
-TLogMemo::TLogMemo(QWidget* parent) : QTextEdit(parent) {
+TLogMemo::TLogMemo(QWidget* parent) : QTextEdit(parent), FLayout(new TSlicedLayout(document())) {
     connect(this, &QTextEdit::currentCharFormatChanged, this, &TLogMemo::DropBreakMark);
 }
 
@@ -103,6 +104,9 @@ void TLogMemo::DropBreakMark(const QTextCharFormat& format) {
 }
 
 void TLogMemo::WriteLine(const QString& text) {
+    // Writing at the end, and showing the caret there, would lay out all the text before it
+    // at once. Events run meanwhile may move the caret: it is read afterwards.
+    FLayout->Finish();
     QTextCursor cursor = textCursor();
     // A caret left at the end keeps the format just set on it; moving it would drop that.
     if (cursor.hasSelection() || !cursor.atEnd()) {

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 struct TRichText;
+class TSlicedLayout;
 
 class TLogMemo : public QTextEdit {
     Q_OBJECT
@@ -13,7 +14,9 @@ public:
     explicit TLogMemo(QWidget* parent);
 
     // The operations every rabbit command is built from. A line goes at the end of the log,
-    // on a line of its own, in the format the caret has there.
+    // on a line of its own, in the format the caret has there. Writing it needs the whole log
+    // laid out: what is not yet is laid out first, a slice at a time with the window's events
+    // run in between (see TSlicedLayout).
     void WriteLine(const QString& text);
     void SetColor(const QColor& color);
     void SetSize(int points);
@@ -32,4 +35,6 @@ private:
     // At the start of an empty block the caret takes the format of the break before it: text
     // typed there must not carry that break's mark, nor pass it on to a break typed after it.
     void DropBreakMark(const QTextCharFormat& format);
+
+    TSlicedLayout* FLayout;
 };
