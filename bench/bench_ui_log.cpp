@@ -101,8 +101,9 @@ void BM_OpenLogFormatted(benchmark::State& state) {
 BENCHMARK(BM_OpenLogFormatted)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the open dialog's answer until the rabbit's line, caught right after the log opened,
-// shows at the end of the memo and the whole log is laid out; the counter is the longest gap
-// between two ticks of a 2 ms timer in that time, in milliseconds.
+// shows at the end of the memo and the whole log is laid out; the counters are the longest gap
+// between two ticks of a 2 ms timer in that time, and the longest one after the open command
+// returned, in milliseconds.
 void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
     App();
     QTemporaryDir folder;
@@ -113,6 +114,7 @@ void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
     ShowInfoTab(form);
     TLogMemo* memo = Control<TLogMemo>(&form, "Memo1");
     double longestGapMs = 0;
+    double longestGapAfterOpenMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         form.InfoTab().CLSBtnClick();
@@ -124,12 +126,16 @@ void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
         QElapsedTimer clock;
         qint64 lastTick = 0;
         qint64 longestGap = 0;
+        qint64 openReturned = -1;
+        qint64 longestGapAfterOpen = 0;
         QTimer heartbeat;
         heartbeat.setTimerType(Qt::PreciseTimer);
         heartbeat.setInterval(2);
         QObject::connect(&heartbeat, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
             longestGap = std::max(longestGap, now - lastTick);
+            if (openReturned >= 0)
+                longestGapAfterOpen = std::max(longestGapAfterOpen, now - std::max(lastTick, openReturned));
             lastTick = now;
             // The caret's place is asked for only once the text before it is laid out: asking
             // lays it out.
@@ -139,6 +145,7 @@ void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
         });
         QTimer::singleShot(0, [&] {
             Control<QAction>(&form, "LogOpen1")->trigger();
+            openReturned = clock.nsecsElapsed();
             QTimer::singleShot(0, [&] {
                 form.InfoTab().imgRabitClick();
                 written = true;
@@ -148,8 +155,10 @@ void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
         heartbeat.start();
         loop.exec();
         longestGapMs = std::max(longestGapMs, static_cast<double>(longestGap) / 1e6);
+        longestGapAfterOpenMs = std::max(longestGapAfterOpenMs, static_cast<double>(longestGapAfterOpen) / 1e6);
     }
     state.counters["longest_gap_ms"] = longestGapMs;
+    state.counters["after_open_ms"] = longestGapAfterOpenMs;
 }
 
 void BM_RabbitLineAfterShortParagraphs(benchmark::State& state) {
