@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <functional>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTextBlock>
@@ -48,35 +49,44 @@ QString WriteLogFile(const QTemporaryDir& folder, const std::string& bytes) {
     return path;
 }
 
-// The window with the Info tab and its memo on screen, its timers stopped.
-void ShowInfoTab(TForm1& form) {
-    Control<QTimer>(&form, "Timer1")->stop();
-    Control<QTimer>(&form, "Timer2")->stop();
-    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet4"));
-    form.show();
-    QApplication::processEvents();
-}
-
-void OpenLog(benchmark::State& state, const std::string& bytes) {
+// Runs `run` on the window with the Info tab and its memo on screen, its timers stopped, and
+// the log in `bytes` in a file at `path` for the open dialog to answer with.
+void WithLogFile(const std::string& bytes,
+                 const std::function<void(TForm1& form, TScriptedDialogs& answers, const QString& path)>& run) {
     App();
     QTemporaryDir folder;
     const QString path = WriteLogFile(folder, bytes);
     auto dialogs = std::make_unique<TScriptedDialogs>();
     TScriptedDialogs* answers = dialogs.get();
     TForm1 form(QStringList(), std::move(dialogs));
-    ShowInfoTab(form);
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.InfoTab().CLSBtnClick();
-        QApplication::processEvents();
-        answers->OpenResults << QStringList{path};
-        state.ResumeTiming();
-        Control<QAction>(&form, "LogOpen1")->trigger();
-        QApplication::processEvents();
-        Control<TLogMemo>(&form, "Memo1")->viewport()->repaint();
-    }
-    state.counters["blocks"] = Control<TLogMemo>(&form, "Memo1")->document()->blockCount();
-    state.counters["characters"] = Control<TLogMemo>(&form, "Memo1")->document()->characterCount();
+    Control<QTimer>(&form, "Timer1")->stop();
+    Control<QTimer>(&form, "Timer2")->stop();
+    Control<QTabWidget>(&form, "PC")->setCurrentWidget(Control<QWidget>(&form, "TabSheet4"));
+    form.show();
+    QApplication::processEvents();
+    run(form, *answers, path);
+}
+
+// Untimed: the banner back in the memo, and the open dialog's answer ready.
+void BeforeOpening(benchmark::State& state, TForm1& form, TScriptedDialogs& answers, const QString& path) {
+    state.PauseTiming();
+    form.InfoTab().CLSBtnClick();
+    QApplication::processEvents();
+    answers.OpenResults << QStringList{path};
+    state.ResumeTiming();
+}
+
+void OpenLog(benchmark::State& state, const std::string& bytes) {
+    WithLogFile(bytes, [&](TForm1& form, TScriptedDialogs& answers, const QString& path) {
+        for (auto _ : state) {
+            BeforeOpening(state, form, answers, path);
+            Control<QAction>(&form, "LogOpen1")->trigger();
+            QApplication::processEvents();
+            Control<TLogMemo>(&form, "Memo1")->viewport()->repaint();
+        }
+        state.counters["blocks"] = Control<TLogMemo>(&form, "Memo1")->document()->blockCount();
+        state.counters["characters"] = Control<TLogMemo>(&form, "Memo1")->document()->characterCount();
+    });
 }
 
 void BM_OpenLogColourfulParagraph(benchmark::State& state) {
@@ -105,60 +115,51 @@ BENCHMARK(BM_OpenLogFormatted)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRe
 // between two ticks of a 2 ms timer in that time, and the longest one after the open command
 // returned, in milliseconds.
 void RabbitLineAfterOpening(benchmark::State& state, const std::string& bytes) {
-    App();
-    QTemporaryDir folder;
-    const QString path = WriteLogFile(folder, bytes);
-    auto dialogs = std::make_unique<TScriptedDialogs>();
-    TScriptedDialogs* answers = dialogs.get();
-    TForm1 form(QStringList(), std::move(dialogs));
-    ShowInfoTab(form);
-    TLogMemo* memo = Control<TLogMemo>(&form, "Memo1");
-    double longestGapMs = 0;
-    double longestGapAfterOpenMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.InfoTab().CLSBtnClick();
-        QApplication::processEvents();
-        answers->OpenResults << QStringList{path};
-        state.ResumeTiming();
-        QEventLoop loop;
-        bool written = false;
-        QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longestGap = 0;
-        qint64 openReturned = -1;
-        qint64 longestGapAfterOpen = 0;
-        QTimer heartbeat;
-        heartbeat.setTimerType(Qt::PreciseTimer);
-        heartbeat.setInterval(2);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestGap = std::max(longestGap, now - lastTick);
-            if (openReturned >= 0)
-                longestGapAfterOpen = std::max(longestGapAfterOpen, now - std::max(lastTick, openReturned));
-            lastTick = now;
-            // The caret's place is asked for only once the text before it is laid out: asking
-            // lays it out.
-            if (written && memo->document()->lastBlock().layout()->lineCount() > 0 &&
-                memo->viewport()->rect().contains(memo->cursorRect()))
-                loop.quit();
-        });
-        QTimer::singleShot(0, [&] {
-            Control<QAction>(&form, "LogOpen1")->trigger();
-            openReturned = clock.nsecsElapsed();
-            QTimer::singleShot(0, [&] {
-                form.InfoTab().imgRabitClick();
-                written = true;
+    WithLogFile(bytes, [&](TForm1& form, TScriptedDialogs& answers, const QString& path) {
+        TLogMemo* memo = Control<TLogMemo>(&form, "Memo1");
+        double longestGapMs = 0;
+        double longestGapAfterOpenMs = 0;
+        for (auto _ : state) {
+            BeforeOpening(state, form, answers, path);
+            QEventLoop loop;
+            bool written = false;
+            QElapsedTimer clock;
+            qint64 lastTick = 0;
+            qint64 longestGap = 0;
+            qint64 openReturned = -1;
+            qint64 longestGapAfterOpen = 0;
+            QTimer heartbeat;
+            heartbeat.setTimerType(Qt::PreciseTimer);
+            heartbeat.setInterval(2);
+            QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+                const qint64 now = clock.nsecsElapsed();
+                longestGap = std::max(longestGap, now - lastTick);
+                if (openReturned >= 0)
+                    longestGapAfterOpen = std::max(longestGapAfterOpen, now - std::max(lastTick, openReturned));
+                lastTick = now;
+                // The caret's place is asked for only once the text before it is laid out:
+                // asking lays it out.
+                if (written && memo->document()->lastBlock().layout()->lineCount() > 0 &&
+                    memo->viewport()->rect().contains(memo->cursorRect()))
+                    loop.quit();
             });
-        });
-        clock.start();
-        heartbeat.start();
-        loop.exec();
-        longestGapMs = std::max(longestGapMs, static_cast<double>(longestGap) / 1e6);
-        longestGapAfterOpenMs = std::max(longestGapAfterOpenMs, static_cast<double>(longestGapAfterOpen) / 1e6);
-    }
-    state.counters["longest_gap_ms"] = longestGapMs;
-    state.counters["after_open_ms"] = longestGapAfterOpenMs;
+            QTimer::singleShot(0, [&] {
+                Control<QAction>(&form, "LogOpen1")->trigger();
+                openReturned = clock.nsecsElapsed();
+                QTimer::singleShot(0, [&] {
+                    form.InfoTab().imgRabitClick();
+                    written = true;
+                });
+            });
+            clock.start();
+            heartbeat.start();
+            loop.exec();
+            longestGapMs = std::max(longestGapMs, static_cast<double>(longestGap) / 1e6);
+            longestGapAfterOpenMs = std::max(longestGapAfterOpenMs, static_cast<double>(longestGapAfterOpen) / 1e6);
+        }
+        state.counters["longest_gap_ms"] = longestGapMs;
+        state.counters["after_open_ms"] = longestGapAfterOpenMs;
+    });
 }
 
 void BM_RabbitLineAfterShortParagraphs(benchmark::State& state) {
