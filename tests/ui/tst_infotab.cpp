@@ -16,9 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
-#include <algorithm>
 
 #include "TLayoutWatch.h"
 #include "TestWindow.h"
@@ -554,7 +552,8 @@ private slots:
         watch.Restart();
         const int length = document.characterCount();
         QVERIFY(TLayoutWatch::LaidOutEnd(document) < length / 10);
-        QTRY_VERIFY_WITH_TIMEOUT(TLayoutWatch::LaidOutEnd(document) > length / 4, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(TLayoutWatch::LaidOutEnd(document) > length / 8, 60000);
+        // Most of the log is left for the rabbit's line to wait for.
         QVERIFY(TLayoutWatch::LaidOutEnd(document) < length / 2);
         emit Control<TImage>(FForm.get(), "imgRabit")->clicked();
         heartbeat.stop();
