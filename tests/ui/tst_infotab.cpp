@@ -523,10 +523,10 @@ private slots:
         QCOMPARE(SavedLog(), QByteArray::fromStdString(plainLog + Sjis("\r\n健康状態チェック！\r\n\r\n現在の単語数 = 0\r\n")));
     }
 
-    // A log too big to lay out at once is laid out a slice at a time with the window's events
-    // run in between: while the window is idle, and when the rabbit writes right after the log
-    // opened. Its line still goes at the end, the memo shows it there, and the log saves as the
-    // file with the line after it.
+    // A big log is read while the window's events run, and laid out a slice at a time with the
+    // events run in between: while the window is idle, and when the rabbit writes right after
+    // the log opened. Its line still goes at the end, the memo shows it there, and the log saves
+    // as the file with the line after it.
     void aBigLogIsLaidOutWithTheWindowAnsweringInBetween_data() {
         QTest::addColumn<QByteArray>("log");
         const std::string line = Sjis("いたっ\r\n");
@@ -547,7 +547,10 @@ private slots:
         QTimer heartbeat;
         heartbeat.setTimerType(Qt::PreciseTimer);
         heartbeat.start(1);
+        bool answeredWhileReading = false;
+        QTimer::singleShot(0, [&] { answeredWhileReading = true; });
         OpenLog(path);
+        QVERIFY(answeredWhileReading);
         // Opening lays out the first screenful at once.
         watch.Restart();
         const int length = document.characterCount();

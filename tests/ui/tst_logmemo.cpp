@@ -82,7 +82,7 @@ private:
 
     // A log file opened and saved as the Info tab opens and saves it.
     void OpenLog(const QString& path) {
-        Memo()->ShowRichText(ReadLogFile(QFile::encodeName(path).toStdString()));
+        Memo()->ShowDisplayBlocks(DisplayBlocksOf(ReadLogFile(QFile::encodeName(path).toStdString())));
     }
     QByteArray SavedLog() const {
         return QByteArray::fromStdString(EncodeLogText(Memo()->PlainText().toStdString()).Bytes);
@@ -318,7 +318,7 @@ private slots:
         memo.resize(300, 200);
         memo.show();
         const QString log = MixedLog(finalBreak);
-        memo.ShowRichText(ReadLogBytes(Utf8ToCp932(log.toStdString()).Bytes));
+        memo.ShowDisplayBlocks(DisplayBlocksOf(ReadLogBytes(Utf8ToCp932(log.toStdString()).Bytes)));
         // The file's last line break ends a line; it is no empty line of its own.
         TPlainModel model(SavedText(memo));
         QCOMPARE(model.Text(), log);

@@ -6,8 +6,12 @@
 #include <QMenu>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <chrono>
+#include <future>
+#include <vector>
 
 #include "gui/common/HomePage.h"
+#include "core/log/DisplayBlocks.h"
 #include "core/log/LogFile.h"
 #include "core/talk/HaikuMaker.h"
 #include "core/talk/RabbitLines.h"
@@ -205,8 +209,15 @@ void TInfoTab::LogOpen1Click() {
     const QString file = FServices.Dialogs().OpenFile(FNotebook.InWordFileFolder(odLog));
     if (file.isEmpty())
         return;
-    // Read first: a file that cannot be read leaves the log as it was.
-    FLogMemo->ShowRichText(ReadLogFile(NativePath(file)));
+    // Read first: a file that cannot be read leaves the log as it was. A log of megabytes takes
+    // a while to read and cut into display blocks: that happens on a thread of its own while the
+    // window's events run, as the rabbit's word picking lets them run.
+    std::future<std::vector<TDisplayBlock>> reading =
+        std::async(std::launch::async, [path = NativePath(file)] { return DisplayBlocksOf(ReadLogFile(path)); });
+    do
+        LetEventsRun();
+    while (reading.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready);
+    FLogMemo->ShowDisplayBlocks(reading.get());
 }
 
 void TInfoTab::Cut1Click() {

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/log/DisplayBlocks.h"
 #include "core/log/TRichText.h"
 
 namespace {
@@ -147,9 +146,8 @@ void TLogMemo::SetAlignment(Qt::Alignment alignment) {
     QTextEdit::setAlignment(alignment);
 }
 
-void TLogMemo::ShowRichText(const TRichText& text) {
+void TLogMemo::ShowDisplayBlocks(const std::vector<TDisplayBlock>& blocks) {
     // Blocks of a few kilobytes rather than the log's paragraphs: see DisplayBlocks.h.
-    const std::vector<TDisplayBlock> blocks = DisplayBlocksOf(text);
     QTextDocument* document = this->document();
     clear();
     // The memo's own caret would ride along at the end of every insert, and setting it back

@@ -4,8 +4,10 @@
 // log does, so a selection across a cut carries no line break the log does not have.
 
 #include <QTextEdit>
+#include <vector>
 
-struct TRichText;
+#include "core/log/DisplayBlocks.h"
+
 class TSlicedLayout;
 
 class TLogMemo : public QTextEdit {
@@ -21,8 +23,9 @@ public:
     void SetColor(const QColor& color);
     void SetSize(int points);
     void SetAlignment(Qt::Alignment alignment);
-    // An opened log in place of what the memo held, with its colours, sizes and alignments.
-    void ShowRichText(const TRichText& text);
+    // An opened log in place of what the memo held, with its colours, sizes and alignments:
+    // its display blocks, as DisplayBlocksOf gives them.
+    void ShowDisplayBlocks(const std::vector<TDisplayBlock>& blocks);
     // The log as its file holds it: the pieces of a cut paragraph joined again.
     QString PlainText() const;
 
