@@ -120,7 +120,28 @@ void BM_SortByHeader(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The first header press on a grid just filled, when whatever the sort keeps between presses
+// is not there yet.
+void BM_FirstSortByHeader(benchmark::State& state) {
+    App();
+    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = std::make_unique<TListGrid>();
+        grid->Fill(words);
+        state.ResumeTiming();
+        grid->PressHeader(0);
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FirstSortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Dragging the thumb across the list: each step moves the view and paints it.
 void BM_ScrollAndPaint(benchmark::State& state) {
