@@ -128,15 +128,13 @@ BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oNLogN)
 void BM_FirstSortByHeader(benchmark::State& state) {
     App();
     const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    std::unique_ptr<TListGrid> grid;
     for (auto _ : state) {
         state.PauseTiming();
-        auto grid = std::make_unique<TListGrid>();
+        grid = std::make_unique<TListGrid>(); // the grid before goes, untimed
         grid->Fill(words);
         state.ResumeTiming();
         grid->PressHeader(0);
-        state.PauseTiming();
-        grid.reset();
-        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }
