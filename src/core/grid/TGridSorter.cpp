@@ -54,10 +54,18 @@ const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t 
                               [](unsigned __int128 a, unsigned __int128 b) {
                                   return KeyPartOf(a) < KeyPartOf(b);
                               });
+    // Each piece ranks whole runs of equal prefixes: its stretch starts where a run does.
     const size_t pieces = ProcessorCount();
+    std::vector<size_t> starts(pieces + 1, rows);
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        size_t start = PieceStart(rows, pieces, piece);
+        while (start > 0 && start < rows &&
+               KeyPartOf(FByPrefix[start - 1]) == KeyPartOf(FByPrefix[start]))
+            ++start;
+        starts[piece] = std::max(start, piece > 0 ? starts[piece - 1] : 0);
+    }
     RunPieces(pieces, [&](size_t piece) {
-        RankPiece(cells, columns, column, firstRow, PieceStart(rows, pieces, piece),
-                  PieceStart(rows, pieces, piece + 1));
+        RankPiece(cells, columns, column, firstRow, starts[piece], starts[piece + 1]);
     });
     QuickSortRowsOnProcessors(FRanked.data(), rows,
                               [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
@@ -95,14 +103,10 @@ void TGridSorter::RankPiece(const TCellTexts& cells, size_t columns, size_t colu
     std::vector<TRest> rests;
     std::deque<std::string> foldedKeys;
     const auto restLess = [](const TRest& a, const TRest& b) { return a.Bytes < b.Bytes; };
-    // A run of equal prefixes belongs to the piece it starts in.
-    const size_t rows = FByPrefix.size();
     size_t start = begin;
-    while (start > 0 && start < end && KeyPartOf(FByPrefix[start - 1]) == KeyPartOf(FByPrefix[start]))
-        ++start;
     while (start < end) {
         size_t stop = start + 1;
-        while (stop < rows && KeyPartOf(FByPrefix[stop]) == KeyPartOf(FByPrefix[start]))
+        while (stop < end && KeyPartOf(FByPrefix[stop]) == KeyPartOf(FByPrefix[start]))
             ++stop;
         if (stop - start == 1 || !IsLong(FByPrefix[start])) {
             // Keys no longer than the prefix that agree in it are equal.

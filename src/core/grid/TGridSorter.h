@@ -31,8 +31,9 @@ private:
     using TPrefixRow = unsigned __int128;
 
     void ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow);
-    // Ranks the keys from FByPrefix, sorted by prefix: each row's rank, the position of the first
-    // key equal to its own, goes into FRanked beside the row.
+    // Ranks the keys of FByPrefix[begin..end), sorted by prefix and cut where runs of equal
+    // prefixes start: each row's rank, the position of the first key equal to its own, goes
+    // into FRanked beside the row.
     void RankPiece(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
                    size_t begin, size_t end);
 
