@@ -185,10 +185,8 @@ void QuickSortRows(TRow* w, std::ptrdiff_t lo, std::ptrdiff_t hi, TLess less) {
 template <class TRow, class TLess>
 void QuickSortRowsOnProcessors(TRow* w, size_t count, TLess less) {
     using Range = std::pair<std::ptrdiff_t, std::ptrdiff_t>;
-    // Below this many rows a thread costs more than it saves.
-    constexpr size_t FewRows = 1 << 15;
-    const size_t pieces = ProcessorCount();
-    if (pieces == 1 || count < FewRows) {
+    const size_t pieces = PiecesFor(count);
+    if (pieces == 1) {
         QuickSortRows(w, 0, static_cast<std::ptrdiff_t>(count) - 1, less);
         return;
     }

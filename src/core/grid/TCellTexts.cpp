@@ -145,7 +145,7 @@ void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uin
     // A column at a time: the gathered cells take a column's room, not a grid's. The cells come
     // from all over the grid, so each is asked for a few rows ahead.
     constexpr size_t Ahead = 16;
-    const size_t pieces = ProcessorCount();
+    const size_t pieces = PiecesFor(count);
     for (size_t column = 0; column < columns; ++column) {
         RunPieces(pieces, [&](size_t piece) {
             const size_t begin = count * piece / pieces;

@@ -55,7 +55,7 @@ const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t 
                                   return KeyPartOf(a) < KeyPartOf(b);
                               });
     // Each piece ranks whole runs of equal prefixes: its stretch starts where a run does.
-    const size_t pieces = ProcessorCount();
+    const size_t pieces = PiecesFor(rows);
     std::vector<size_t> starts(pieces + 1, rows);
     for (size_t piece = 0; piece < pieces; ++piece) {
         size_t start = PieceStart(rows, pieces, piece);
@@ -79,7 +79,7 @@ const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t 
 void TGridSorter::ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,
                                size_t firstRow) {
     const size_t rows = FByPrefix.size();
-    const size_t pieces = ProcessorCount();
+    const size_t pieces = PiecesFor(rows);
     RunPieces(pieces, [&](size_t piece) {
         const size_t begin = PieceStart(rows, pieces, piece);
         const size_t end = PieceStart(rows, pieces, piece + 1);

@@ -14,8 +14,6 @@ namespace {
 
 // Lists whose vowel strings are kept at once.
 constexpr size_t KeptLists = 3;
-// Below this many readings one processor is done before a thread would have started.
-constexpr size_t FewReadings = 1 << 16;
 
 } // namespace
 
@@ -46,7 +44,7 @@ const TVowelStrings& TVowelStrings::Of(const TTangoList& list) {
 }
 
 TVowelStrings::TVowelStrings(const TTangoList::TColumn& readings) : FCount(readings.size()) {
-    const size_t pieces = FCount < FewReadings ? 1 : ProcessorCount();
+    const size_t pieces = PiecesFor(FCount);
     // Each piece writes from where the bytes of the readings before it end: never more letters
     // than bytes, so the pieces cannot overlap.
     std::vector<size_t> pieceBegin(pieces + 1), pieceInto(pieces + 1, 0);

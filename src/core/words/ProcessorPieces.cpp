@@ -5,7 +5,11 @@
 #include <thread>
 #include <vector>
 
-size_t ProcessorCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+size_t PiecesFor(size_t items) {
+    // Below this many items one processor is done before a thread would have started.
+    constexpr size_t FewItems = size_t{1} << 15;
+    return items < FewItems ? 1 : std::max(1u, std::thread::hardware_concurrency());
+}
 
 void RunPieces(size_t pieces, const std::function<void(size_t piece)>& work) {
     std::vector<std::future<void>> others;

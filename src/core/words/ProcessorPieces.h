@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <functional>
 
-// How many pieces to cut a big job into: the processors there are, at least one.
-size_t ProcessorCount();
+// How many pieces to cut a job over `items` words or rows into: one for each processor, or just
+// one where a thread would cost more than it saves.
+size_t PiecesFor(size_t items);
 
 // Runs work(0) .. work(pieces - 1) at the same time, piece 0 on the calling thread and each
 // other on a thread of its own, and returns once every piece is done. An exception thrown by a
