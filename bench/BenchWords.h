@@ -91,6 +91,17 @@ inline const TTangoList& BenchFirstWords(int count) {
     return it->second;
 }
 
+// A word file with the first `count` words of the big list: the big file itself for all of it.
+// Written into the temporary folder at each call.
+inline std::filesystem::path BenchWordFileOf(int count) {
+    if (count >= BenchWords().Count())
+        return BenchWordFile();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("lopkin-bench-words-" + std::to_string(count) + ".tng");
+    BenchFirstWords(count).SaveToFile(file);
+    return file;
+}
+
 // A quarter, half and all of the big list, fitted to O(N).
 inline void BenchListSizes(benchmark::internal::Benchmark* b) {
     const int n = BenchWords().Count();

@@ -90,6 +90,29 @@ void BM_Find(benchmark::State& state, int mode, const char* text) {
     state.SetComplexityN(state.range(0));
 }
 
+// The first Find after a word file is opened: the search, and whatever the list's vowel strings
+// still cost by then. The file is opened as the File menu does it (the grid refilled and all),
+// untimed; the Find follows as soon as the window has handled the open.
+void BM_FirstFindAfterOpen(benchmark::State& state) {
+    TForm1& form = Form();
+    const QStringList file = {QString::fromStdString(
+        BenchWordFileOf(static_cast<int>(state.range(0))).string())};
+    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(0);
+    Control<QLineEdit>(&form, "FindEdit")->setText(QStringLiteral("ﾈｺ"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Notebook().Open(file);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form.SearchTab().FindBtnClick();
+        QApplication::processEvents();
+    }
+    state.counters["words"] = form.Notebook().Words().Count();
+    state.counters["lines"] = Control<TFindList>(&form, "FindList")->Count();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FirstFindAfterOpen)->Apply(Sizes)->MeasureProcessCPUTime();
+
 // Responsiveness with the longest list: jump to the far end and back, and select a line there,
 // each time with the rows on screen decoded and painted.
 void BM_ScrollLongResult(benchmark::State& state) {

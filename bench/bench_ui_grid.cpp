@@ -120,7 +120,26 @@ void BM_SortByHeader(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The first header press on a grid just filled, when whatever the sort keeps between presses
+// is not there yet.
+void BM_FirstSortByHeader(benchmark::State& state) {
+    App();
+    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    std::unique_ptr<TListGrid> grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid = std::make_unique<TListGrid>(); // the grid before goes, untimed
+        grid->Fill(words);
+        state.ResumeTiming();
+        grid->PressHeader(0);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FirstSortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Dragging the thumb across the list: each step moves the view and paints it.
 void BM_ScrollAndPaint(benchmark::State& state) {

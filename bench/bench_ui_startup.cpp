@@ -92,16 +92,6 @@ void BM_WindowStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStartUp)->ArgName("words")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// A word file with the first `count` words of the big list: the big file itself for all of it.
-std::filesystem::path WordFileOf(int count) {
-    if (count >= BenchWords().Count())
-        return BenchWordFile();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("lopkin-bench-words-" + std::to_string(count) + ".tng");
-    BenchFirstWords(count).SaveToFile(file);
-    return file;
-}
-
 // Runs this program as a child that shows the window (with `file` when one is named) and
 // exits, once per iteration.
 void TimeWholeProcess(benchmark::State& state, std::string file) {
@@ -151,7 +141,7 @@ BENCHMARK(BM_WholeProcess)->ArgName("words")->Arg(0)->Unit(benchmark::kMilliseco
 // The same with a quarter, half and all of the big list. Registered from main, after the child
 // has gone its own way: a child must not load the big list to learn the benchmarks' sizes.
 void BM_WholeProcessWithWords(benchmark::State& state) {
-    TimeWholeProcess(state, WordFileOf(static_cast<int>(state.range(0))).string());
+    TimeWholeProcess(state, BenchWordFileOf(static_cast<int>(state.range(0))).string());
     state.SetComplexityN(state.range(0));
 }
 

@@ -67,7 +67,7 @@ TEST(CellTextsTest, KeepsEveryTextThroughManyChangesAndCompactions) {
 
         const size_t rows = expected.size() / Columns;
         const size_t first = random() % rows;
-        std::vector<size_t> order(rows - first);
+        std::vector<uint32_t> order(rows - first);
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), random);
         texts.PermuteRows(first, Columns, order);
@@ -172,7 +172,7 @@ TEST(CellTextsTest, SharedTextsStayRightThroughChangesAndASwitchOfBytes) {
         ExpectSame(texts, expected, when);
 
         const size_t rows = expected.size() / Columns;
-        std::vector<size_t> order(rows);
+        std::vector<uint32_t> order(rows);
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), random);
         texts.PermuteRows(0, Columns, order);

@@ -1,4 +1,5 @@
 #include "core/grid/GridSortOrder.h"
+#include "core/grid/TGridSorter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,16 @@
 
 namespace {
 
+// A row of the reference sort's working table: its number and its whole key.
+struct TReferenceRow {
+    size_t Row;
+    std::string_view Key;
+};
+
 // The sort exactly as the grid has always done it: 1-based rows, plain recursion on both halves,
-// whole keys compared. The library's version keeps its stack short and compares eight-byte
-// prefixes first; the rows it produces must not differ.
-void ReferenceBubbleSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
+// whole keys compared, one row at a time. The library's version ranks the keys first and sorts
+// the ranks with block scans on every processor; the rows it produces must not differ.
+void ReferenceBubbleSort(std::vector<TReferenceRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
     for (bool swapped = true; swapped;) {
         swapped = false;
         for (std::ptrdiff_t r = lo; r < hi; ++r) {
@@ -23,7 +30,7 @@ void ReferenceBubbleSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdi
     }
 }
 
-void ReferenceQuickSort(std::vector<TSortRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
+void ReferenceQuickSort(std::vector<TReferenceRow>& w, std::ptrdiff_t lo, std::ptrdiff_t hi) {
     if (hi - lo < 5) {
         ReferenceBubbleSort(w, lo, hi);
         return;
@@ -47,9 +54,9 @@ std::vector<size_t> ReferenceOrder(const std::vector<std::string>& texts) {
     std::vector<std::string> keys;
     for (const std::string& text : texts)
         keys.push_back(SortKey(text));
-    std::vector<TSortRow> w{{0, ""}};  // row 0 is the header and takes no part
+    std::vector<TReferenceRow> w{{0, ""}};  // row 0 is the header and takes no part
     for (size_t r = 0; r < texts.size(); ++r)
-        w.emplace_back(r, keys[r]);
+        w.push_back({r, keys[r]});
     ReferenceQuickSort(w, 1, static_cast<std::ptrdiff_t>(texts.size()));
     std::vector<size_t> order;
     for (size_t r = 1; r < w.size(); ++r)
@@ -57,8 +64,18 @@ std::vector<size_t> ReferenceOrder(const std::vector<std::string>& texts) {
     return order;
 }
 
+// The texts as the second column of a grid of two, below a header row, sorted by that column.
 std::vector<size_t> Order(const std::vector<std::string>& texts, bool ascending) {
-    return GridSortOrder(std::vector<std::string_view>(texts.begin(), texts.end()), ascending);
+    TCellTexts cells;
+    cells.Resize(2 * (texts.size() + 1));
+    cells.Set(1, "header");
+    for (size_t r = 0; r < texts.size(); ++r) {
+        cells.Set(2 * (r + 1), "other column " + std::to_string(r));
+        cells.Set(2 * (r + 1) + 1, texts[r]);
+    }
+    TGridSorter sorter;
+    const std::vector<uint32_t>& order = sorter.Order(cells, 2, 1, 1, texts.size(), ascending);
+    return {order.begin(), order.end()};
 }
 
 TEST(SortKeyTest, FoldsSingleByteLettersOnly) {
@@ -115,12 +132,13 @@ TEST(GridSortOrderTest, EqualKeysLandWhereTheQuickSortPutsThem) {
 }
 
 TEST(GridSortOrderTest, MatchesThePlainRecursionOnManyEqualKeys) {
-    // Few letters and lengths around eight and twelve bytes (where the numbers kept of a key
-    // end): many equal keys, many equal prefixes, keys that end where others go on with a
-    // zero byte.
+    // Few letters and lengths around eight and twelve bytes (where the bytes ranked at once
+    // end): many equal keys, many equal beginnings, keys that end where others go on with a zero
+    // byte. The row counts cross where a partition stops scanning blocks and lists its rows
+    // (256, 257) and where the sort takes more than one processor (32,768).
     const std::string letters("abAB\0\xFF", 6);
     std::mt19937 random(7);
-    for (size_t n : {0u, 1u, 5u, 6u, 7u, 40u, 3000u}) {
+    for (size_t n : {0u, 1u, 5u, 6u, 7u, 40u, 256u, 257u, 3000u, 32767u, 100000u}) {
         std::vector<std::string> texts(n);
         for (std::string& t : texts) {
             t = std::string(random() % 2 ? 6 : 10, 'x');

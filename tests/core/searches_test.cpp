@@ -1,5 +1,6 @@
 #include "FixtureText.h"
 #include "core/search/FileSearches.h"
+#include "core/search/KanaToVowels.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/TEndRhymeGroups.h"
@@ -134,6 +135,39 @@ TEST(TVowelStrings, EachReadingIsTranscribedOnItsOwn) {
     const char* const expected[] = {"eo", "a", "", "", "eo"};
     for (size_t i = 0; i < vowels.Count(); ++i)
         EXPECT_EQ(vowels[i], expected[i]) << i;
+}
+
+TEST(TVowelStrings, PiecesOfABigListJoinUpAsOneTranscription) {
+    // Big lists are transcribed in pieces, one for each processor, whose letters then close up:
+    // every reading must come out as on its own, wherever the borders between pieces fall (on
+    // empty readings, on readings that give no letter, on long ones).
+    for (const size_t count : {size_t{1} << 16, (size_t{1} << 16) + 1, size_t{100003}}) {
+        const char* const readings[] = {"ﾈｺ", "", "ｰｧ", "ｷｬｯﾄﾌｰﾄﾞ", "ねこ", "ｰ", "ﾝ"};
+        TTangoList list;
+        for (size_t i = 0; i < count; ++i)
+            list.Add("", Sjis(readings[(i * i + i / 7) % std::size(readings)]), "");
+        const TVowelStrings vowels(list.Kanas());
+        ASSERT_EQ(vowels.Count(), count);
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(vowels[i], KanaToVowels(list.Kanas()[i])) << count << " readings, at " << i;
+    }
+}
+
+TEST(TVowelStrings, ListsSearchedInTurnKeepTheirOwn) {
+    // A notebook and a dictionary searched in turn: each keeps its letters while it stays as it
+    // is, and a change to one makes its letters anew without touching the other's.
+    TTangoList notebook = ListOf({{"猫", "ﾈｺ", "名詞"}});
+    const TTangoList dictionary = ListOf({{"箱", "ﾊｺ", "名詞"}, {"手", "ﾃ", "名詞"}});
+    const TVowelStrings* const notebookVowels = &TVowelStrings::Of(notebook);
+    const TVowelStrings* const dictionaryVowels = &TVowelStrings::Of(dictionary);
+    EXPECT_EQ(&TVowelStrings::Of(notebook), notebookVowels);
+    EXPECT_EQ(&TVowelStrings::Of(dictionary), dictionaryVowels);
+    notebook.Add(Sjis("蛸"), Sjis("ﾀｺ"), "");
+    const TVowelStrings& changed = TVowelStrings::Of(notebook);
+    ASSERT_EQ(changed.Count(), 2u);
+    EXPECT_EQ(changed[1], "ao");
+    EXPECT_EQ(&TVowelStrings::Of(dictionary), dictionaryVowels);
+    EXPECT_EQ(TVowelStrings::Of(dictionary)[1], "e");
 }
 
 // ---- dispatch and empty lists ----

@@ -1,6 +1,7 @@
 #include "core/grid/TCellTexts.h"
 
 #include "core/grid/FreshMemory.h"
+#include "core/words/ProcessorPieces.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -137,12 +138,27 @@ void TCellTexts::ForgetShared() {
     FSharedOwner.reset();
 }
 
-void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<size_t>& order) {
-    TCell* rows = FCells.get() + first * columns;
-    std::vector<TCell> moved(order.size() * columns);
-    for (size_t i = 0; i < order.size(); ++i)
-        std::copy_n(rows + order[i] * columns, columns, moved.begin() + static_cast<std::ptrdiff_t>(i * columns));
-    std::copy(moved.begin(), moved.end(), rows);
+void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uint32_t>& order) {
+    TCell* const rows = FCells.get() + first * columns;
+    const size_t count = order.size();
+    FGathered.resize(count);
+    // A column at a time: the gathered cells take a column's room, not a grid's. The cells come
+    // from all over the grid, so each is asked for a few rows ahead.
+    constexpr size_t Ahead = 16;
+    const size_t pieces = PiecesFor(count);
+    for (size_t column = 0; column < columns; ++column) {
+        RunPieces(pieces, [&](size_t piece) {
+            const size_t begin = count * piece / pieces;
+            const size_t end = count * (piece + 1) / pieces;
+            for (size_t i = begin; i < end; ++i) {
+                if (i + Ahead < end)
+                    __builtin_prefetch(rows + order[i + Ahead] * columns + column);
+                FGathered[i] = rows[order[i] * columns + column];
+            }
+        });
+        for (size_t i = 0; i < count; ++i)
+            rows[i * columns + column] = FGathered[i];
+    }
 }
 
 void TCellTexts::Reserve(size_t more) {

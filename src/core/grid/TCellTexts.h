@@ -33,6 +33,8 @@ public:
 
     // Valid until the next change of any cell.
     std::string_view operator[](size_t cell) const;
+    // Asks the processor for the cell's place ahead of reading it.
+    void Prefetch(size_t cell) const { __builtin_prefetch(FCells.get() + cell); }
     // `text` may be the text of a cell of this store, even of the same one.
     __attribute__((always_inline)) void Set(size_t cell, std::string_view text) {
         // Filling a grid sets millions of short texts over cells of the block's own: those take
@@ -70,8 +72,9 @@ public:
     void ShareBytes(std::string_view bytes, std::shared_ptr<const void> owner);
 
     // Rows of `columns` cells from row `first` on: row first + i receives what row
-    // first + order[i] held.
-    void PermuteRows(size_t first, size_t columns, const std::vector<size_t>& order);
+    // first + order[i] held. The memory a column's cells are gathered in stays for the next
+    // time.
+    void PermuteRows(size_t first, size_t columns, const std::vector<uint32_t>& order);
 
     // Bytes of the block, dead ones included: what the texts cost beyond the shared bytes.
     size_t HeldBytes() const { return FUsed; }
@@ -152,4 +155,5 @@ private:
     std::string_view FShared;
     std::shared_ptr<const void> FSharedOwner;
     size_t FSharedCells = 0; // cells pointing into FShared
+    std::vector<TCell> FGathered; // one column's cells in their new order, while rows move
 };

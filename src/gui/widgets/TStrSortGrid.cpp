@@ -1,6 +1,5 @@
 #include "gui/widgets/TStrSortGrid.h"
 
-#include "core/grid/GridSortOrder.h"
 #include "gui/widgets/TStrSortGridHeader.h"
 #include "gui/widgets/TStrSortGridModel.h"
 
@@ -136,11 +135,7 @@ void TStrSortGrid::SortRows(int a, int b, int c) {
     b = std::min(b, RowCount() - 1);
     if (c < 0 || c >= ColCount() || b < a)
         return;
-    std::vector<std::string_view> texts;
-    texts.reserve(static_cast<size_t>(b - a + 1));
-    for (int r = a; r <= b; ++r)
-        texts.push_back(FModel->Cells(c, r));
-    FModel->PermuteRows(a, GridSortOrder(texts, FAscending));
+    FModel->SortRows(a, b, c, FAscending);
     FHeader->viewport()->update();
     viewport()->update();
 }

@@ -132,7 +132,12 @@ void TStrSortGridModel::EndUpdate() {
         emit dataChanged(index(0, 0), index(FRowCount - 2, FColCount - 1), {Qt::DisplayRole});
 }
 
-void TStrSortGridModel::PermuteRows(int a, const std::vector<size_t>& order) {
+void TStrSortGridModel::SortRows(int a, int b, int c, bool ascending) {
+    PermuteRows(a, FSorter.Order(FCells, static_cast<size_t>(FColCount), static_cast<size_t>(c),
+                                 static_cast<size_t>(a), static_cast<size_t>(b - a + 1), ascending));
+}
+
+void TStrSortGridModel::PermuteRows(int a, const std::vector<uint32_t>& order) {
     FCells.PermuteRows(static_cast<size_t>(a), static_cast<size_t>(FColCount), order);
     if (!FObjects.empty()) {
         const size_t first = static_cast<size_t>(a) * FColCount;

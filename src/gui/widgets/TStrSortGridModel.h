@@ -4,6 +4,7 @@
 // grid row r (r >= 1) as model row r - 1.
 
 #include "core/grid/TCellTexts.h"
+#include "core/grid/TGridSorter.h"
 
 #include <QAbstractTableModel>
 
@@ -45,8 +46,8 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
-    // Rows a..b (grid numbers) take the order given: row a + i receives what row a + order[i] held.
-    void PermuteRows(int a, const std::vector<size_t>& order);
+    // Reorders rows a..b (grid numbers, within the grid) by the keys of their texts in column c.
+    void SortRows(int a, int b, int c, bool ascending);
 
     // How many characters of a cell the view can show at most. A cell holds a whole name,
     // megabytes if a word file says so, but only its beginning fits in the cell: decoding and
@@ -65,11 +66,14 @@ private:
     void Reshape(int rows, int cols);
     void CellChanged(int ACol, int ARow);
     void ColumnsChanged(int AFirstCol, int ALastCol, int AFirstRow, int ALastRow);
+    // Rows a.. take the order given: row a + i receives what row a + order[i] held.
+    void PermuteRows(int a, const std::vector<uint32_t>& order);
 
     int FRowCount = 1;
     int FColCount = 1;
     int FUpdateDepth = 0;
     TCellTexts FCells;
+    TGridSorter FSorter;
     // Most grids never attach objects; the vector is sized only when the first one arrives.
     std::vector<void*> FObjects;
     size_t FShownChars = 256;

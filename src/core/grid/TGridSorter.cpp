@@ -1,0 +1,144 @@
+#include "core/grid/TGridSorter.h"
+
+#include "core/grid/GridSortOrder.h"
+#include "core/grid/QuickSortRows.h"
+#include "core/words/ProcessorPieces.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <stdexcept>
+
+namespace {
+
+// Key bytes a prefix holds; a twelfth byte holds the key's length up to PrefixBytes + 1.
+constexpr size_t PrefixBytes = 11;
+constexpr unsigned LongKey = PrefixBytes + 1;
+// Rows ahead whose texts are asked for while one is read: the waits for memory overlap.
+constexpr size_t Ahead = 32;
+// The same for the rows of a run of long keys, which are read in sorted order.
+constexpr size_t RunAhead = 8;
+
+unsigned __int128 PrefixOf(std::string_view text, uint32_t row) {
+    unsigned char bytes[PrefixBytes];
+    SortKeyBeginning(text, bytes, PrefixBytes);
+    unsigned __int128 prefix = 0;
+    for (const unsigned char byte : bytes)
+        prefix = prefix << 8 | byte;
+    // Equal bytes with zero padding: the shorter key first, which a key ending there is.
+    prefix = prefix << 8 | std::min<size_t>(text.size(), LongKey);
+    return prefix << 32 | row;
+}
+
+uint32_t RowOf(unsigned __int128 prefixRow) { return static_cast<uint32_t>(prefixRow); }
+unsigned __int128 KeyPartOf(unsigned __int128 prefixRow) { return prefixRow >> 32; }
+bool IsLong(unsigned __int128 prefixRow) {
+    return static_cast<unsigned char>(prefixRow >> 32) == LongKey;
+}
+
+// Cuts `count` rows into `pieces` stretches of about equal size.
+size_t PieceStart(size_t count, size_t pieces, size_t piece) { return count * piece / pieces; }
+
+} // namespace
+
+const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t columns,
+                                                size_t column, size_t firstRow, size_t rows,
+                                                bool ascending) {
+    if (rows > UINT32_MAX)
+        throw std::length_error("more grid rows than a sort can number");
+    FByPrefix.resize(rows);
+    FRanked.resize(rows);
+    FOrder.resize(rows);
+    ReadPrefixes(cells, columns, column, firstRow);
+    QuickSortRowsOnProcessors(FByPrefix.data(), rows,
+                              [](unsigned __int128 a, unsigned __int128 b) {
+                                  return KeyPartOf(a) < KeyPartOf(b);
+                              });
+    // Each piece ranks whole runs of equal prefixes: its stretch starts where a run does.
+    const size_t pieces = PiecesFor(rows);
+    std::vector<size_t> starts(pieces + 1, rows);
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        size_t start = PieceStart(rows, pieces, piece);
+        while (start > 0 && start < rows &&
+               KeyPartOf(FByPrefix[start - 1]) == KeyPartOf(FByPrefix[start]))
+            ++start;
+        starts[piece] = std::max(start, piece > 0 ? starts[piece - 1] : 0);
+    }
+    RunPieces(pieces, [&](size_t piece) {
+        RankPiece(cells, columns, column, firstRow, starts[piece], starts[piece + 1]);
+    });
+    QuickSortRowsOnProcessors(FRanked.data(), rows,
+                              [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
+    for (size_t i = 0; i < rows; ++i)
+        FOrder[i] = static_cast<uint32_t>(FRanked[i]);
+    if (!ascending)
+        std::reverse(FOrder.begin(), FOrder.end());
+    return FOrder;
+}
+
+void TGridSorter::ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,
+                               size_t firstRow) {
+    const size_t rows = FByPrefix.size();
+    const size_t pieces = PiecesFor(rows);
+    RunPieces(pieces, [&](size_t piece) {
+        const size_t begin = PieceStart(rows, pieces, piece);
+        const size_t end = PieceStart(rows, pieces, piece + 1);
+        for (size_t r = begin; r < end; ++r) {
+            if (r + Ahead < end)
+                __builtin_prefetch(cells[(firstRow + r + Ahead) * columns + column].data());
+            FByPrefix[r] = PrefixOf(cells[(firstRow + r) * columns + column],
+                                    static_cast<uint32_t>(r));
+        }
+    });
+}
+
+void TGridSorter::RankPiece(const TCellTexts& cells, size_t columns, size_t column,
+                            size_t firstRow, size_t begin, size_t end) {
+    // The rests of the keys of one run of long ones, each worked out once: a comparison then
+    // reads neither the grid's cells nor a text all over memory again.
+    struct TRest {
+        std::string_view Bytes;
+        unsigned __int128 PrefixRow;
+    };
+    std::vector<TRest> rests;
+    std::deque<std::string> foldedKeys;
+    const auto restLess = [](const TRest& a, const TRest& b) { return a.Bytes < b.Bytes; };
+    size_t start = begin;
+    while (start < end) {
+        size_t stop = start + 1;
+        while (stop < end && KeyPartOf(FByPrefix[stop]) == KeyPartOf(FByPrefix[start]))
+            ++stop;
+        if (stop - start == 1 || !IsLong(FByPrefix[start])) {
+            // Keys no longer than the prefix that agree in it are equal.
+            for (size_t k = start; k < stop; ++k)
+                FRanked[RowOf(FByPrefix[k])] = uint64_t{start} << 32 | RowOf(FByPrefix[k]);
+        } else {
+            // Longer keys are told apart by the rest of their bytes.
+            rests.clear();
+            foldedKeys.clear();
+            const auto cellOf = [&](size_t k) {
+                return (firstRow + RowOf(FByPrefix[k])) * columns + column;
+            };
+            for (size_t k = start; k < stop; ++k) {
+                // The rows lie anywhere: their cells and then their texts are asked for ahead.
+                if (k + 2 * RunAhead < stop)
+                    cells.Prefetch(cellOf(k + 2 * RunAhead));
+                if (k + RunAhead < stop)
+                    __builtin_prefetch(cells[cellOf(k + RunAhead)].data());
+                const std::string_view text = cells[cellOf(k)];
+                std::string_view rest = SortKeyRest(text, PrefixBytes, foldedKeys);
+                rests.push_back({rest, FByPrefix[k]});
+            }
+            std::sort(rests.begin(), rests.end(), restLess);
+            size_t rank = start;
+            for (size_t k = 0; k < rests.size(); ++k) {
+                if (k > 0 && restLess(rests[k - 1], rests[k]))
+                    rank = start + k;
+                FByPrefix[start + k] = rests[k].PrefixRow;
+                FRanked[RowOf(rests[k].PrefixRow)] =
+                    uint64_t{rank} << 32 | RowOf(rests[k].PrefixRow);
+            }
+        }
+        start = stop;
+    }
+}
