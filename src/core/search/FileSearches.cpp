@@ -2,7 +2,6 @@
 
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
-#include "core/search/NameBytes.h"
 #include "core/search/TCharStartWalk.h"
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TSearchTexts.h"
@@ -62,8 +61,7 @@ TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
     TFindLines lines;
-    lines.Reserve(found.size() + 2, NameBytes(found) + HeaderBytes);
-    lines.AddGroup(texts.General, found, texts.GeneralNone);
+    lines.AddGroupPointingInto(texts.General, std::move(found), texts.GeneralNone);
     return lines;
 }
 
@@ -108,5 +106,5 @@ TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
     }
     if (words == 0)
         return std::nullopt;
-    return groups.Lines();
+    return std::move(groups).LinesPointingIntoNames();
 }

@@ -25,7 +25,7 @@ void TEndRhymeGroups::Append(TEndRhymeGroups&& later, int firstIndex) {
             continue;
         }
         for (const TFoundWord& word : *more)
-            group->push_back({firstIndex + word.Index, word.Name});
+            group->push_back({firstIndex + word.Index, word.Name()});
     }
 }
 
@@ -36,5 +36,13 @@ TFindLines TEndRhymeGroups::Lines() const {
                   NameBytes(FExact) + NameBytes(FFuzzy) + HeaderBytes);
     lines.AddGroup(texts.EndExact, FExact, texts.None);
     lines.AddGroup(texts.EndFuzzy, FFuzzy, texts.None);
+    return lines;
+}
+
+TFindLines TEndRhymeGroups::LinesPointingIntoNames() && {
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    TFindLines lines;
+    lines.AddGroupPointingInto(texts.EndExact, std::move(FExact), texts.None);
+    lines.AddGroupPointingInto(texts.EndFuzzy, std::move(FFuzzy), texts.None);
     return lines;
 }

@@ -43,6 +43,8 @@ public:
     void Append(TEndRhymeGroups&& later, int firstIndex);
 
     TFindLines Lines() const;
+    // The same lines without copying the names: they point into the bytes the names lie in.
+    TFindLines LinesPointingIntoNames() &&;
 
 private:
     const std::string FKey;

@@ -1,5 +1,6 @@
 #include "core/search/TFindLines.h"
 
+#include "core/words/Cp932Codec.h"
 #include "core/words/SjisText.h"
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace {
 constexpr int MinIndexDigits = 5;
 
 // Appends "00042:" for index 42, then at most `maxChars` characters of `text` (all of the line
-// when npos). The index part is ASCII: a character a byte.
-void AppendWordLine(int index, std::string_view text, size_t maxChars, std::string& out) {
+// when npos). The index part is ASCII: a character a byte, the same in CP932 and UTF-8.
+void AppendWordLine(int index, std::string_view text, size_t maxChars, std::string& out,
+                    void (*appendText)(std::string_view, std::string&)) {
     // lopkin-search prints millions of these, so no stream or format call per line.
     char digits[std::numeric_limits<unsigned>::digits10 + 1];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits),
@@ -30,14 +32,19 @@ void AppendWordLine(int index, std::string_view text, size_t maxChars, std::stri
     out.append(width - digitCount, '0');
     out.append(digits, end);
     out += ':';
-    out += maxChars == std::string::npos ? text : SjisPrefix(text, maxChars - prefixChars);
+    appendText(maxChars == std::string::npos ? text : SjisPrefix(text, maxChars - prefixChars),
+               out);
+}
+
+void AppendAsItIs(std::string_view text, std::string& out) {
+    out += text;
 }
 
 } // namespace
 
 std::string FindLine(int index, std::string_view text) {
     std::string line;
-    AppendWordLine(index, text, std::string::npos, line);
+    AppendWordLine(index, text, std::string::npos, line, AppendAsItIs);
     return line;
 }
 
@@ -91,12 +98,27 @@ void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>
                           std::string_view none) {
     Add(header);
     for (const TFoundWord& word : words)
-        AddFound(word.Index, word.Name);
+        AddFound(word.Index, word.Name());
     if (words.empty())
         Add(none);
 }
 
+void TFindLines::AddGroupPointingInto(std::string_view header, std::vector<TFoundWord> words,
+                                      std::string_view none) {
+    Add(header);
+    if (words.empty()) {
+        Add(none);
+        return;
+    }
+    const size_t count = words.size();
+    FPointingRuns.push_back({size(), FPointingRows, std::move(words)});
+    FPointingRows += count;
+}
+
 void TFindLines::AddCopyOf(size_t first, size_t end) {
+    if (!FPointingRuns.empty())
+        throw std::logic_error("TFindLines::AddCopyOf: rows are copied lines only before any "
+                               "group pointing into word files");
     if (first >= end)
         return;
     const size_t textStart = first == 0 ? 0 : FEnds[first - 1];
@@ -121,12 +143,41 @@ void TFindLines::Reserve(size_t lines, size_t textBytes) {
     FWords.reserve(FWords.size() + lines);
 }
 
+TFindLines::TRowPlace TFindLines::PlaceOf(size_t row) const {
+    if (FPointingRuns.empty()) // every list the window shows
+        return {nullptr, row};
+    const auto after = std::upper_bound(
+        FPointingRuns.begin(), FPointingRuns.end(), row,
+        [](size_t r, const TPointingRun& run) { return r < run.FirstRow; });
+    if (after == FPointingRuns.begin())
+        return {nullptr, row};
+    const TPointingRun& run = *std::prev(after);
+    if (row - run.FirstRow < run.Words.size())
+        return {&run.Words[row - run.FirstRow], 0};
+    return {nullptr, row - run.PointingRowsBefore - run.Words.size()};
+}
+
+std::pair<int32_t, std::string_view> TFindLines::Row(size_t row) const {
+    const TRowPlace place = PlaceOf(row);
+    if (place.Word)
+        return {place.Word->Index, place.Word->Name()};
+    return {FWords[place.CopiedRow], Text(place.CopiedRow)};
+}
+
 void TFindLines::AppendLine(size_t row, std::string& out, size_t maxChars) const {
-    const std::string_view text = Text(row);
-    if (FWords[row] == AsGiven)
+    const auto [word, text] = Row(row);
+    if (word == AsGiven)
         out += maxChars == std::string::npos ? text : SjisPrefix(text, maxChars);
     else
-        AppendWordLine(FWords[row], text, maxChars, out);
+        AppendWordLine(word, text, maxChars, out, AppendAsItIs);
+}
+
+void TFindLines::AppendLineAsUtf8(size_t row, std::string& out) const {
+    const auto [word, text] = Row(row);
+    if (word == AsGiven)
+        AppendCp932ToUtf8(text, out);
+    else
+        AppendWordLine(word, text, std::string::npos, out, AppendCp932ToUtf8);
 }
 
 std::string TFindLines::Line(size_t row, size_t maxChars) const {
@@ -136,9 +187,10 @@ std::string TFindLines::Line(size_t row, size_t maxChars) const {
 }
 
 std::optional<int> TFindLines::Index(size_t row) const {
-    if (FWords[row] == AsGiven)
-        return FindLineIndex(Text(row));
-    return FWords[row];
+    const auto [word, text] = Row(row);
+    if (word == AsGiven)
+        return FindLineIndex(text);
+    return word;
 }
 
 bool operator==(const TFindLines& a, const TFindLines& b) {
