@@ -49,7 +49,7 @@ const struct TExpectedRow {
     {fmEndVowels, "後方母音検索", "end", SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", SearchVowelCount, nullptr},
     {fmWildcard, "？検索", "wildcard", SearchWildcard, nullptr},
-    {fmRhyme, "韻の強さ順", "rhyme", SearchRhymeStrength, nullptr},
+    {fmRhyme, "韻の強さ順", "rhyme", SearchRhymeStrength, SearchRhymeStrengthInFiles},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The general and the end-rhyme search made straight over word files' bytes, as read or mapped
+// The general, the end-rhyme and the rhyme-strength search made straight over word files' bytes, as read or mapped
 // and in the order a list would load them, for a run that searches once: the same lines as over
 // the list the files load into, without building that list. The lines point into the files'
 // bytes, which must stay as they are while the lines are read. A list refuses a file holding a
@@ -14,3 +14,5 @@ TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
                                  std::string_view searchText);
 TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
                                    std::string_view searchText);
+TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& files,
+                                       std::string_view searchText);

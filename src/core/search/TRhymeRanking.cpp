@@ -1,0 +1,72 @@
+#include "core/search/TRhymeRanking.h"
+
+#include "core/search/NameBytes.h"
+#include "core/search/TSearchTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// Sorts rhymes (a rank above a place, pushed in the places' order) by rank, keeping the order of
+// equal ranks: a byte of the rank at a time, skipping the bytes all ranks share, so tens of
+// thousands of rhymes take a few passes instead of a comparison sort's mispredicted branches.
+void SortByRank(std::vector<uint64_t>& rhymes) {
+    std::vector<uint64_t> sorted(rhymes.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const uint64_t rhyme : rhymes)
+            ++starts[((rhyme >> shift) & 0xFF) + 1];
+        if (std::find(starts.begin(), starts.end(), rhymes.size()) != starts.end())
+            continue;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const uint64_t rhyme : rhymes)
+            sorted[starts[(rhyme >> shift) & 0xFF]++] = rhyme;
+        rhymes.swap(sorted);
+    }
+}
+
+} // namespace
+
+TRhymeRanking::TRhymeRanking(std::string_view searchText)
+    : FKey(RhymeSoundsOf(searchText)),
+      FLastVowel(FKey.Sounds.empty() ? 0 : FKey.Sounds.back().Vowel) {}
+
+void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
+    const size_t textShift = FTexts.size();
+    FTexts += later.FTexts;
+    for (const TRhyme& rhyme : later.FFound)
+        FFound.push_back(
+            {firstIndex + rhyme.Index, rhyme.Vowels, rhyme.Rank, textShift + rhyme.TextEnd});
+}
+
+TFindLines TRhymeRanking::Lines() const {
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    // Each rhyme as its rank above its place in FFound: sorted as plain integers, equal ranks
+    // keep the words' order.
+    std::vector<uint64_t> ranked;
+    ranked.reserve(FFound.size());
+    for (size_t place = 0; place < FFound.size(); ++place)
+        ranked.push_back(uint64_t{FFound[place].Rank} << 32 | place);
+    SortByRank(ranked);
+
+    TFindLines lines;
+    lines.Reserve(FFound.size() + FKey.Sounds.size() + 1, FTexts.size() + HeaderBytes);
+    int group = 0;
+    for (const uint64_t rank : ranked) {
+        const size_t place = static_cast<uint32_t>(rank);
+        const TRhyme& rhyme = FFound[place];
+        if (rhyme.Vowels != group) {
+            group = rhyme.Vowels;
+            lines.Add("---- " + std::to_string(group) + texts.RhymeVowels + " ----");
+        }
+        const size_t textBegin = place == 0 ? 0 : FFound[place - 1].TextEnd;
+        lines.AddWord(rhyme.Index,
+                      std::string_view(FTexts).substr(textBegin, rhyme.TextEnd - textBegin));
+    }
+    if (FFound.empty())
+        lines.Add(texts.None);
+    return lines;
+}
