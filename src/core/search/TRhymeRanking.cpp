@@ -35,8 +35,14 @@ TRhymeRanking::TRhymeRanking(std::string_view searchText)
       FLastVowel(FKey.Sounds.empty() ? 0 : FKey.Sounds.back().Vowel) {}
 
 void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
+    if (FFound.empty() && firstIndex == 0) {
+        FFound = std::move(later.FFound);
+        FTexts = std::move(later.FTexts);
+        return;
+    }
     const size_t textShift = FTexts.size();
     FTexts += later.FTexts;
+    FFound.reserve(FFound.size() + later.FFound.size());
     for (const TRhyme& rhyme : later.FFound)
         FFound.push_back(
             {firstIndex + rhyme.Index, rhyme.Vowels, rhyme.Rank, textShift + rhyme.TextEnd});
