@@ -44,7 +44,7 @@ const struct TExpectedRow {
     TListSearch search;
     TFileSearch searchInFiles;
 } ExpectedRows[] = {
-    {fmVowels, "母音検索", "vowel", SearchVowels, nullptr},
+    {fmVowels, "母音検索", "vowel", SearchVowels, SearchVowelsInFiles},
     {fmGeneral, "一般検索", "general", SearchGeneral, SearchGeneralInFiles},
     {fmEndVowels, "後方母音検索", "end", SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", SearchVowelCount, nullptr},

@@ -502,6 +502,7 @@ const struct {
     TFileSearch inFiles;
     TListSearch inList;
 } FileAndListSearches[] = {
+    {SearchVowelsInFiles, SearchVowels},
     {SearchGeneralInFiles, SearchGeneral},
     {SearchEndVowelsInFiles, SearchEndVowels},
     {SearchRhymeStrengthInFiles, SearchRhymeStrength},

@@ -7,6 +7,7 @@
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TRhymeRanking.h"
 #include "core/search/TSearchTexts.h"
+#include "core/search/TVowelGroups.h"
 #include "core/words/TWordFileLines.h"
 #include "core/words/WordFile.h"
 #include "core/words/WordFilePieces.h"
@@ -24,7 +25,7 @@ namespace {
 // `firstIndex`: the text is searched in the file as a whole, and only where it is found are the
 // lines around it read. Returns the number of words in the file.
 int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int firstIndex,
-                       std::vector<TFoundWord>& found) {
+                       TFoundWords& found) {
     TWordFileLines lines(fileBytes);
     // One or two lines left over make one more word, as ForEachWord reads them.
     const int words = static_cast<int>((lines.Count() + 2) / 3);
@@ -50,6 +51,23 @@ int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int fi
         from = begin + line.End; // listed once, however many hits
     }
     return words;
+}
+
+// Calls `onWord(index, name, vowels)` for every word of `piece`, its reading transcribed, and
+// returns the number the word after the piece would have. Transcribing two million readings is
+// most of a sound search's work.
+template <typename OnWord>
+int ForEachWordsVowels(TWordFilePiece piece, OnWord&& onWord) {
+    std::string vowels; // room for the letters of the longest reading so far
+    int index = piece.FirstWord;
+    ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
+                                std::string_view) __attribute__((always_inline)) {
+        if (vowels.size() < reading.size())
+            vowels.resize(reading.size());
+        const char* end = WriteVowels(reading, vowels.data());
+        onWord(index++, name, {vowels.data(), static_cast<size_t>(end - vowels.data())});
+    });
+    return index;
 }
 
 // Every word of the files, each file cut into pieces searched by every processor at once:
@@ -94,7 +112,7 @@ std::optional<Results> SearchEveryWord(const std::vector<std::string_view>& file
 
 TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
                                  std::string_view searchText) {
-    std::vector<TFoundWord> found;
+    TFoundWords found;
     int words = 0;
     for (std::string_view file : files)
         words += FindTextInWordFile(file, searchText, words, found);
@@ -106,22 +124,29 @@ TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
     return lines;
 }
 
+TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
+                                std::string_view searchText) {
+    std::optional<TVowelGroups> groups = SearchEveryWord<TVowelGroups>(
+        files, searchText, [](TVowelGroups& groups, TWordFilePiece piece) {
+            return ForEachWordsVowels(piece, [&](int index, std::string_view name,
+                                                 std::string_view vowels) {
+                groups.Add(index, vowels, [&] { return name; });
+            });
+        });
+    // Unlike the other searches this one empties the list even when there is nothing to search.
+    if (!groups)
+        return TFindLines();
+    return std::move(*groups).LinesPointingIntoNames();
+}
+
 TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
                                    std::string_view searchText) {
     std::optional<TEndRhymeGroups> groups = SearchEveryWord<TEndRhymeGroups>(
         files, searchText, [](TEndRhymeGroups& groups, TWordFilePiece piece) {
-            std::string vowels; // room for the letters of the longest reading so far
-            int index = piece.FirstWord;
-            ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
-                                        std::string_view) __attribute__((always_inline)) {
-                if (vowels.size() < reading.size())
-                    vowels.resize(reading.size());
-                const char* end = WriteVowels(reading, vowels.data());
-                groups.Add(index++,
-                           {vowels.data(), static_cast<size_t>(end - vowels.data())},
-                           [&] { return name; });
+            return ForEachWordsVowels(piece, [&](int index, std::string_view name,
+                                                 std::string_view vowels) {
+                groups.Add(index, vowels, [&] { return name; });
             });
-            return index;
         });
     if (!groups)
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "core/search/TRhymeRanking.h"
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TSearchTexts.h"
+#include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
 #include "core/words/SjisText.h"
 #include "core/words/U_vb.h"
@@ -105,9 +106,7 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     if (list.Count() == 0)
         return TFindLines();
     const TSearchTexts& texts = TSearchTexts::Shared();
-    const std::string keyLetters = KanaToVowels(searchText);
-    const std::string_view key = keyLetters;
-    const int threshold = SimilarThreshold(static_cast<int>(key.size()));
+    const TVowelKey key(searchText);
     const TVowelStrings& vowels = TVowelStrings::Of(list);
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
     // Each may hold every word (a short key); room for that costs no memory until it is used,
@@ -116,14 +115,12 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     for (std::vector<int>* group : {&exact, &prefix, &similar})
         group->reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
-        const std::string_view v = vowels[i];
-        if (v == key)
+        const TVowelKey::TMatch match = key.Match(vowels[i]);
+        if (match.Exact)
             exact.push_back(i);
-        // Agreement up to the end of the shorter of the two: an empty string agrees with all.
-        const size_t m = std::min(v.size(), key.size());
-        if (v.substr(0, m) == key.substr(0, m))
+        if (match.Prefix)
             prefix.push_back(i);
-        if (MatchCount(v, key) >= threshold)
+        if (match.Similar)
             similar.push_back(i);
     }
     // A key with few letters finds every word both ways: the similar group then repeats the
@@ -165,7 +162,6 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
     const TVowelStrings& vowels = TVowelStrings::Of(list);
     const TTangoList::TColumn names = list.Names();
     TEndRhymeGroups groups(searchText);
-    groups.Reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
         groups.Add(i, vowels[static_cast<size_t>(i)], [&] { return names[static_cast<size_t>(i)]; });
     return groups.Lines();

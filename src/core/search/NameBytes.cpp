@@ -8,7 +8,7 @@ size_t NameBytes(const TTangoList& list, const std::vector<int>& indexes) {
     return bytes;
 }
 
-size_t NameBytes(const std::vector<TFoundWord>& words) {
+size_t NameBytes(const TFoundWords& words) {
     size_t bytes = 0;
     for (const TFoundWord& word : words)
         bytes += word.NameSize;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::array<TSearchMode, 6> Modes = {{
-    {fmVowels, "母音検索", "vowel", true, SearchVowels, nullptr},
+    {fmVowels, "母音検索", "vowel", true, SearchVowels, SearchVowelsInFiles},
     {fmGeneral, "一般検索", "general", false, SearchGeneral, SearchGeneralInFiles},
     {fmEndVowels, "後方母音検索", "end", true, SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", true, SearchVowelCount, nullptr},

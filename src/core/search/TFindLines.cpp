@@ -60,6 +60,15 @@ std::optional<int> FindLineIndex(std::string_view line) {
     return index;
 }
 
+void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex) {
+    if (words.empty() && firstIndex == 0) {
+        words.swap(later);
+        return;
+    }
+    for (; !later.empty(); later.pop_front())
+        words.push_back({firstIndex + later.front().Index, later.front().Name()});
+}
+
 TFindLines::TFindLines(const std::vector<std::string>& lines) {
     size_t bytes = 0;
     for (const std::string& line : lines)
@@ -94,7 +103,7 @@ void TFindLines::AddGroup(const TTangoList& list, std::string_view header,
         Add(none);
 }
 
-void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
+void TFindLines::AddGroup(std::string_view header, const TFoundWords& words,
                           std::string_view none) {
     Add(header);
     for (const TFoundWord& word : words)
@@ -103,7 +112,7 @@ void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>
         Add(none);
 }
 
-void TFindLines::AddGroupPointingInto(std::string_view header, std::vector<TFoundWord> words,
+void TFindLines::AddGroupPointingInto(std::string_view header, TFoundWords words,
                                       std::string_view none) {
     Add(header);
     if (words.empty()) {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -42,6 +43,15 @@ struct TFoundWord {
     int32_t Index;
 };
 
+// Found words in blocks that never move: a group of two million grows without copying itself
+// or holding twice its memory on the way, as a vector would.
+using TFoundWords = std::deque<TFoundWord>;
+
+// Moves the words of `later`, numbered on from `firstIndex`, to the end of `words`: each block
+// of `later` is given back as it is emptied, and the next block of `words` takes its place, so
+// joining two groups of a million words holds no third copy.
+void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex);
+
 class TFindLines {
 public:
     TFindLines() = default;
@@ -56,12 +66,10 @@ public:
     // when there is none.
     void AddGroup(const TTangoList& list, std::string_view header, const std::vector<int>& indexes,
                   std::string_view none);
-    void AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
-                  std::string_view none);
+    void AddGroup(std::string_view header, const TFoundWords& words, std::string_view none);
     // The same group without copying the names: its lines point into the bytes the words were
     // found in, which must outlive these lines (and every copy of them).
-    void AddGroupPointingInto(std::string_view header, std::vector<TFoundWord> words,
-                              std::string_view none);
+    void AddGroupPointingInto(std::string_view header, TFoundWords words, std::string_view none);
     // A copy of lines [first, end) of these lines after them: a group equal to one already
     // added (millions of lines, when a search lists every word twice) costs one copy of a block
     // instead of a line at a time.
@@ -120,7 +128,7 @@ private:
     struct TPointingRun {
         size_t FirstRow;
         size_t PointingRowsBefore; // in the runs before this one
-        std::vector<TFoundWord> Words;
+        TFoundWords Words;
     };
     // Where row `row` lies: a word of a pointing run, or the row of the copied lines.
     struct TRowPlace {
