@@ -114,12 +114,18 @@ void TFindLines::AddGroup(std::string_view header, const TFoundWords& words,
 
 void TFindLines::AddGroupPointingInto(std::string_view header, TFoundWords words,
                                       std::string_view none) {
+    AddGroupPointingInto(header, std::make_shared<const TFoundWords>(std::move(words)), none);
+}
+
+void TFindLines::AddGroupPointingInto(std::string_view header,
+                                      std::shared_ptr<const TFoundWords> words,
+                                      std::string_view none) {
     Add(header);
-    if (words.empty()) {
+    if (words->empty()) {
         Add(none);
         return;
     }
-    const size_t count = words.size();
+    const size_t count = words->size();
     FPointingRuns.push_back({size(), FPointingRows, std::move(words)});
     FPointingRows += count;
 }
@@ -161,9 +167,10 @@ TFindLines::TRowPlace TFindLines::PlaceOf(size_t row) const {
     if (after == FPointingRuns.begin())
         return {nullptr, row};
     const TPointingRun& run = *std::prev(after);
-    if (row - run.FirstRow < run.Words.size())
-        return {&run.Words[row - run.FirstRow], 0};
-    return {nullptr, row - run.PointingRowsBefore - run.Words.size()};
+    const TFoundWords& words = *run.Words;
+    if (row - run.FirstRow < words.size())
+        return {&words[row - run.FirstRow], 0};
+    return {nullptr, row - run.PointingRowsBefore - words.size()};
 }
 
 std::pair<int32_t, std::string_view> TFindLines::Row(size_t row) const {

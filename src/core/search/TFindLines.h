@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,9 @@ public:
     // The same group without copying the names: its lines point into the bytes the words were
     // found in, which must outlive these lines (and every copy of them).
     void AddGroupPointingInto(std::string_view header, TFoundWords words, std::string_view none);
+    // A group of those words again, sharing them (a search that lists every word twice).
+    void AddGroupPointingInto(std::string_view header, std::shared_ptr<const TFoundWords> words,
+                              std::string_view none);
     // A copy of lines [first, end) of these lines after them: a group equal to one already
     // added (millions of lines, when a search lists every word twice) costs one copy of a block
     // instead of a line at a time.
@@ -128,7 +132,7 @@ private:
     struct TPointingRun {
         size_t FirstRow;
         size_t PointingRowsBefore; // in the runs before this one
-        TFoundWords Words;
+        std::shared_ptr<const TFoundWords> Words;
     };
     // Where row `row` lies: a word of a pointing run, or the row of the copied lines.
     struct TRowPlace {

@@ -2,6 +2,8 @@
 
 #include "core/search/TSearchTexts.h"
 
+#include <memory>
+
 void TVowelGroups::Append(TVowelGroups&& later, int firstIndex) {
     AppendFoundWords(FExact, later.FExact, firstIndex);
     AppendFoundWords(FPrefix, later.FPrefix, firstIndex);
@@ -12,7 +14,12 @@ TFindLines TVowelGroups::LinesPointingIntoNames() && {
     const TSearchTexts& texts = TSearchTexts::Shared();
     TFindLines lines;
     lines.AddGroupPointingInto(texts.VowelExact, std::move(FExact), texts.VowelNone);
-    lines.AddGroupPointingInto(texts.VowelPrefix, std::move(FPrefix), texts.VowelPrefixNone);
-    lines.AddGroupPointingInto(texts.VowelSimilar, std::move(FSimilar), texts.VowelNone);
+    const auto prefix = std::make_shared<const TFoundWords>(std::move(FPrefix));
+    lines.AddGroupPointingInto(texts.VowelPrefix, prefix, texts.VowelPrefixNone);
+    lines.AddGroupPointingInto(texts.VowelSimilar,
+                               FKey.SimilarIsPrefix()
+                                   ? prefix
+                                   : std::make_shared<const TFoundWords>(std::move(FSimilar)),
+                               texts.VowelNone);
     return lines;
 }

@@ -23,7 +23,7 @@ public:
             FExact.push_back(word);
         if (match.Prefix)
             FPrefix.push_back(word);
-        if (match.Similar)
+        if (match.Similar && !FKey.SimilarIsPrefix())
             FSimilar.push_back(word);
     }
 
@@ -35,5 +35,6 @@ public:
 
 private:
     const TVowelKey FKey;
+    // No similar words are kept when they are the prefix group: that group is listed twice.
     TFoundWords FExact, FPrefix, FSimilar;
 };

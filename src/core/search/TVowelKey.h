@@ -28,6 +28,10 @@ public:
         return {vowels == key, agreement == m, static_cast<int>(agreement) >= FThreshold};
     }
 
+    // Whether every word is both similar and agrees up to the end of the shorter: an empty key
+    // agrees with all.
+    bool SimilarIsPrefix() const { return FLetters.empty(); }
+
 private:
     const std::string FLetters;
     const int FThreshold;
