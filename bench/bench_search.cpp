@@ -135,6 +135,30 @@ BENCHMARK_CAPTURE(RunFileSearch, general_one_byte, SearchGeneralInFiles, "ｶ")
     ->Apply(Sizes)
     ->UseRealTime();
 BENCHMARK_CAPTURE(RunFileSearch, end, SearchEndVowelsInFiles, "ﾈｺ")->Apply(Sizes)->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, end_one_letter, SearchEndVowelsInFiles, "ｱ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+// The rhyme-strength search beside the end-rhyme search for the same texts: it should take at
+// most twice as long.
+BENCHMARK_CAPTURE(RunFileSearch, end_sekai, SearchEndVowelsInFiles, "ｾｶｲ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, rhyme_sekai, SearchRhymeStrengthInFiles, "ｾｶｲ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, end_jouhou, SearchEndVowelsInFiles, "ｼﾞｮｳﾎｳ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, rhyme_jouhou, SearchRhymeStrengthInFiles, "ｼﾞｮｳﾎｳ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, vowel, SearchVowelsInFiles, "ﾈｺ")->Apply(Sizes)->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, vowel_one_letter, SearchVowelsInFiles, "ｱ")
+    ->Apply(Sizes)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunFileSearch, vowel_empty_text, SearchVowelsInFiles, "")
+    ->Apply(Sizes)
+    ->UseRealTime();
 
 void BM_ListHinsi(benchmark::State& state) {
     const TTangoList& words = Words(static_cast<int>(state.range(0)));

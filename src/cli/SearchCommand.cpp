@@ -132,20 +132,18 @@ namespace {
 std::string PrintedRows(const TFindLines& lines, size_t first, size_t end, bool sjis,
                         bool visibleControls) {
     std::string printed, line;
+    if (!visibleControls) {
+        lines.AppendRows(first, end, sjis, printed);
+        return printed;
+    }
     for (size_t row = first; row < end; ++row) {
         // Line by line: a name cut inside a character must not swallow the line break.
-        if (visibleControls) {
-            line.clear();
-            if (sjis)
-                lines.AppendLine(row, line);
-            else
-                lines.AppendLineAsUtf8(row, line);
-            AppendWithVisibleControls(line, printed);
-        } else if (sjis) {
-            lines.AppendLine(row, printed);
-        } else {
-            lines.AppendLineAsUtf8(row, printed);
-        }
+        line.clear();
+        if (sjis)
+            lines.AppendLine(row, line);
+        else
+            lines.AppendLineAsUtf8(row, line);
+        AppendWithVisibleControls(line, printed);
         printed += '\n';
     }
     return printed;

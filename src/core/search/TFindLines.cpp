@@ -202,6 +202,45 @@ std::string TFindLines::Line(size_t row, size_t maxChars) const {
     return line;
 }
 
+void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string& out) const {
+    const auto appendText = asCp932 ? AppendAsItIs : AppendCp932ToUtf8;
+    // The first run that ends after `first`, and the pointing rows before the rows it holds.
+    auto run = std::upper_bound(FPointingRuns.begin(), FPointingRuns.end(), first,
+                                [](size_t r, const TPointingRun& x) { return r < x.FirstRow; });
+    size_t pointingBefore = 0;
+    if (run != FPointingRuns.begin()) {
+        const auto before = std::prev(run);
+        if (first < before->FirstRow + before->Words->size())
+            run = before;
+        else
+            pointingBefore = before->PointingRowsBefore + before->Words->size();
+    }
+    for (size_t row = first; row < end;) {
+        if (run != FPointingRuns.end() && row >= run->FirstRow) {
+            const TFoundWords& words = *run->Words;
+            const size_t runEnd = run->FirstRow + words.size();
+            const size_t stop = std::min(end, runEnd);
+            for (auto word = words.begin() + static_cast<std::ptrdiff_t>(row - run->FirstRow);
+                 row < stop; ++row, ++word) {
+                AppendWordLine(word->Index, word->Name(), std::string::npos, out, appendText);
+                out += '\n';
+            }
+            if (row == runEnd) {
+                pointingBefore = run->PointingRowsBefore + words.size();
+                ++run;
+            }
+            continue;
+        }
+        const size_t copied = row - pointingBefore;
+        if (FWords[copied] == AsGiven)
+            appendText(Text(copied), out);
+        else
+            AppendWordLine(FWords[copied], Text(copied), std::string::npos, out, appendText);
+        out += '\n';
+        ++row;
+    }
+}
+
 std::optional<int> TFindLines::Index(size_t row) const {
     const auto [word, text] = Row(row);
     if (word == AsGiven)

@@ -93,6 +93,10 @@ public:
     // Line `row` in UTF-8, appended to `out`: its text is decoded as it is appended, with no
     // copy of the line in CP932 first.
     void AppendLineAsUtf8(size_t row, std::string& out) const;
+    // Lines [first, end), each followed by LF, appended to `out` in UTF-8 (decoded as they are
+    // appended) or, with `asCp932`, as they are: a printer's millions of rows, walked in order
+    // without looking for each row's place.
+    void AppendRows(size_t first, size_t end, bool asCp932, std::string& out) const;
     std::string operator[](size_t row) const { return Line(row); }
     // The word line `row` names: FindLineIndex of the line, without writing the line.
     std::optional<int> Index(size_t row) const;
