@@ -12,26 +12,36 @@ namespace {
 
 constexpr int MinIndexDigits = 5;
 
-// Appends "00042:" for index 42, then at most `maxChars` characters of `text` (all of the line
-// when npos). The index part is ASCII: a character a byte, the same in CP932 and UTF-8.
-void AppendWordLine(int index, std::string_view text, size_t maxChars, std::string& out,
-                    void (*appendText)(std::string_view, std::string&)) {
+// "4294967295:" at most.
+constexpr size_t MaxPrefixBytes = std::numeric_limits<unsigned>::digits10 + 2;
+
+// Writes "00042:" for index 42 at `out` and returns its end. ASCII: a character a byte, the
+// same in CP932 and UTF-8.
+char* WriteIndexPrefix(int index, char* out) {
     // lopkin-search prints millions of these, so no stream or format call per line.
     char digits[std::numeric_limits<unsigned>::digits10 + 1];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits),
                                             static_cast<unsigned>(index));
     (void)error; // an unsigned always fits
     const size_t digitCount = static_cast<size_t>(end - digits);
-    const size_t width = std::max<size_t>(digitCount, MinIndexDigits);
-    const size_t prefixChars = width + 1;
+    if (digitCount < MinIndexDigits)
+        out = std::fill_n(out, MinIndexDigits - digitCount, '0');
+    out = std::copy(digits, end, out);
+    *out++ = ':';
+    return out;
+}
+
+// Appends "00042:" for index 42, then at most `maxChars` characters of `text` (all of the line
+// when npos), the text through `appendText`.
+void AppendWordLine(int index, std::string_view text, size_t maxChars, std::string& out,
+                    void (*appendText)(std::string_view, std::string&)) {
+    char prefix[MaxPrefixBytes];
+    const size_t prefixChars = static_cast<size_t>(WriteIndexPrefix(index, prefix) - prefix);
     if (maxChars < prefixChars) {
-        const std::string whole = FindLine(index, {});
-        out.append(whole, 0, maxChars);
+        out.append(prefix, maxChars);
         return;
     }
-    out.append(width - digitCount, '0');
-    out.append(digits, end);
-    out += ':';
+    out.append(prefix, prefixChars);
     appendText(maxChars == std::string::npos ? text : SjisPrefix(text, maxChars - prefixChars),
                out);
 }
@@ -203,7 +213,21 @@ std::string TFindLines::Line(size_t row, size_t maxChars) const {
 }
 
 void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string& out) const {
-    const auto appendText = asCp932 ? AppendAsItIs : AppendCp932ToUtf8;
+    // Each line is written straight into `out`, grown a block at a time: appending a few bytes
+    // at a time would cost a call and a check for every piece of two million lines.
+    size_t written = out.size();
+    const auto write = [&](int32_t word, std::string_view text) {
+        const size_t room =
+            MaxPrefixBytes + (asCp932 ? text.size() : Cp932ToUtf8Room(text.size())) + 1;
+        if (out.size() - written < room)
+            out.resize(std::max(out.size() * 2, written + room + 4096));
+        char* at = out.data() + written;
+        if (word != AsGiven)
+            at = WriteIndexPrefix(word, at);
+        at = asCp932 ? std::copy(text.begin(), text.end(), at) : WriteCp932AsUtf8(text, at);
+        *at++ = '\n';
+        written = static_cast<size_t>(at - out.data());
+    };
     // The first run that ends after `first`, and the pointing rows before the rows it holds.
     auto run = std::upper_bound(FPointingRuns.begin(), FPointingRuns.end(), first,
                                 [](size_t r, const TPointingRun& x) { return r < x.FirstRow; });
@@ -221,10 +245,8 @@ void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string&
             const size_t runEnd = run->FirstRow + words.size();
             const size_t stop = std::min(end, runEnd);
             for (auto word = words.begin() + static_cast<std::ptrdiff_t>(row - run->FirstRow);
-                 row < stop; ++row, ++word) {
-                AppendWordLine(word->Index, word->Name(), std::string::npos, out, appendText);
-                out += '\n';
-            }
+                 row < stop; ++row, ++word)
+                write(word->Index, word->Name());
             if (row == runEnd) {
                 pointingBefore = run->PointingRowsBefore + words.size();
                 ++run;
@@ -232,13 +254,10 @@ void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string&
             continue;
         }
         const size_t copied = row - pointingBefore;
-        if (FWords[copied] == AsGiven)
-            appendText(Text(copied), out);
-        else
-            AppendWordLine(FWords[copied], Text(copied), std::string::npos, out, appendText);
-        out += '\n';
+        write(FWords[copied], Text(copied));
         ++row;
     }
+    out.resize(written);
 }
 
 std::optional<int> TFindLines::Index(size_t row) const {
