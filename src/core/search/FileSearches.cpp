@@ -169,5 +169,5 @@ TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& file
         });
     if (!ranking)
         return std::nullopt;
-    return ranking->Lines();
+    return std::move(*ranking).Lines();
 }

@@ -273,7 +273,7 @@ TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchT
         ranking.Add(i, sounds.Sounds(word), sounds.Morae(word), [&] { return names[word]; },
                     [&] { return kanas[word]; });
     }
-    return ranking.Lines();
+    return std::move(ranking).Lines();
 }
 
 TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi) {

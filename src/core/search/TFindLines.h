@@ -71,6 +71,8 @@ public:
     // The same group without copying the names: its lines point into the bytes the words were
     // found in, which must outlive these lines (and every copy of them).
     void AddGroupPointingInto(std::string_view header, TFoundWords words, std::string_view none);
+    // Keeps `bytes` as long as these lines or a copy of them: groups may point into them.
+    void Keep(std::shared_ptr<const std::string> bytes) { FKept.push_back(std::move(bytes)); }
     // A group of those words again, sharing them (a search that lists every word twice).
     void AddGroupPointingInto(std::string_view header, std::shared_ptr<const TFoundWords> words,
                               std::string_view none);
@@ -165,4 +167,5 @@ private:
     // Rows of AddGroupPointingInto, in order; the rows between them are the copied lines.
     std::vector<TPointingRun> FPointingRuns;
     size_t FPointingRows = 0;
+    std::vector<std::shared_ptr<const std::string>> FKept; // bytes of Keep
 };

@@ -1,10 +1,11 @@
 #include "core/search/TRhymeRanking.h"
 
-#include "core/search/NameBytes.h"
 #include "core/search/TSearchTexts.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <numeric>
 #include <utility>
 
@@ -48,7 +49,7 @@ void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
             {firstIndex + rhyme.Index, rhyme.Vowels, rhyme.Rank, textShift + rhyme.TextEnd});
 }
 
-TFindLines TRhymeRanking::Lines() const {
+TFindLines TRhymeRanking::Lines() && {
     const TSearchTexts& texts = TSearchTexts::Shared();
     // Each rhyme as its rank above its place in FFound: sorted as plain integers, equal ranks
     // keep the words' order.
@@ -59,20 +60,31 @@ TFindLines TRhymeRanking::Lines() const {
     SortByRank(ranked);
 
     TFindLines lines;
-    lines.Reserve(FFound.size() + FKey.Sounds.size() + 1, FTexts.size() + HeaderBytes);
-    int group = 0;
+    if (FFound.empty()) {
+        lines.Add(texts.None);
+        return lines;
+    }
+    const auto lineTexts = std::make_shared<const std::string>(std::move(FTexts));
+    lines.Keep(lineTexts);
+    // A group for each count of agreeing vowel sounds, under its header.
+    TFoundWords group;
+    int vowels = FFound[static_cast<uint32_t>(ranked.front())].Vowels;
+    const auto addGroup = [&] {
+        lines.AddGroupPointingInto("---- " + std::to_string(vowels) + texts.RhymeVowels + " ----",
+                                   std::move(group), texts.None);
+        group.clear();
+    };
     for (const uint64_t rank : ranked) {
         const size_t place = static_cast<uint32_t>(rank);
         const TRhyme& rhyme = FFound[place];
-        if (rhyme.Vowels != group) {
-            group = rhyme.Vowels;
-            lines.Add("---- " + std::to_string(group) + texts.RhymeVowels + " ----");
+        if (rhyme.Vowels != vowels) {
+            addGroup();
+            vowels = rhyme.Vowels;
         }
         const size_t textBegin = place == 0 ? 0 : FFound[place - 1].TextEnd;
-        lines.AddWord(rhyme.Index,
-                      std::string_view(FTexts).substr(textBegin, rhyme.TextEnd - textBegin));
+        group.push_back(
+            {rhyme.Index, std::string_view(*lineTexts).substr(textBegin, rhyme.TextEnd - textBegin)});
     }
-    if (FFound.empty())
-        lines.Add(texts.None);
+    addGroup();
     return lines;
 }

@@ -39,7 +39,9 @@ public:
     // The words of `later`, numbered on from `firstIndex`, after these.
     void Append(TRhymeRanking&& later, int firstIndex);
 
-    TFindLines Lines() const;
+    // The lines, pointing into the copies of the texts made while the words were walked (so
+    // they read the same after the words change).
+    TFindLines Lines() &&;
 
 private:
     struct TRhyme {
