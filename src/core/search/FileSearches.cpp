@@ -53,23 +53,6 @@ int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int fi
     return words;
 }
 
-// Calls `onWord(index, name, vowels)` for every word of `piece`, its reading transcribed, and
-// returns the number the word after the piece would have. Transcribing two million readings is
-// most of a sound search's work.
-template <typename OnWord>
-int ForEachWordsVowels(TWordFilePiece piece, OnWord&& onWord) {
-    std::string vowels; // room for the letters of the longest reading so far
-    int index = piece.FirstWord;
-    ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
-                                std::string_view) __attribute__((always_inline)) {
-        if (vowels.size() < reading.size())
-            vowels.resize(reading.size());
-        const char* end = WriteVowels(reading, vowels.data());
-        onWord(index++, name, {vowels.data(), static_cast<size_t>(end - vowels.data())});
-    });
-    return index;
-}
-
 // Every word of the files, each file cut into pieces searched by every processor at once:
 // `searchPiece(results, piece)` adds the words of a piece to `results` (a TEndRhymeGroups or
 // TRhymeRanking of the text) and returns the number the word after the piece would have; the
@@ -108,6 +91,26 @@ std::optional<Results> SearchEveryWord(const std::vector<std::string_view>& file
     return results;
 }
 
+// The groups (TVowelGroups, TEndRhymeGroups) of a search that compares the vowels of every word
+// of the files with the text's. Transcribing two million readings is most of its work.
+template <typename Groups>
+std::optional<Groups> GroupByVowels(const std::vector<std::string_view>& files,
+                                    std::string_view searchText) {
+    return SearchEveryWord<Groups>(files, searchText, [](Groups& groups, TWordFilePiece piece) {
+        std::string vowels; // room for the letters of the longest reading so far
+        int index = piece.FirstWord;
+        ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
+                                    std::string_view) __attribute__((always_inline)) {
+            if (vowels.size() < reading.size())
+                vowels.resize(reading.size());
+            const char* end = WriteVowels(reading, vowels.data());
+            groups.Add(index++, {vowels.data(), static_cast<size_t>(end - vowels.data())},
+                       [&] { return name; });
+        });
+        return index;
+    });
+}
+
 } // namespace
 
 TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
@@ -126,13 +129,7 @@ TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
 
 TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
                                 std::string_view searchText) {
-    std::optional<TVowelGroups> groups = SearchEveryWord<TVowelGroups>(
-        files, searchText, [](TVowelGroups& groups, TWordFilePiece piece) {
-            return ForEachWordsVowels(piece, [&](int index, std::string_view name,
-                                                 std::string_view vowels) {
-                groups.Add(index, vowels, [&] { return name; });
-            });
-        });
+    std::optional<TVowelGroups> groups = GroupByVowels<TVowelGroups>(files, searchText);
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (!groups)
         return TFindLines();
@@ -141,13 +138,7 @@ TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
 
 TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
                                    std::string_view searchText) {
-    std::optional<TEndRhymeGroups> groups = SearchEveryWord<TEndRhymeGroups>(
-        files, searchText, [](TEndRhymeGroups& groups, TWordFilePiece piece) {
-            return ForEachWordsVowels(piece, [&](int index, std::string_view name,
-                                                 std::string_view vowels) {
-                groups.Add(index, vowels, [&] { return name; });
-            });
-        });
+    std::optional<TEndRhymeGroups> groups = GroupByVowels<TEndRhymeGroups>(files, searchText);
     if (!groups)
         return std::nullopt;
     return std::move(*groups).LinesPointingIntoNames();
