@@ -4,6 +4,7 @@
 #include "core/search/SearchModes.h"
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TFindLines.h"
+#include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"

@@ -93,14 +93,6 @@ constexpr size_t CountSuffixBytes = 5;
 
 } // namespace
 
-int SimilarThreshold(int keyLength) {
-    if (keyLength <= 2)
-        return keyLength;
-    if (keyLength == 3)
-        return 2;
-    return keyLength / 2;
-}
-
 TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (list.Count() == 0)

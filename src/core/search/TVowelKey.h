@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// How many letters in the same places make a word similar in the vowel search, for a key of
+// `keyLength` letters.
+int SimilarThreshold(int keyLength);
+
 class TVowelKey {
 public:
     explicit TVowelKey(std::string_view searchText);
