@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <map>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,30 @@ BENCHMARK_CAPTURE(RunFileSearch, general_one_byte, SearchGeneralInFiles, "ｶ")
     ->Apply(Sizes)
     ->UseRealTime();
 BENCHMARK_CAPTURE(RunFileSearch, end, SearchEndVowelsInFiles, "ﾈｺ")->Apply(Sizes)->UseRealTime();
+// Every word listed once, the vowel search's groups, and the rhyme-strength search beside the
+// end-rhyme search for the same texts (it should take at most twice as long).
+const bool MoreFileSearchesRegistered = [] {
+    const struct {
+        const char* name;
+        TFileSearch search;
+        const char* text;
+    } cases[] = {
+        {"end_one_letter", SearchEndVowelsInFiles, "ｱ"},
+        {"end_sekai", SearchEndVowelsInFiles, "ｾｶｲ"},
+        {"rhyme_sekai", SearchRhymeStrengthInFiles, "ｾｶｲ"},
+        {"end_jouhou", SearchEndVowelsInFiles, "ｼﾞｮｳﾎｳ"},
+        {"rhyme_jouhou", SearchRhymeStrengthInFiles, "ｼﾞｮｳﾎｳ"},
+        {"vowel", SearchVowelsInFiles, "ﾈｺ"},
+        {"vowel_one_letter", SearchVowelsInFiles, "ｱ"},
+        {"vowel_empty_text", SearchVowelsInFiles, ""},
+    };
+    for (const auto& c : cases)
+        benchmark::RegisterBenchmark((std::string("RunFileSearch/") + c.name).c_str(), RunFileSearch,
+                                     c.search, c.text)
+            ->Apply(Sizes)
+            ->UseRealTime();
+    return true;
+}();
 
 void BM_ListHinsi(benchmark::State& state) {
     const TTangoList& words = Words(static_cast<int>(state.range(0)));

@@ -4,7 +4,6 @@
 // file's bytes themselves. Nothing may crash, hang or leak, and what comes out must keep the
 // shapes the window relies on.
 #include "core/search/KanaToVowels.h"
-#include "core/search/FileSearches.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/TFindLines.h"
@@ -89,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The searches made straight over the file's bytes give the very lines of the list's.
     const std::vector<std::string_view> files = {file};
-    Check(SearchGeneralInFiles(files, text) == SearchGeneral(list, text));
-    Check(SearchEndVowelsInFiles(files, text) == SearchEndVowels(list, text));
+    for (const TSearchMode& mode : SearchModes())
+        if (mode.SearchInFiles)
+            Check(mode.SearchInFiles(files, text) == mode.Search(list, text));
     return 0;
 }

@@ -13,6 +13,9 @@ void BackHeapWithHugePages(size_t bytes) {
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
     mallopt(M_TOP_PAD, static_cast<int>(bytes));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
+    // A thread's blocks too: a search's worker threads would otherwise fill arenas of their own,
+    // outside the region, a page fault for every 4 KiB their results take.
+    mallopt(M_ARENA_MAX, 1);
     // A block larger than what is left of the heap makes it grow now; everything from there to
     // the new end is the region the run will use.
     void* block = std::malloc(hugePage);

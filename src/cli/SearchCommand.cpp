@@ -91,11 +91,10 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
     return text;
 }
 
-} // namespace
-
-TFindLines RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes) {
-    const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
-    std::vector<TFileBytes> files = MapFiles(arguments.Files);
+// The lines of the search or listing over the mapped `files`: they may point into the files'
+// bytes, so the files must outlive them.
+TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& text,
+                       std::vector<TFileBytes>& files, std::ostream& notes) {
     std::vector<std::string_view> views;
     for (const TFileBytes& file : files)
         views.push_back(file.View());
@@ -117,26 +116,34 @@ TFindLines RunSearchCommand(const TSearchArguments& arguments, std::ostream& not
     return lines;
 }
 
+} // namespace
+
+bool RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes,
+                      bool visibleControls, std::FILE* out) {
+    const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
+    std::vector<TFileBytes> files = MapFiles(arguments.Files);
+    return PrintLines(SearchFiles(arguments, text, files, notes), arguments.Sjis, visibleControls,
+                      out);
+}
+
 namespace {
 
 // Rows [first, end) as they are printed, each followed by LF.
 std::string PrintedRows(const TFindLines& lines, size_t first, size_t end, bool sjis,
                         bool visibleControls) {
-    std::string printed, line, decoded;
+    std::string printed, line;
+    if (!visibleControls) {
+        lines.AppendRows(first, end, sjis, printed);
+        return printed;
+    }
     for (size_t row = first; row < end; ++row) {
-        line.clear();
-        lines.AppendLine(row, line);
         // Line by line: a name cut inside a character must not swallow the line break.
-        if (visibleControls) {
-            decoded.clear();
-            if (!sjis)
-                AppendCp932ToUtf8(line, decoded);
-            AppendWithVisibleControls(sjis ? std::string_view(line) : decoded, printed);
-        } else if (sjis) {
-            printed += line;
-        } else {
-            AppendCp932ToUtf8(line, printed);
-        }
+        line.clear();
+        if (sjis)
+            lines.AppendLine(row, line);
+        else
+            lines.AppendLineAsUtf8(row, line);
+        AppendWithVisibleControls(line, printed);
         printed += '\n';
     }
     return printed;

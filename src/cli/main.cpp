@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const bool terminal = ::isatty(::fileno(stdout)) == 1;
-        if (!PrintLines(RunSearchCommand(arguments, std::cerr), arguments.Sjis, terminal, stdout)) {
+        if (!RunSearchCommand(arguments, std::cerr, terminal, stdout)) {
             std::perror("lopkin-search: cannot write the results");
             return 1;
         }

@@ -5,10 +5,12 @@
 #include "FixtureText.h"
 #include "core/search/ListSearches.h"
 #include "core/search/TFindLines.h"
+#include "core/words/Cp932Codec.h"
 #include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,4 +98,55 @@ TEST(TFindLines, LinesKeepTheirTextWhenTheWordListChanges) {
     list.Clear();
     EXPECT_EQ(std::vector<std::string>(result->begin(), result->end()), before);
     EXPECT_EQ(before[1], "00000:" + Sjis("猫"));
+}
+
+// A file search's groups point into the files' bytes instead of copying the names; with lines
+// as given before, between and after them, a group with no words, and one group shared twice,
+// every row must read as the lines copied would, one at a time or a range of rows at once, in
+// CP932 and in UTF-8.
+TEST(TFindLines, GroupsPointingIntoBytesReadAsCopiedLines) {
+    const std::string bytes = Sjis("猫\r\n寝言\r\n12:30\r\n") + std::string(Sjis("箱")).substr(0, 1);
+    const auto name = [&](size_t at, size_t size) { return std::string_view(bytes).substr(at, size); };
+    TFoundWords found;
+    found.push_back({0, name(0, 2)});
+    found.push_back({42, name(4, 4)});
+    found.push_back({123456, name(10, 5)});
+    found.push_back({7, name(17, 1)}); // a lead byte alone
+    const auto shared = std::make_shared<const TFoundWords>(TFoundWords(found.begin(), found.begin() + 2));
+    TFindLines lines;
+    lines.AddWord(5, Sjis("手"));
+    lines.AddGroupPointingInto(Sjis("---- 一 ----"), found, Sjis("-  なし"));
+    lines.AddGroupPointingInto(Sjis("---- 二 ----"), TFoundWords(), Sjis("-  なし"));
+    lines.AddGroupPointingInto(Sjis("---- 三 ----"), shared, "-");
+    lines.AddGroupPointingInto(Sjis("---- 四 ----"), shared, "-");
+    lines.Add("");
+    const std::vector<std::string> expected = {
+        "00005:" + Sjis("手"), Sjis("---- 一 ----"), "00000:" + Sjis("猫"),
+        "00042:" + Sjis("寝言"), "123456:12:30", "00007:" + std::string(Sjis("箱")).substr(0, 1),
+        Sjis("---- 二 ----"), Sjis("-  なし"), Sjis("---- 三 ----"), "00000:" + Sjis("猫"),
+        "00042:" + Sjis("寝言"), Sjis("---- 四 ----"), "00000:" + Sjis("猫"),
+        "00042:" + Sjis("寝言"), ""};
+    ASSERT_EQ(lines.size(), expected.size());
+    EXPECT_EQ(lines, TFindLines(expected));
+    for (size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(lines.Index(row), FindLineIndex(expected[row])) << row;
+        std::string utf8 = "x";
+        lines.AppendLineAsUtf8(row, utf8);
+        EXPECT_EQ(utf8, "x" + Cp932ToUtf8(expected[row])) << row;
+    }
+    for (size_t first = 0; first <= expected.size(); ++first) {
+        for (size_t end = first; end <= expected.size(); ++end) {
+            // Line by line: a character cut at a line's end never swallows its break.
+            std::string wantCp932 = "x", wantUtf8 = "x";
+            for (size_t row = first; row < end; ++row) {
+                wantCp932 += expected[row] + "\n";
+                wantUtf8 += Cp932ToUtf8(expected[row]) + "\n";
+            }
+            std::string cp932 = "x", utf8 = "x";
+            lines.AppendRows(first, end, true, cp932);
+            lines.AppendRows(first, end, false, utf8);
+            ASSERT_EQ(cp932, wantCp932) << first << ' ' << end;
+            ASSERT_EQ(utf8, wantUtf8) << first << ' ' << end;
+        }
+    }
 }

@@ -44,12 +44,12 @@ const struct TExpectedRow {
     TListSearch search;
     TFileSearch searchInFiles;
 } ExpectedRows[] = {
-    {fmVowels, "母音検索", "vowel", SearchVowels, nullptr},
+    {fmVowels, "母音検索", "vowel", SearchVowels, SearchVowelsInFiles},
     {fmGeneral, "一般検索", "general", SearchGeneral, SearchGeneralInFiles},
     {fmEndVowels, "後方母音検索", "end", SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", SearchVowelCount, nullptr},
     {fmWildcard, "？検索", "wildcard", SearchWildcard, nullptr},
-    {fmRhyme, "韻の強さ順", "rhyme", SearchRhymeStrength, nullptr},
+    {fmRhyme, "韻の強さ順", "rhyme", SearchRhymeStrength, SearchRhymeStrengthInFiles},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/search/SearchModes.h"
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TFindLines.h"
+#include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
 #include "core/words/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
@@ -529,6 +530,21 @@ TEST(TVowelStrings, SearchesSeeEveryChangeOfTheList) {
 
 // ---- searches straight over word files ----
 
+namespace {
+
+// Every search made straight over word files, beside the list search whose lines it must give.
+const struct {
+    TFileSearch inFiles;
+    TListSearch inList;
+} FileAndListSearches[] = {
+    {SearchVowelsInFiles, SearchVowels},
+    {SearchGeneralInFiles, SearchGeneral},
+    {SearchEndVowelsInFiles, SearchEndVowels},
+    {SearchRhymeStrengthInFiles, SearchRhymeStrength},
+};
+
+} // namespace
+
 // A run that searches once may search the files' bytes without loading them into a list: the
 // lines must be those of the list, byte for byte, whatever the files hold (every kind of break,
 // a NUL that ends a file early, a last word without its label, files with no word at all).
@@ -564,10 +580,8 @@ TEST(SearchesInFiles, GiveTheLinesOfTheListTheFilesLoadInto) {
         }
         for (int search = 0; search < 4; ++search) {
             const std::string text = field() + (search == 0 ? "" : field());
-            const TFindResult general = SearchGeneralInFiles(views, text);
-            ASSERT_EQ(general, SearchGeneral(list, text)) << round << ' ' << search;
-            const TFindResult end = SearchEndVowelsInFiles(views, text);
-            ASSERT_EQ(end, SearchEndVowels(list, text)) << round << ' ' << search;
+            for (const auto& [inFiles, inList] : FileAndListSearches)
+                ASSERT_EQ(inFiles(views, text), inList(list, text)) << round << ' ' << search;
         }
     }
 }
@@ -590,6 +604,9 @@ TEST(SearchesInFiles, FindAWordShortOfLinesAndNumberTheNextFileAfterIt) {
         {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", SearchGeneralInFiles, "寝", {General, "00002:寝言"}},
         {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", SearchEndVowelsInFiles, "ﾀｺ",
          {EndExact, "00001:箱", EndFuzzy, "00000:猫", "00002:寝言"}},
+        {"猫\r\nﾈｺ\r\n名詞\r\n箱\r\nﾊｺ", SearchRhymeStrengthInFiles, "ﾀｺ",
+         {"---- 2音一致 ----", "00001:箱 ﾊｺ", "---- 1音一致 ----", "00000:猫 ﾈｺ",
+          "00002:寝言 ﾈｺﾞﾄ"}},
     };
     for (const auto& c : cases) {
         const std::string first = Sjis(c.first);
@@ -598,5 +615,30 @@ TEST(SearchesInFiles, FindAWordShortOfLinesAndNumberTheNextFileAfterIt) {
         list.AppendFileText(second, "second.tng");
         EXPECT_EQ(list.Count(), 3) << c.first;
         EXPECT_EQ(Utf8(c.search({first, second}, Sjis(c.text))), c.lines) << c.first << ' ' << c.text;
+    }
+}
+
+// A file of more than a megabyte is cut into pieces searched at once: the pieces' lines are
+// joined in the words' order and numbered on, as the list numbers them, and a second file's
+// words after the first's.
+TEST(SearchesInFiles, JoinThePiecesOfALargeFileInOrder) {
+    const char* const readings[] = {"ｾｶｲ", "ｾｲｶｲ", "ｹﾞﾝｶｲ", "ﾆ", "ﾄｳｷｮｳ", "ｼﾞｮｳﾎｳ", "ﾈｺ", "ﾊｺ",
+                                    "ﾈｺﾞﾄ", "ｱｰ", "ｷｬｯﾄ", "", "ﾝ"};
+    std::string large;
+    for (int i = 0; large.size() < (size_t{3} << 20); ++i)
+        large += "w" + std::to_string(i) + "\r\n" + Sjis(readings[i % std::size(readings)]) +
+                 "\r\nn\r\n";
+    const std::string small = "x\r\n" + Sjis("ｶｲ") + "\r\nn\r\n";
+    const std::vector<std::string_view> views = {large, small, large};
+    TTangoList list;
+    for (std::string_view file : views)
+        list.AppendFileText(std::string(file), "words.tng");
+    for (const char* text : {"ｾｶｲ", "ｱ", "ﾈｺ"}) {
+        for (const auto& [inFiles, inList] : FileAndListSearches) {
+            const TFindResult lines = inFiles(views, Sjis(text));
+            ASSERT_TRUE(lines) << text;
+            EXPECT_GT(lines->size(), 2u) << text;
+            EXPECT_EQ(lines, inList(list, Sjis(text))) << text;
+        }
     }
 }

@@ -2,16 +2,19 @@
 
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
-#include "core/search/NameBytes.h"
 #include "core/search/TCharStartWalk.h"
+#include "core/search/RhymeScore.h"
 #include "core/search/TEndRhymeGroups.h"
+#include "core/search/TRhymeRanking.h"
 #include "core/search/TSearchTexts.h"
+#include "core/search/TVowelGroups.h"
 #include "core/words/TWordFileLines.h"
 #include "core/words/WordFile.h"
 #include "core/words/WordFilePieces.h"
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,7 +25,7 @@ namespace {
 // `firstIndex`: the text is searched in the file as a whole, and only where it is found are the
 // lines around it read. Returns the number of words in the file.
 int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int firstIndex,
-                       std::vector<TFoundWord>& found) {
+                       TFoundWords& found) {
     TWordFileLines lines(fileBytes);
     // One or two lines left over make one more word, as ForEachWord reads them.
     const int words = static_cast<int>((lines.Count() + 2) / 3);
@@ -50,30 +53,50 @@ int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int fi
     return words;
 }
 
-} // namespace
-
-TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
-                                 std::string_view searchText) {
-    std::vector<TFoundWord> found;
-    int words = 0;
-    for (std::string_view file : files)
-        words += FindTextInWordFile(file, searchText, words, found);
+// Every word of the files, each file cut into pieces searched by every processor at once:
+// `searchPiece(results, piece)` adds the words of a piece to `results` (a TEndRhymeGroups or
+// TRhymeRanking of the text) and returns the number the word after the piece would have; the
+// pieces' results are joined in order. None when the files hold no word.
+template <typename Results, typename SearchPiece>
+std::optional<Results> SearchEveryWord(const std::vector<std::string_view>& files,
+                                       std::string_view searchText, SearchPiece searchPiece) {
+    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const auto search = [&](TWordFilePiece piece) {
+        Results results(searchText);
+        const int end = searchPiece(results, piece);
+        return std::make_pair(std::move(results), end);
+    };
+    Results results(searchText);
+    int words = 0; // in the files before
+    for (std::string_view file : files) {
+        // The first piece is this thread's own; a file of one piece starts no other. Starting a
+        // thread costs as much as searching a few thousand words, so a small file stays whole.
+        constexpr size_t bytesPerPiece = 1 << 20;
+        const std::vector<TWordFilePiece> filePieces =
+            WordFilePieces(file, std::min(processors, 1 + file.size() / bytesPerPiece));
+        std::vector<std::future<std::pair<Results, int>>> searches;
+        for (size_t piece = 1; piece < filePieces.size(); ++piece)
+            searches.push_back(std::async(std::launch::async, search, filePieces[piece]));
+        auto [firstResults, fileWords] = search(filePieces.front());
+        results.Append(std::move(firstResults), words);
+        for (auto& later : searches) {
+            auto [pieceResults, pieceEnd] = later.get();
+            results.Append(std::move(pieceResults), words);
+            fileWords = pieceEnd;
+        }
+        words += fileWords;
+    }
     if (words == 0)
         return std::nullopt;
-    const TSearchTexts& texts = TSearchTexts::Shared();
-    TFindLines lines;
-    lines.Reserve(found.size() + 2, NameBytes(found) + HeaderBytes);
-    lines.AddGroup(texts.General, found, texts.GeneralNone);
-    return lines;
+    return results;
 }
 
-TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
-                                   std::string_view searchText) {
-    // Transcribing two million readings is most of the work: each processor takes a piece of
-    // every file, and the pieces' groups are joined in order.
-    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
-    const auto searchPiece = [searchText](TWordFilePiece piece) {
-        TEndRhymeGroups groups(searchText);
+// The groups (TVowelGroups, TEndRhymeGroups) of a search that compares the vowels of every word
+// of the files with the text's. Transcribing two million readings is most of its work.
+template <typename Groups>
+std::optional<Groups> GroupByVowels(const std::vector<std::string_view>& files,
+                                    std::string_view searchText) {
+    return SearchEveryWord<Groups>(files, searchText, [](Groups& groups, TWordFilePiece piece) {
         std::string vowels; // room for the letters of the longest reading so far
         int index = piece.FirstWord;
         ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
@@ -84,29 +107,58 @@ TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
             groups.Add(index++, {vowels.data(), static_cast<size_t>(end - vowels.data())},
                        [&] { return name; });
         });
-        return std::make_pair(std::move(groups), index);
-    };
-    TEndRhymeGroups groups(searchText);
-    int words = 0; // in the files before
-    for (std::string_view file : files) {
-        // The first piece is this thread's own; a file of one piece starts no other. Starting a
-        // thread costs as much as searching a few thousand words, so a small file stays whole.
-        constexpr size_t bytesPerPiece = 1 << 20;
-        const std::vector<TWordFilePiece> filePieces =
-            WordFilePieces(file, std::min(processors, 1 + file.size() / bytesPerPiece));
-        std::vector<std::future<std::pair<TEndRhymeGroups, int>>> searches;
-        for (size_t piece = 1; piece < filePieces.size(); ++piece)
-            searches.push_back(std::async(std::launch::async, searchPiece, filePieces[piece]));
-        auto [firstGroups, fileWords] = searchPiece(filePieces.front());
-        groups.Append(std::move(firstGroups), words);
-        for (auto& search : searches) {
-            auto [pieceGroups, pieceEnd] = search.get();
-            groups.Append(std::move(pieceGroups), words);
-            fileWords = pieceEnd;
-        }
-        words += fileWords;
-    }
+        return index;
+    });
+}
+
+} // namespace
+
+TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
+                                 std::string_view searchText) {
+    TFoundWords found;
+    int words = 0;
+    for (std::string_view file : files)
+        words += FindTextInWordFile(file, searchText, words, found);
     if (words == 0)
         return std::nullopt;
-    return groups.Lines();
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    TFindLines lines;
+    lines.AddGroupPointingInto(texts.General, std::move(found), texts.GeneralNone);
+    return lines;
+}
+
+TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
+                                std::string_view searchText) {
+    std::optional<TVowelGroups> groups = GroupByVowels<TVowelGroups>(files, searchText);
+    // Unlike the other searches this one empties the list even when there is nothing to search.
+    if (!groups)
+        return TFindLines();
+    return std::move(*groups).LinesPointingIntoNames();
+}
+
+TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
+                                   std::string_view searchText) {
+    std::optional<TEndRhymeGroups> groups = GroupByVowels<TEndRhymeGroups>(files, searchText);
+    if (!groups)
+        return std::nullopt;
+    return std::move(*groups).LinesPointingIntoNames();
+}
+
+TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& files,
+                                       std::string_view searchText) {
+    std::optional<TRhymeRanking> ranking = SearchEveryWord<TRhymeRanking>(
+        files, searchText, [](TRhymeRanking& ranking, TWordFilePiece piece) {
+            TRhymeSounds sounds; // one reading's, its memory kept from word to word
+            int index = piece.FirstWord;
+            ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
+                                        std::string_view) __attribute__((always_inline)) {
+                RhymeSoundsOf(reading, sounds);
+                ranking.Add(index++, sounds.Sounds, sounds.Morae, [&] { return name; },
+                            [&] { return reading; });
+            });
+            return index;
+        });
+    if (!ranking)
+        return std::nullopt;
+    return std::move(*ranking).Lines();
 }

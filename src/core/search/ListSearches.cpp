@@ -3,20 +3,17 @@
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
 #include "core/search/NameBytes.h"
-#include "core/search/RhymeScore.h"
 #include "core/search/TCharStartWalk.h"
 #include "core/search/TEndRhymeGroups.h"
+#include "core/search/TRhymeRanking.h"
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TSearchTexts.h"
+#include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
 #include "core/words/SjisText.h"
 #include "core/words/U_vb.h"
 
 #include <algorithm>
-#include <span>
-#include <numeric>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -94,42 +91,14 @@ std::string CountSuffix(int count) {
 }
 constexpr size_t CountSuffixBytes = 5;
 
-// Sorts rhymes (a rank above a place, pushed in the places' order) by rank, keeping the order of equal
-// ranks: a byte of the rank at a time, skipping the bytes all ranks share, so tens of thousands
-// of rhymes take a few passes instead of a comparison sort's mispredicted branches.
-void SortByRank(std::vector<uint64_t>& rhymes) {
-    std::vector<uint64_t> sorted(rhymes.size());
-    for (int shift = 32; shift < 64; shift += 8) {
-        std::array<size_t, 257> starts{};
-        for (const uint64_t rhyme : rhymes)
-            ++starts[((rhyme >> shift) & 0xFF) + 1];
-        if (std::find(starts.begin(), starts.end(), rhymes.size()) != starts.end())
-            continue;
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const uint64_t rhyme : rhymes)
-            sorted[starts[(rhyme >> shift) & 0xFF]++] = rhyme;
-        rhymes.swap(sorted);
-    }
-}
-
 } // namespace
-
-int SimilarThreshold(int keyLength) {
-    if (keyLength <= 2)
-        return keyLength;
-    if (keyLength == 3)
-        return 2;
-    return keyLength / 2;
-}
 
 TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (list.Count() == 0)
         return TFindLines();
     const TSearchTexts& texts = TSearchTexts::Shared();
-    const std::string keyLetters = KanaToVowels(searchText);
-    const std::string_view key = keyLetters;
-    const int threshold = SimilarThreshold(static_cast<int>(key.size()));
+    const TVowelKey key(searchText);
     const TVowelStrings& vowels = TVowelStrings::Of(list);
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
     // Each may hold every word (a short key); room for that costs no memory until it is used,
@@ -138,14 +107,12 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     for (std::vector<int>* group : {&exact, &prefix, &similar})
         group->reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
-        const std::string_view v = vowels[i];
-        if (v == key)
+        const TVowelKey::TMatch match = key.Match(vowels[i]);
+        if (match.Exact)
             exact.push_back(i);
-        // Agreement up to the end of the shorter of the two: an empty string agrees with all.
-        const size_t m = std::min(v.size(), key.size());
-        if (v.substr(0, m) == key.substr(0, m))
+        if (match.Prefix)
             prefix.push_back(i);
-        if (MatchCount(v, key) >= threshold)
+        if (match.Similar)
             similar.push_back(i);
     }
     // A key with few letters finds every word both ways: the similar group then repeats the
@@ -187,7 +154,6 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
     const TVowelStrings& vowels = TVowelStrings::Of(list);
     const TTangoList::TColumn names = list.Names();
     TEndRhymeGroups groups(searchText);
-    groups.Reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
         groups.Add(i, vowels[static_cast<size_t>(i)], [&] { return names[static_cast<size_t>(i)]; });
     return groups.Lines();
@@ -290,57 +256,16 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
 TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchText) {
     if (list.Count() == 0)
         return std::nullopt;
-    const TSearchTexts& texts = TSearchTexts::Shared();
-    const TRhymeSounds key = RhymeSoundsOf(searchText);
     const TRhymeSoundStrings& sounds = TRhymeSoundStrings::Of(list);
     const TTangoList::TColumn names = list.Names();
     const TTangoList::TColumn kanas = list.Kanas();
-    // The lines' texts are copied while the words are walked in list order: read in rank order
-    // from the list, every line would cost a cache miss in the words' records and bytes.
-    struct TRhyme {
-        int Index;
-        int Vowels;
-        size_t TextEnd; // in lineTexts
-    };
-    std::vector<TRhyme> found;
-    std::string lineTexts;
-    // Each rhyme as its rank above its place in `found`: sorted as plain integers, equal ranks
-    // keep the list's order.
-    std::vector<uint64_t> ranked;
-    const char lastVowel = key.Sounds.empty() ? 0 : key.Sounds.back().Vowel;
+    TRhymeRanking ranking(searchText);
     for (int i = 0; i < list.Count(); ++i) {
         const size_t word = static_cast<size_t>(i);
-        // Most words end in another vowel and score nothing: they are passed over without the
-        // call that scores them.
-        const std::span<const TRhymeSound> wordSounds = sounds.Sounds(word);
-        if (wordSounds.empty() || wordSounds.back().Vowel != lastVowel)
-            continue;
-        const TRhymeScore score = RhymeScore(key, wordSounds, sounds.Morae(word));
-        ranked.push_back(uint64_t{RhymeRank(score)} << 32 | found.size());
-        lineTexts += names[word];
-        lineTexts += ' ';
-        lineTexts += kanas[word];
-        found.push_back({i, score.Vowels, lineTexts.size()});
+        ranking.Add(i, sounds.Sounds(word), sounds.Morae(word), [&] { return names[word]; },
+                    [&] { return kanas[word]; });
     }
-    SortByRank(ranked);
-
-    TFindLines lines;
-    lines.Reserve(found.size() + key.Sounds.size() + 1, lineTexts.size() + HeaderBytes);
-    int group = 0;
-    for (const uint64_t rank : ranked) {
-        const size_t place = static_cast<uint32_t>(rank);
-        const TRhyme& rhyme = found[place];
-        if (rhyme.Vowels != group) {
-            group = rhyme.Vowels;
-            lines.Add("---- " + std::to_string(group) + texts.RhymeVowels + " ----");
-        }
-        const size_t textBegin = place == 0 ? 0 : found[place - 1].TextEnd;
-        lines.AddWord(rhyme.Index,
-                      std::string_view(lineTexts).substr(textBegin, rhyme.TextEnd - textBegin));
-    }
-    if (found.empty())
-        lines.Add(texts.None);
-    return lines;
+    return std::move(ranking).Lines();
 }
 
 TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi) {

@@ -25,7 +25,3 @@ TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchT
 
 // The words labelled `hinsi` (byte for byte), in list order, without header or none line.
 TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi);
-
-// How many letters in the same places make a word similar in the vowel search, for a key of
-// `keyLength` letters.
-int SimilarThreshold(int keyLength);

@@ -8,9 +8,9 @@ size_t NameBytes(const TTangoList& list, const std::vector<int>& indexes) {
     return bytes;
 }
 
-size_t NameBytes(const std::vector<TFoundWord>& words) {
+size_t NameBytes(const TFoundWords& words) {
     size_t bytes = 0;
     for (const TFoundWord& word : words)
-        bytes += word.Name.size();
+        bytes += word.NameSize;
     return bytes;
 }

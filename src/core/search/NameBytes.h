@@ -14,4 +14,4 @@ constexpr size_t HeaderBytes = 256;
 // The bytes of the names of the words `indexes`.
 size_t NameBytes(const TTangoList& list, const std::vector<int>& indexes);
 // The bytes of the names of words found over word files.
-size_t NameBytes(const std::vector<TFoundWord>& words);
+size_t NameBytes(const TFoundWords& words);

@@ -65,7 +65,8 @@ public:
         FSounds.Morae = 0;
     }
 
-    void Take(unsigned char byte) {
+    // Inlined: it runs for every byte of two million readings.
+    __attribute__((always_inline)) void Take(unsigned char byte) {
         const TKanaStep& step = FSteps[byte];
         switch (step.Role) {
         case krNothing:

@@ -4,7 +4,6 @@
 #include "core/search/NameBytes.h"
 #include "core/search/TSearchTexts.h"
 
-#include <utility>
 
 int EndRhymeThreshold(int keyLength) {
     return keyLength <= 4 ? keyLength - 1 : keyLength / 2;
@@ -13,20 +12,9 @@ int EndRhymeThreshold(int keyLength) {
 TEndRhymeGroups::TEndRhymeGroups(std::string_view searchText)
     : FKey(KanaToVowels(searchText)), FThreshold(EndRhymeThreshold(static_cast<int>(FKey.size()))) {}
 
-void TEndRhymeGroups::Reserve(size_t words) {
-    FExact.reserve(words);
-    FFuzzy.reserve(words);
-}
-
 void TEndRhymeGroups::Append(TEndRhymeGroups&& later, int firstIndex) {
-    for (auto [group, more] : {std::pair{&FExact, &later.FExact}, {&FFuzzy, &later.FFuzzy}}) {
-        if (group->empty() && firstIndex == 0) {
-            *group = std::move(*more);
-            continue;
-        }
-        for (const TFoundWord& word : *more)
-            group->push_back({firstIndex + word.Index, word.Name});
-    }
+    AppendFoundWords(FExact, later.FExact, firstIndex);
+    AppendFoundWords(FFuzzy, later.FFuzzy, firstIndex);
 }
 
 TFindLines TEndRhymeGroups::Lines() const {
@@ -36,5 +24,13 @@ TFindLines TEndRhymeGroups::Lines() const {
                   NameBytes(FExact) + NameBytes(FFuzzy) + HeaderBytes);
     lines.AddGroup(texts.EndExact, FExact, texts.None);
     lines.AddGroup(texts.EndFuzzy, FFuzzy, texts.None);
+    return lines;
+}
+
+TFindLines TEndRhymeGroups::LinesPointingIntoNames() && {
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    TFindLines lines;
+    lines.AddGroupPointingInto(texts.EndExact, std::move(FExact), texts.None);
+    lines.AddGroupPointingInto(texts.EndFuzzy, std::move(FFuzzy), texts.None);
     return lines;
 }

@@ -18,10 +18,6 @@ class TEndRhymeGroups {
 public:
     explicit TEndRhymeGroups(std::string_view searchText);
 
-    // Each group may hold every word (a short key); room for that costs no memory until it is
-    // used, while growing would copy and fault in the groups again and again.
-    void Reserve(size_t words);
-
     // `nameOf()` gives the word's name; it is asked only for a word that joins a group. Called
     // for every word of two million, so it stays in the header to be inlined.
     template <typename NameOf>
@@ -39,13 +35,16 @@ public:
             FFuzzy.push_back({index, nameOf()});
     }
 
-    // The words of `later`, numbered on from `firstIndex`, after these.
+    // The words of `later`, numbered on from `firstIndex`, after these: each block of `later` is
+    // given back as it is taken, so the joined groups take no more memory than the two did.
     void Append(TEndRhymeGroups&& later, int firstIndex);
 
     TFindLines Lines() const;
+    // The same lines without copying the names: they point into the bytes the names lie in.
+    TFindLines LinesPointingIntoNames() &&;
 
 private:
     const std::string FKey;
     const int FThreshold;
-    std::vector<TFoundWord> FExact, FFuzzy;
+    TFoundWords FExact, FFuzzy;
 };

@@ -1,5 +1,6 @@
 #include "core/search/TFindLines.h"
 
+#include "core/words/Cp932Codec.h"
 #include "core/words/SjisText.h"
 
 #include <algorithm>
@@ -11,33 +12,49 @@ namespace {
 
 constexpr int MinIndexDigits = 5;
 
-// Appends "00042:" for index 42, then at most `maxChars` characters of `text` (all of the line
-// when npos). The index part is ASCII: a character a byte.
-void AppendWordLine(int index, std::string_view text, size_t maxChars, std::string& out) {
+// "4294967295:" at most.
+constexpr size_t MaxPrefixBytes = std::numeric_limits<unsigned>::digits10 + 2;
+
+// Writes "00042:" for index 42 at `out` and returns its end. ASCII: a character a byte, the
+// same in CP932 and UTF-8.
+char* WriteIndexPrefix(int index, char* out) {
     // lopkin-search prints millions of these, so no stream or format call per line.
     char digits[std::numeric_limits<unsigned>::digits10 + 1];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits),
                                             static_cast<unsigned>(index));
     (void)error; // an unsigned always fits
     const size_t digitCount = static_cast<size_t>(end - digits);
-    const size_t width = std::max<size_t>(digitCount, MinIndexDigits);
-    const size_t prefixChars = width + 1;
+    if (digitCount < MinIndexDigits)
+        out = std::fill_n(out, MinIndexDigits - digitCount, '0');
+    out = std::copy(digits, end, out);
+    *out++ = ':';
+    return out;
+}
+
+// Appends "00042:" for index 42, then at most `maxChars` characters of `text` (all of the line
+// when npos), the text through `appendText`.
+void AppendWordLine(int index, std::string_view text, size_t maxChars, std::string& out,
+                    void (*appendText)(std::string_view, std::string&)) {
+    char prefix[MaxPrefixBytes];
+    const size_t prefixChars = static_cast<size_t>(WriteIndexPrefix(index, prefix) - prefix);
     if (maxChars < prefixChars) {
-        const std::string whole = FindLine(index, {});
-        out.append(whole, 0, maxChars);
+        out.append(prefix, maxChars);
         return;
     }
-    out.append(width - digitCount, '0');
-    out.append(digits, end);
-    out += ':';
-    out += maxChars == std::string::npos ? text : SjisPrefix(text, maxChars - prefixChars);
+    out.append(prefix, prefixChars);
+    appendText(maxChars == std::string::npos ? text : SjisPrefix(text, maxChars - prefixChars),
+               out);
+}
+
+void AppendAsItIs(std::string_view text, std::string& out) {
+    out += text;
 }
 
 } // namespace
 
 std::string FindLine(int index, std::string_view text) {
     std::string line;
-    AppendWordLine(index, text, std::string::npos, line);
+    AppendWordLine(index, text, std::string::npos, line, AppendAsItIs);
     return line;
 }
 
@@ -51,6 +68,15 @@ std::optional<int> FindLineIndex(std::string_view line) {
     if (error != std::errc() || end != line.data() + colon)
         return std::nullopt;
     return index;
+}
+
+void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex) {
+    if (words.empty() && firstIndex == 0) {
+        words.swap(later);
+        return;
+    }
+    for (; !later.empty(); later.pop_front())
+        words.push_back({firstIndex + later.front().Index, later.front().Name()});
 }
 
 TFindLines::TFindLines(const std::vector<std::string>& lines) {
@@ -87,16 +113,37 @@ void TFindLines::AddGroup(const TTangoList& list, std::string_view header,
         Add(none);
 }
 
-void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
+void TFindLines::AddGroup(std::string_view header, const TFoundWords& words,
                           std::string_view none) {
     Add(header);
     for (const TFoundWord& word : words)
-        AddFound(word.Index, word.Name);
+        AddFound(word.Index, word.Name());
     if (words.empty())
         Add(none);
 }
 
+void TFindLines::AddGroupPointingInto(std::string_view header, TFoundWords words,
+                                      std::string_view none) {
+    AddGroupPointingInto(header, std::make_shared<const TFoundWords>(std::move(words)), none);
+}
+
+void TFindLines::AddGroupPointingInto(std::string_view header,
+                                      std::shared_ptr<const TFoundWords> words,
+                                      std::string_view none) {
+    Add(header);
+    if (words->empty()) {
+        Add(none);
+        return;
+    }
+    const size_t count = words->size();
+    FPointingRuns.push_back({size(), FPointingRows, std::move(words)});
+    FPointingRows += count;
+}
+
 void TFindLines::AddCopyOf(size_t first, size_t end) {
+    if (!FPointingRuns.empty())
+        throw std::logic_error("TFindLines::AddCopyOf: rows are copied lines only before any "
+                               "group pointing into word files");
     if (first >= end)
         return;
     const size_t textStart = first == 0 ? 0 : FEnds[first - 1];
@@ -121,12 +168,42 @@ void TFindLines::Reserve(size_t lines, size_t textBytes) {
     FWords.reserve(FWords.size() + lines);
 }
 
+TFindLines::TRowPlace TFindLines::PlaceOf(size_t row) const {
+    if (FPointingRuns.empty()) // every list the window shows
+        return {nullptr, row};
+    const auto after = std::upper_bound(
+        FPointingRuns.begin(), FPointingRuns.end(), row,
+        [](size_t r, const TPointingRun& run) { return r < run.FirstRow; });
+    if (after == FPointingRuns.begin())
+        return {nullptr, row};
+    const TPointingRun& run = *std::prev(after);
+    const TFoundWords& words = *run.Words;
+    if (row - run.FirstRow < words.size())
+        return {&words[row - run.FirstRow], 0};
+    return {nullptr, row - run.PointingRowsBefore - words.size()};
+}
+
+std::pair<int32_t, std::string_view> TFindLines::Row(size_t row) const {
+    const TRowPlace place = PlaceOf(row);
+    if (place.Word)
+        return {place.Word->Index, place.Word->Name()};
+    return {FWords[place.CopiedRow], Text(place.CopiedRow)};
+}
+
 void TFindLines::AppendLine(size_t row, std::string& out, size_t maxChars) const {
-    const std::string_view text = Text(row);
-    if (FWords[row] == AsGiven)
+    const auto [word, text] = Row(row);
+    if (word == AsGiven)
         out += maxChars == std::string::npos ? text : SjisPrefix(text, maxChars);
     else
-        AppendWordLine(FWords[row], text, maxChars, out);
+        AppendWordLine(word, text, maxChars, out, AppendAsItIs);
+}
+
+void TFindLines::AppendLineAsUtf8(size_t row, std::string& out) const {
+    const auto [word, text] = Row(row);
+    if (word == AsGiven)
+        AppendCp932ToUtf8(text, out);
+    else
+        AppendWordLine(word, text, std::string::npos, out, AppendCp932ToUtf8);
 }
 
 std::string TFindLines::Line(size_t row, size_t maxChars) const {
@@ -135,10 +212,59 @@ std::string TFindLines::Line(size_t row, size_t maxChars) const {
     return line;
 }
 
+void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string& out) const {
+    // Each line is written straight into `out`, grown a block at a time: appending a few bytes
+    // at a time would cost a call and a check for every piece of two million lines.
+    size_t written = out.size();
+    const auto write = [&](int32_t word, std::string_view text) {
+        const size_t room =
+            MaxPrefixBytes + (asCp932 ? text.size() : Cp932ToUtf8Room(text.size())) + 1;
+        if (out.size() - written < room)
+            out.resize(std::max(out.size() * 2, written + room + 4096));
+        char* at = out.data() + written;
+        if (word != AsGiven)
+            at = WriteIndexPrefix(word, at);
+        at = asCp932 ? std::copy(text.begin(), text.end(), at) : WriteCp932AsUtf8(text, at);
+        *at++ = '\n';
+        written = static_cast<size_t>(at - out.data());
+    };
+    // The first run that ends after `first`, and the pointing rows before the rows it holds.
+    auto run = std::upper_bound(FPointingRuns.begin(), FPointingRuns.end(), first,
+                                [](size_t r, const TPointingRun& x) { return r < x.FirstRow; });
+    size_t pointingBefore = 0;
+    if (run != FPointingRuns.begin()) {
+        const auto before = std::prev(run);
+        if (first < before->FirstRow + before->Words->size())
+            run = before;
+        else
+            pointingBefore = before->PointingRowsBefore + before->Words->size();
+    }
+    for (size_t row = first; row < end;) {
+        if (run != FPointingRuns.end() && row >= run->FirstRow) {
+            const TFoundWords& words = *run->Words;
+            const size_t runEnd = run->FirstRow + words.size();
+            const size_t stop = std::min(end, runEnd);
+            for (auto word = words.begin() + static_cast<std::ptrdiff_t>(row - run->FirstRow);
+                 row < stop; ++row, ++word)
+                write(word->Index, word->Name());
+            if (row == runEnd) {
+                pointingBefore = run->PointingRowsBefore + words.size();
+                ++run;
+            }
+            continue;
+        }
+        const size_t copied = row - pointingBefore;
+        write(FWords[copied], Text(copied));
+        ++row;
+    }
+    out.resize(written);
+}
+
 std::optional<int> TFindLines::Index(size_t row) const {
-    if (FWords[row] == AsGiven)
-        return FindLineIndex(Text(row));
-    return FWords[row];
+    const auto [word, text] = Row(row);
+    if (word == AsGiven)
+        return FindLineIndex(text);
+    return word;
 }
 
 bool operator==(const TFindLines& a, const TFindLines& b) {

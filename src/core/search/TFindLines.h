@@ -7,16 +7,21 @@
 // A search over two million words writes four million lines, so a line is not a string of its
 // own: the texts lie end to end in one block, each line is where its text ends and which word
 // it names, and the "index:" part is written only when a line is read. The texts are copies, so
-// the lines read the same after the word list changes.
+// the lines read the same after the word list changes; only a search over word files that stay
+// mapped while its lines are printed adds groups that point into the files' bytes instead, so
+// that printing two million lines costs no copy of them.
 
 #include "core/words/TTangoList.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // "00042:text" for index 42, "123456:text" for index 123456. `index` is a word index (≥ 0).
@@ -27,10 +32,26 @@ std::string FindLine(int index, std::string_view text);
 std::optional<int> FindLineIndex(std::string_view line);
 
 // A word a search found over word files it never loaded into a list: its index and its name.
+// Sixteen bytes: a search may find every one of millions of words (a word file larger than
+// 4 GiB is searched as a list, so a name's size fits in 32 bits).
 struct TFoundWord {
-    int Index;
-    std::string_view Name;
+    TFoundWord(int index, std::string_view name)
+        : NameData(name.data()), NameSize(static_cast<uint32_t>(name.size())), Index(index) {}
+    std::string_view Name() const { return {NameData, NameSize}; }
+
+    const char* NameData;
+    uint32_t NameSize;
+    int32_t Index;
 };
+
+// Found words in blocks that never move: a group of two million grows without copying itself
+// or holding twice its memory on the way, as a vector would.
+using TFoundWords = std::deque<TFoundWord>;
+
+// Moves the words of `later`, numbered on from `firstIndex`, to the end of `words`: each block
+// of `later` is given back as it is emptied, and the next block of `words` takes its place, so
+// joining two groups of a million words holds no third copy.
+void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex);
 
 class TFindLines {
 public:
@@ -46,8 +67,15 @@ public:
     // when there is none.
     void AddGroup(const TTangoList& list, std::string_view header, const std::vector<int>& indexes,
                   std::string_view none);
-    void AddGroup(std::string_view header, const std::vector<TFoundWord>& words,
-                  std::string_view none);
+    void AddGroup(std::string_view header, const TFoundWords& words, std::string_view none);
+    // The same group without copying the names: its lines point into the bytes the words were
+    // found in, which must outlive these lines (and every copy of them).
+    void AddGroupPointingInto(std::string_view header, TFoundWords words, std::string_view none);
+    // Keeps `bytes` as long as these lines or a copy of them: groups may point into them.
+    void Keep(std::shared_ptr<const std::string> bytes) { FKept.push_back(std::move(bytes)); }
+    // A group of those words again, sharing them (a search that lists every word twice).
+    void AddGroupPointingInto(std::string_view header, std::shared_ptr<const TFoundWords> words,
+                              std::string_view none);
     // A copy of lines [first, end) of these lines after them: a group equal to one already
     // added (millions of lines, when a search lists every word twice) costs one copy of a block
     // instead of a line at a time.
@@ -57,13 +85,20 @@ public:
     // times over.
     void Reserve(size_t lines, size_t textBytes);
 
-    size_t size() const { return FEnds.size(); }
-    bool empty() const { return FEnds.empty(); }
+    size_t size() const { return FEnds.size() + FPointingRows; }
+    bool empty() const { return size() == 0; }
     // Line `row` as it reads, or only its first `maxChars` characters (a character cut at the
     // end of the bytes counts as one, as SjisPrefix counts).
     std::string Line(size_t row, size_t maxChars = std::string::npos) const;
     // The same, appended to `out`: a printer writes millions of lines without a string each.
     void AppendLine(size_t row, std::string& out, size_t maxChars = std::string::npos) const;
+    // Line `row` in UTF-8, appended to `out`: its text is decoded as it is appended, with no
+    // copy of the line in CP932 first.
+    void AppendLineAsUtf8(size_t row, std::string& out) const;
+    // Lines [first, end), each followed by LF, appended to `out` in UTF-8 (decoded as they are
+    // appended) or, with `asCp932`, as they are: a printer's millions of rows, walked in order
+    // without looking for each row's place.
+    void AppendRows(size_t first, size_t end, bool asCp932, std::string& out) const;
     std::string operator[](size_t row) const { return Line(row); }
     // The word line `row` names: FindLineIndex of the line, without writing the line.
     std::optional<int> Index(size_t row) const;
@@ -99,6 +134,21 @@ public:
 private:
     static constexpr int32_t AsGiven = -1; // a line kept whole: it names a word only by its text
 
+    // A group added by AddGroupPointingInto: rows [FirstRow, FirstRow + Words.size()).
+    struct TPointingRun {
+        size_t FirstRow;
+        size_t PointingRowsBefore; // in the runs before this one
+        std::shared_ptr<const TFoundWords> Words;
+    };
+    // Where row `row` lies: a word of a pointing run, or the row of the copied lines.
+    struct TRowPlace {
+        const TFoundWord* Word; // null for a copied line
+        size_t CopiedRow;
+    };
+    TRowPlace PlaceOf(size_t row) const;
+    // The index and text of row `row`: AsGiven for a line kept whole.
+    std::pair<int32_t, std::string_view> Row(size_t row) const;
+
     // AddWord without its checks: a group may hold millions of words, all with valid indexes.
     void AddFound(int index, std::string_view name) {
         FTexts.append(name.data(), name.size());
@@ -114,4 +164,8 @@ private:
     std::string FTexts;          // every line's text, end to end
     std::vector<size_t> FEnds;   // where each line's text ends in FTexts
     std::vector<int32_t> FWords; // the word each line names, or AsGiven
+    // Rows of AddGroupPointingInto, in order; the rows between them are the copied lines.
+    std::vector<TPointingRun> FPointingRuns;
+    size_t FPointingRows = 0;
+    std::vector<std::shared_ptr<const std::string>> FKept; // bytes of Keep
 };

@@ -41,11 +41,13 @@ public:
     }
 
     void Append(std::string_view cp932, std::string& utf8) const {
-        // Never more than three UTF-8 bytes for one CP932 byte (U+FFFD for a damaged one), and
-        // one byte to spare, as every character is copied as a whole slot of four.
         const size_t start = utf8.size();
-        utf8.resize(start + cp932.size() * 3 + 1);
-        char* out = utf8.data() + start;
+        utf8.resize(start + Cp932ToUtf8Room(cp932.size()));
+        char* const end = Write(cp932, utf8.data() + start);
+        utf8.resize(static_cast<size_t>(end - utf8.data()));
+    }
+
+    char* Write(std::string_view cp932, char* out) const {
         for (size_t pos = 0; pos < cp932.size();) {
             size_t length = SjisCharLength(cp932, pos);
             const TUtf8Char& c =
@@ -56,7 +58,7 @@ public:
             out += c.Length;
             pos += length;
         }
-        utf8.resize(static_cast<size_t>(out - utf8.data()));
+        return out;
     }
 
 private:
@@ -113,4 +115,8 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 
 void AppendCp932ToUtf8(std::string_view cp932, std::string& utf8) {
     DecodeTable().Append(cp932, utf8);
+}
+
+char* WriteCp932AsUtf8(std::string_view cp932, char* out) {
+    return DecodeTable().Write(cp932, out);
 }

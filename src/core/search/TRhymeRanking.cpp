@@ -1,0 +1,90 @@
+#include "core/search/TRhymeRanking.h"
+
+#include "core/search/TSearchTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// Sorts rhymes (a rank above a place, pushed in the places' order) by rank, keeping the order of
+// equal ranks: a byte of the rank at a time, skipping the bytes all ranks share, so tens of
+// thousands of rhymes take a few passes instead of a comparison sort's mispredicted branches.
+void SortByRank(std::vector<uint64_t>& rhymes) {
+    std::vector<uint64_t> sorted(rhymes.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const uint64_t rhyme : rhymes)
+            ++starts[((rhyme >> shift) & 0xFF) + 1];
+        if (std::find(starts.begin(), starts.end(), rhymes.size()) != starts.end())
+            continue;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const uint64_t rhyme : rhymes)
+            sorted[starts[(rhyme >> shift) & 0xFF]++] = rhyme;
+        rhymes.swap(sorted);
+    }
+}
+
+} // namespace
+
+TRhymeRanking::TRhymeRanking(std::string_view searchText)
+    : FKey(RhymeSoundsOf(searchText)),
+      FLastVowel(FKey.Sounds.empty() ? 0 : FKey.Sounds.back().Vowel) {}
+
+void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
+    if (FFound.empty() && firstIndex == 0) {
+        FFound = std::move(later.FFound);
+        FTexts = std::move(later.FTexts);
+        return;
+    }
+    const size_t textShift = FTexts.size();
+    FTexts += later.FTexts;
+    FFound.reserve(FFound.size() + later.FFound.size());
+    for (const TRhyme& rhyme : later.FFound)
+        FFound.push_back(
+            {firstIndex + rhyme.Index, rhyme.Vowels, rhyme.Rank, textShift + rhyme.TextEnd});
+}
+
+TFindLines TRhymeRanking::Lines() && {
+    const TSearchTexts& texts = TSearchTexts::Shared();
+    // Each rhyme as its rank above its place in FFound: sorted as plain integers, equal ranks
+    // keep the words' order.
+    std::vector<uint64_t> ranked;
+    ranked.reserve(FFound.size());
+    for (size_t place = 0; place < FFound.size(); ++place)
+        ranked.push_back(uint64_t{FFound[place].Rank} << 32 | place);
+    SortByRank(ranked);
+
+    TFindLines lines;
+    if (FFound.empty()) {
+        lines.Add(texts.None);
+        return lines;
+    }
+    const auto lineTexts = std::make_shared<const std::string>(std::move(FTexts));
+    lines.Keep(lineTexts);
+    // A group for each count of agreeing vowel sounds, under its header.
+    TFoundWords group;
+    int vowels = FFound[static_cast<uint32_t>(ranked.front())].Vowels;
+    const auto addGroup = [&] {
+        lines.AddGroupPointingInto("---- " + std::to_string(vowels) + texts.RhymeVowels + " ----",
+                                   std::move(group), texts.None);
+        group.clear();
+    };
+    for (const uint64_t rank : ranked) {
+        const size_t place = static_cast<uint32_t>(rank);
+        const TRhyme& rhyme = FFound[place];
+        if (rhyme.Vowels != vowels) {
+            addGroup();
+            vowels = rhyme.Vowels;
+        }
+        const size_t textBegin = place == 0 ? 0 : FFound[place - 1].TextEnd;
+        group.push_back(
+            {rhyme.Index, std::string_view(*lineTexts).substr(textBegin, rhyme.TextEnd - textBegin)});
+    }
+    addGroup();
+    return lines;
+}
