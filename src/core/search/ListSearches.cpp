@@ -8,7 +8,6 @@
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TSearchTexts.h"
-#include "core/search/TVowelStrings.h"
 #include "core/words/SjisText.h"
 #include "core/words/U_vb.h"
 
@@ -122,7 +121,8 @@ int SimilarThreshold(int keyLength) {
     return keyLength / 2;
 }
 
-TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchVowels(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (list.Count() == 0)
         return TFindLines();
@@ -130,7 +130,7 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     const std::string keyLetters = KanaToVowels(searchText);
     const std::string_view key = keyLetters;
     const int threshold = SimilarThreshold(static_cast<int>(key.size()));
-    const TVowelStrings& vowels = TVowelStrings::Of(list);
+    const TVowelStrings& vowels = words.Vowels();
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
     // Each may hold every word (a short key); room for that costs no memory until it is used,
     // while growing would copy and fault in the lists again and again.
@@ -169,7 +169,8 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     return lines;
 }
 
-TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchGeneral(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     // A word is listed once for every field the text is found in, always by its name.
@@ -181,10 +182,11 @@ TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
     return lines;
 }
 
-TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchEndVowels(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
-    const TVowelStrings& vowels = TVowelStrings::Of(list);
+    const TVowelStrings& vowels = words.Vowels();
     const TTangoList::TColumn names = list.Names();
     TEndRhymeGroups groups(searchText);
     groups.Reserve(static_cast<size_t>(list.Count()));
@@ -193,12 +195,13 @@ TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText)
     return groups.Lines();
 }
 
-TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchVowelCount(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
     const std::string key = KanaToVowels(searchText);
-    const TVowelStrings& vowels = TVowelStrings::Of(list);
+    const TVowelStrings& vowels = words.Vowels();
     std::vector<int> exact, countOnly;
     std::vector<std::pair<int, int>> fuzzy; // agreement count, word index
     for (int i = 0; i < list.Count(); ++i) {
@@ -233,7 +236,8 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
     return lines;
 }
 
-TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchWildcard(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
@@ -287,12 +291,13 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
     return lines;
 }
 
-TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchRhymeStrength(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
     const TRhymeSounds key = RhymeSoundsOf(searchText);
-    const TRhymeSoundStrings& sounds = TRhymeSoundStrings::Of(list);
+    const TRhymeSoundStrings& sounds = words.RhymeSounds();
     const TTangoList::TColumn names = list.Names();
     const TTangoList::TColumn kanas = list.Kanas();
     // The lines' texts are copied while the words are walked in list order: read in rank order

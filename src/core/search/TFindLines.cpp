@@ -97,21 +97,30 @@ void TFindLines::AddGroup(std::string_view header, const std::vector<TFoundWord>
 }
 
 void TFindLines::AddCopyOf(size_t first, size_t end) {
+    CopyRows(*this, first, end);
+}
+
+void TFindLines::Append(const TFindLines& other) {
+    CopyRows(other, 0, other.size());
+}
+
+void TFindLines::CopyRows(const TFindLines& from, size_t first, size_t end) {
     if (first >= end)
         return;
-    const size_t textStart = first == 0 ? 0 : FEnds[first - 1];
-    const size_t textBytes = FEnds[end - 1] - textStart;
-    // Room first: what is copied lies in the very blocks that grow.
+    const size_t textStart = first == 0 ? 0 : from.FEnds[first - 1];
+    const size_t textBytes = from.FEnds[end - 1] - textStart;
+    // Room first: rows copied from these lines lie in the very blocks that grow.
     Reserve(end - first, textBytes);
-    FTexts.append(FTexts.data() + textStart, textBytes);
-    const size_t shift = FTexts.size() - FEnds[end - 1];
+    FTexts.append(from.FTexts.data() + textStart, textBytes);
+    // Unsigned arithmetic: the shift may be "negative", and the sums come out right all the same.
+    const size_t shift = FTexts.size() - from.FEnds[end - 1];
     const size_t count = end - first;
     const size_t to = FEnds.size();
     FEnds.resize(to + count);
     FWords.resize(to + count);
     for (size_t i = 0; i < count; ++i) {
-        FEnds[to + i] = FEnds[first + i] + shift;
-        FWords[to + i] = FWords[first + i];
+        FEnds[to + i] = from.FEnds[first + i] + shift;
+        FWords[to + i] = from.FWords[first + i];
     }
 }
 

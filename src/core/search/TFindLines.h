@@ -52,6 +52,8 @@ public:
     // added (millions of lines, when a search lists every word twice) costs one copy of a block
     // instead of a line at a time.
     void AddCopyOf(size_t first, size_t end);
+    // Every line of `other` after these, each naming the word it named there.
+    void Append(const TFindLines& other);
     // Room for `lines` more lines holding `textBytes` more bytes of text in all. Lists run to
     // millions of lines; growing them step by step would copy and fault in their memory several
     // times over.
@@ -105,6 +107,9 @@ private:
         FEnds.push_back(FTexts.size());
         FWords.push_back(index);
     }
+
+    // Lines [first, end) of `from` (these lines themselves, or others) after these.
+    void CopyRows(const TFindLines& from, size_t first, size_t end);
 
     std::string_view Text(size_t row) const {
         const size_t start = row == 0 ? 0 : FEnds[row - 1];
