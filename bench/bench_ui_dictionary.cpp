@@ -85,11 +85,13 @@ long ResidentKB(const std::string& field) {
     return kb;
 }
 
-// 「辞書を開く...」 as the menu does it, after closing what was open. Reports what the last
-// opening added to the process's resident memory.
+// 「辞書を開く...」 as the menu does it, after closing what was open. Reports what the first
+// opening in the process added to its resident memory: all of it, and the part that is memory
+// of its own rather than the file's pages in the page cache. Later openings reuse the memory
+// the closed dictionary gave back to the heap, so they would show less.
 void BM_OpenDictionary(benchmark::State& state) {
     TForm1& form = Form();
-    long addedKB = 0, addedAnonKB = 0;
+    static long addedKB = -1, addedAnonKB = -1;
     for (auto _ : state) {
         state.PauseTiming();
         form.Dictionaries().CloseAll();
@@ -97,8 +99,10 @@ void BM_OpenDictionary(benchmark::State& state) {
         state.ResumeTiming();
         form.Dictionaries().Open({DictionaryFile()}, form.Notebook().FileName());
         state.PauseTiming();
-        addedKB = ResidentKB("VmRSS") - before;
-        addedAnonKB = ResidentKB("RssAnon") - beforeAnon;
+        if (addedKB < 0) {
+            addedKB = ResidentKB("VmRSS") - before;
+            addedAnonKB = ResidentKB("RssAnon") - beforeAnon;
+        }
         state.ResumeTiming();
     }
     state.counters["words"] = form.Dictionaries().Dictionaries().front()->Words().Count();

@@ -48,10 +48,16 @@ TSearchBeside SearchBeside(int findComboIndex, const TSearchedList& notebook,
         return found;
     TFindLines& lines = found.Lines ? *found.Lines : found.Lines.emplace();
     for (size_t d = 0; d < dictionaries.size(); ++d) {
+        const TDictionary& dictionary = *dictionaries[d];
         found.Sections.push_back({lines.size(), d});
-        lines.Add(DictionaryHeader(dictionaries[d]->Path()));
-        if (const TFindResult own = RunSearch(findComboIndex, dictionaries[d]->Searched(), searchText))
-            lines.Append(*own);
+        lines.Add(DictionaryHeader(dictionary.Path()));
+        // The search writes after the lines so far. An empty dictionary shows its header alone:
+        // the searches of an empty list leave or empty the list.
+        if (dictionary.Words().Count() == 0)
+            continue;
+        TSearchedList searched = dictionary.Searched();
+        if (TFindResult all = RunSearch(findComboIndex, searched.After(lines), searchText))
+            lines = std::move(*all);
     }
     return found;
 }

@@ -152,7 +152,7 @@ TFindResult SearchVowels(const TSearchedList& words, std::string_view searchText
     // prefix group, and is copied from it as a block.
     const bool similarRepeatsPrefix = !prefix.empty() && similar == prefix;
     const size_t prefixBytes = NameBytes(list, prefix);
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + prefix.size() + similar.size() + 6,
                   NameBytes(list, exact) + prefixBytes +
                       (similarRepeatsPrefix ? prefixBytes : NameBytes(list, similar)) +
@@ -176,7 +176,7 @@ TFindResult SearchGeneral(const TSearchedList& words, std::string_view searchTex
     // A word is listed once for every field the text is found in, always by its name.
     const std::vector<int> found = WordsHoldingText(list, searchText);
     const TSearchTexts& texts = TSearchTexts::Shared();
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(found.size() + 2, NameBytes(list, found) + HeaderBytes);
     lines.AddGroup(list, texts.General, found, texts.GeneralNone);
     return lines;
@@ -192,7 +192,7 @@ TFindResult SearchEndVowels(const TSearchedList& words, std::string_view searchT
     groups.Reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
         groups.Add(i, vowels[static_cast<size_t>(i)], [&] { return names[static_cast<size_t>(i)]; });
-    return groups.Lines();
+    return groups.Lines(words.StartLines());
 }
 
 TFindResult SearchVowelCount(const TSearchedList& words, std::string_view searchText) {
@@ -223,7 +223,7 @@ TFindResult SearchVowelCount(const TSearchedList& words, std::string_view search
     size_t fuzzyBytes = 0;
     for (const auto& [agreement, i] : fuzzy)
         fuzzyBytes += names[static_cast<size_t>(i)].size() + CountSuffixBytes;
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + fuzzy.size() + countOnly.size() + 6,
                   NameBytes(list, exact) + fuzzyBytes + NameBytes(list, countOnly) + HeaderBytes);
     lines.AddGroup(list, texts.CountExact, exact, texts.None);
@@ -282,7 +282,7 @@ TFindResult SearchWildcard(const TSearchedList& words, std::string_view searchTe
         if (letters == fixedVowels)
             vowelFits.push_back(i);
     }
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + vowelFits.size() + 4,
                   NameBytes(list, exact) + NameBytes(list, vowelFits) + HeaderBytes);
     lines.AddGroup(list, texts.Wildcard, exact, texts.None);
@@ -329,7 +329,7 @@ TFindResult SearchRhymeStrength(const TSearchedList& words, std::string_view sea
     }
     SortByRank(ranked);
 
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(found.size() + key.Sounds.size() + 1, lineTexts.size() + HeaderBytes);
     int group = 0;
     for (const uint64_t rank : ranked) {

@@ -42,7 +42,8 @@ public:
     // The words of `later`, numbered on from `firstIndex`, after these.
     void Append(TEndRhymeGroups&& later, int firstIndex);
 
-    TFindLines Lines() const;
+    // The two groups, after `lines`.
+    TFindLines Lines(TFindLines lines = {}) const;
 
 private:
     const std::string FKey;

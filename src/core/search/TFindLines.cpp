@@ -114,13 +114,10 @@ void TFindLines::CopyRows(const TFindLines& from, size_t first, size_t end) {
     FTexts.append(from.FTexts.data() + textStart, textBytes);
     // Unsigned arithmetic: the shift may be "negative", and the sums come out right all the same.
     const size_t shift = FTexts.size() - from.FEnds[end - 1];
-    const size_t count = end - first;
-    const size_t to = FEnds.size();
-    FEnds.resize(to + count);
-    FWords.resize(to + count);
-    for (size_t i = 0; i < count; ++i) {
-        FEnds[to + i] = from.FEnds[first + i] + shift;
-        FWords[to + i] = from.FWords[first + i];
+    // Within the room reserved: nothing is filled with zeros first, nor moved.
+    for (size_t row = first; row < end; ++row) {
+        FEnds.push_back(from.FEnds[row] + shift);
+        FWords.push_back(from.FWords[row]);
     }
 }
 

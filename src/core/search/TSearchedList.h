@@ -3,6 +3,7 @@
 // a list as such, the transcriptions the searches keep of the last list searched; for a list
 // that keeps its own (a reference dictionary), those.
 
+#include "core/search/TFindLines.h"
 #include "core/search/TListTranscriptions.h"
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TVowelStrings.h"
@@ -24,7 +25,19 @@ public:
         return FKept ? FKept->RhymeSounds() : TRhymeSoundStrings::Of(FList);
     }
 
+    // Lines the search's own lines are to follow (a dictionary's follow the notebook's and its
+    // header): the search takes them and writes after them, instead of into lines of its own
+    // that would then be copied behind them, two million lines at a time. A search of an empty
+    // list may leave them where they are.
+    TSearchedList& After(TFindLines& lines) {
+        FBefore = &lines;
+        return *this;
+    }
+    // The lines a search starts from: those given to After, or none.
+    TFindLines StartLines() const { return FBefore ? std::move(*FBefore) : TFindLines(); }
+
 private:
     const TTangoList& FList;
     const TListTranscriptions* FKept = nullptr;
+    TFindLines* FBefore = nullptr;
 };

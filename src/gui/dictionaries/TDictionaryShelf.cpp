@@ -85,7 +85,6 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("辞書 %1 を開けません。").arg(name);
         }
     }
-    emit Changed();
     return said.join(QLatin1Char(' '));
 }
 
@@ -93,7 +92,6 @@ QString TDictionaryShelf::CloseAll() {
     FOpen.clear();
     FFiles.clear();
     Remember();
-    emit Changed();
     return QStringLiteral("辞書を閉じました。");
 }
 
@@ -105,8 +103,7 @@ QString TDictionaryShelf::Yield(const QString& notebookFile) {
         FOpen.erase(FOpen.begin() + i);
         FFiles.removeAt(i);
         Remember();
-        emit Changed();
-        return QStringLiteral("%1 を単語ファイルとして開いたので、辞書から外しました。").arg(name);
+            return QStringLiteral("%1 を単語ファイルとして開いたので、辞書から外しました。").arg(name);
     }
     return {};
 }

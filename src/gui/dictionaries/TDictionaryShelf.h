@@ -42,10 +42,6 @@ public:
     // The notebook's current file changed: a dictionary of that file is closed.
     QString Yield(const QString& notebookFile);
 
-signals:
-    // The open dictionaries changed.
-    void Changed();
-
 private:
     QString OpenFiles(const QStringList& files, const QString& notebookFile);
     void Remember() const;
