@@ -272,6 +272,22 @@ private slots:
         QCOMPARE(FForm->windowTitle(), QStringLiteral("mine.tng [Lopkin]"));
     }
 
+    // The first start with nothing remembered opens the dictionary an installation ships, says
+    // so and remembers it; a later start opens what is remembered, and after 「辞書を閉じる」 the
+    // shipped one is not opened again.
+    void aFirstStartOpensTheShippedDictionary() {
+        QSettings(QSettings::UserScope, QStringLiteral("Lopkin"), QStringLiteral("Lopkin")).clear();
+        TDictionaryShelf first;
+        QCOMPARE(first.StartUp({}, FDictionaryFile, QString()),
+                 QStringLiteral("同梱の辞書 ref.tng を開きました（4語）。"));
+        TDictionaryShelf later;
+        QCOMPARE(later.StartUp({}, QString(), QString()), QStringLiteral("辞書 ref.tng を開きました（4語）。"));
+        later.CloseAll();
+        TDictionaryShelf afterClosing;
+        QCOMPARE(afterClosing.StartUp({}, FDictionaryFile, QString()), QString());
+        QVERIFY(afterClosing.Dictionaries().empty());
+    }
+
     // A file is the notebook's or a dictionary, never both: the current file is not opened as a
     // dictionary, and a dictionary opened as the notebook leaves the dictionaries.
     void theNotebooksFileIsNeverADictionary() {
