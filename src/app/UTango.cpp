@@ -30,6 +30,7 @@ namespace {
 
 const QString HelpFileMissing = QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。");
 const QString ResetCaption = QStringLiteral("データの初期化");
+const QString Greeting = QStringLiteral("こんにちは。");
 
 // The file-name part as the caption and the status bar show it.
 QString FileNamePart(const QString& path) {
@@ -136,8 +137,11 @@ void TForm1::FormCreate() {
 void TForm1::StartDictionaries(const QStringList& commandLine) {
     const QString said = FDictionaries->StartUp(
         commandLine, FindBundledDictionary(QString::fromStdString(AppPath())), FNotebook->FileName());
-    if (!said.isEmpty())
-        FServices->StatusText(said);
+    if (said.isEmpty())
+        return;
+    // What loading the word files said (a file still to be made, a leftover backup) stays first.
+    const QString before = FServices->StatusText();
+    FServices->StatusText(before == Greeting ? said : before + QLatin1Char(' ') + said);
 }
 
 void TForm1::YieldDictionaryToNotebook() {
@@ -151,7 +155,7 @@ void TForm1::ResetAll() {
     FListTab->Reset();
     FInputTab->Reset();
     FSearchTab->Reset();
-    FServices->StatusText(QStringLiteral("こんにちは。"));
+    FServices->StatusText(Greeting);
 }
 
 void TForm1::FormShow() {

@@ -272,6 +272,14 @@ private slots:
         QCOMPARE(FForm->windowTitle(), QStringLiteral("mine.tng [Lopkin]"));
     }
 
+    // What the start-up says of the word files stays in the status bar, the dictionaries after it.
+    void startUpTellsOfTheWordFilesThenTheDictionaries() {
+        StartWindow({QDir(FDir.path()).filePath(QStringLiteral("new.tng")), QStringLiteral("--dictionary"),
+                     FDictionaryFile});
+        QCOMPARE(StatusText(), QStringLiteral("new.tng はまだありません。保存すると作成します。 辞書 ref.tng を開きました（4語）。"));
+        QVERIFY(NotebookNow().isEmpty());
+    }
+
     // The first start with nothing remembered opens the dictionary an installation ships, says
     // so and remembers it; a later start opens what is remembered, and after 「辞書を閉じる」 the
     // shipped one is not opened again.
