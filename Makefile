@@ -9,8 +9,9 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:det
 
 .PHONY: run test test-sanitized build build-sanitized deps bench dictionary clean install package
 
+# The sample notebook, with the IPA dictionary (which the build makes) open beside it.
 run: build
-	$(BUILD_DIR)/lopkin samples/sample.tng
+	$(BUILD_DIR)/lopkin samples/sample.tng --dictionary $(BUILD_DIR)/ipadic.tng
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -48,9 +49,10 @@ package: build
 bench: build
 	tools/run-benchmarks $(BUILD_DIR)
 
-# The IPA dictionary of Debian's mecab-ipadic as one word file, to open beside your own words.
+# The IPA dictionary of Debian's mecab-ipadic as one word file, build/ipadic.tng, to open beside
+# your own words (the build makes it too; the package installs it).
 dictionary: build
-	$(BUILD_DIR)/lopkin-import -o $(BUILD_DIR)/ipadic.tng /usr/share/mecab/dic/ipadic/*.csv
+	cmake --build $(BUILD_DIR) --target lopkin_dictionary
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZED_DIR)

@@ -51,6 +51,9 @@ void TForm1::BuildLayout() {
     Save2 = MenuItem(File1, "Save2", QStringLiteral("上書き保存(&S)"),
                      QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = MenuItem(File1, "SaveAs1", QStringLiteral("名前を付けて保存(&A)"));
+    Separator(File1, "N12");
+    DictionaryOpen1 = MenuItem(File1, "DictionaryOpen1", QStringLiteral("辞書を開く..."));
+    DictionaryClose1 = MenuItem(File1, "DictionaryClose1", QStringLiteral("辞書を閉じる"));
     Separator(File1, "N10");
     LogOpen1 = MenuItem(File1, "LogOpen1", QStringLiteral("会話ログを開く(&G)"));
     LogSave1 = MenuItem(File1, "LogSave1", QStringLiteral("会話ログを保存(&L)"));
@@ -99,7 +102,7 @@ void TForm1::BuildLayout() {
     // font and colours from the start.
     FListTab = new TListTab(*FNotebook, *FServices, FClientArea);
     FInputTab = new TInputTab(*FNotebook, *FServices, FClientArea);
-    FSearchTab = new TSearchTab(*FNotebook, *FServices, FClientArea);
+    FSearchTab = new TSearchTab(*FNotebook, *FDictionaries, *FServices, FClientArea);
     FInfoTab = new TInfoTab(*FNotebook, *FServices, FClientArea);
     PC->addTab(FListTab, QStringLiteral("List"));
     PC->addTab(FInputTab, QStringLiteral("Input"));
@@ -113,6 +116,9 @@ void TForm1::BuildLayout() {
              QStringLiteral("単語のロード。（一度に多数ファイルをロードできます。）"), wordFilter,
              QStringLiteral("tng"), QString()};
     SvDlg = {QStringLiteral("SvDlg"), QString(), wordFilter, QStringLiteral("tng"), QString()};
+    DictionaryDlg = {QStringLiteral("DictionaryDlg"),
+                     QStringLiteral("辞書を開く。（読むだけで、書き換えません。一度に多数開けます。）"),
+                     wordFilter, QStringLiteral("tng"), QString()};
 
     // The client area is 186 x 224 below the menu bar; the frame is the window manager's.
     move(193, 113);

@@ -9,11 +9,14 @@
 #include <QTimer>
 #include <chrono>
 
+#include "app/BundledDictionary.h"
 #include "app/HelpFile.h"
 #include "app/THelpWindow.h"
 #include "core/talk/RabbitLines.h"
 #include "core/words/U_vb.h"
 #include "gui/common/HomePage.h"
+#include "gui/dictionaries/DictionaryArguments.h"
+#include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/dialogs/TQtDialogs.h"
 #include "gui/info/TInfoTab.h"
 #include "gui/input/TInputTab.h"
@@ -27,6 +30,7 @@ namespace {
 
 const QString HelpFileMissing = QStringLiteral("ヘルプファイルはプログラムと同じフォルダに入れてください。");
 const QString ResetCaption = QStringLiteral("データの初期化");
+const QString Greeting = QStringLiteral("こんにちは。");
 
 // The file-name part as the caption and the status bar show it.
 QString FileNamePart(const QString& path) {
@@ -40,6 +44,7 @@ TForm1::TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs)
     if (!FDialogs)
         FDialogs = std::make_unique<TQtDialogs>(this);
     FNotebook = new TWordNotebook(this);
+    FDictionaries = new TDictionaryShelf(this);
     BuildLayout();
     BindWindow();
     BindTabs();
@@ -56,6 +61,10 @@ void TForm1::BindWindow() {
     connect(Open1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Open1Click));
     connect(Save2, &QAction::triggered, this, FServices->Guard(this, &TForm1::Save2Click));
     connect(SaveAs1, &QAction::triggered, this, FServices->Guard(this, &TForm1::SaveAs1Click));
+    connect(DictionaryOpen1, &QAction::triggered, this,
+            FServices->Guard(this, &TForm1::DictionaryOpen1Click));
+    connect(DictionaryClose1, &QAction::triggered, this,
+            FServices->Guard(this, &TForm1::DictionaryClose1Click));
     connect(Close1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Close1Click));
     connect(ViewD, &QAction::triggered, this, FServices->Guard(this, &TForm1::ViewDClick));
     connect(ViewO, &QAction::triggered, this, FServices->Guard(this, &TForm1::ViewOClick));
@@ -88,6 +97,11 @@ void TForm1::BindTabs() {
         PC->setCurrentWidget(FInputTab);
         FInputTab->ShowWord(index);
     });
+    connect(FSearchTab, &TSearchTab::AdoptWordRequested, this,
+            [this](const std::string& name, const std::string& kana, const std::string& hinsi) {
+                PC->setCurrentWidget(FInputTab);
+                FInputTab->AdoptWord(name, kana, hinsi);
+            });
     connect(FSearchTab, &TSearchTab::RaiseRequested, this,
             [this] { PC->setCurrentWidget(FSearchTab); });
 }
@@ -110,11 +124,30 @@ void TForm1::FormCreate() {
     QApplication::setApplicationName(QStringLiteral("Lopkin"));
     FNotebook->ForgetFileName();
     ResetAll();
-    if (!FCommandLine.isEmpty()) {
-        FNotebook->LoadArguments(FCommandLine);
+    const TDictionaryArguments arguments = SplitDictionaryArguments(FCommandLine);
+    if (!arguments.Rest.isEmpty()) {
+        FNotebook->LoadArguments(arguments.Rest);
         ReportMissingCurrentFile();
         ReportLeftoverBackups();
     }
+    StartDictionaries(arguments.Dictionaries);
+}
+
+// After the word files: a dictionary is never opened from the notebook's current file.
+void TForm1::StartDictionaries(const QStringList& commandLine) {
+    const QString said = FDictionaries->StartUp(
+        commandLine, FindBundledDictionary(QString::fromStdString(AppPath())), FNotebook->FileName());
+    if (said.isEmpty())
+        return;
+    // What loading the word files said (a file still to be made, a leftover backup) stays first.
+    const QString before = FServices->StatusText();
+    FServices->StatusText(before == Greeting ? said : before + QLatin1Char(' ') + said);
+}
+
+void TForm1::YieldDictionaryToNotebook() {
+    const QString said = FDictionaries->Yield(FNotebook->FileName());
+    if (!said.isEmpty())
+        FServices->StatusText(said);
 }
 
 void TForm1::ResetAll() {
@@ -122,7 +155,7 @@ void TForm1::ResetAll() {
     FListTab->Reset();
     FInputTab->Reset();
     FSearchTab->Reset();
-    FServices->StatusText(QStringLiteral("こんにちは。"));
+    FServices->StatusText(Greeting);
 }
 
 void TForm1::FormShow() {
@@ -139,9 +172,14 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::Timer1Timer() {
+    // The reference dictionaries follow the program's name, so the notebook's file keeps its
+    // place at the front.
+    const QStringList dictionaries = FDictionaries->Names();
     setWindowTitle((FNotebook->Modified() ? QStringLiteral("*") : QString()) +
                    FileNamePart(FNotebook->FileName()) +
-                   QStringLiteral(" [Lopkin]"));
+                   QStringLiteral(" [Lopkin]") +
+                   (dictionaries.isEmpty() ? QString()
+                                           : QStringLiteral(" 辞書: ") + dictionaries.join(QStringLiteral(", "))));
     const QWidget* page = PC->currentWidget();
     const TIdlePage idlePage = page == FListTab     ? ipList
                                : page == FInputTab  ? ipInput
@@ -177,6 +215,18 @@ void TForm1::Open1Click() {
     }
     FNotebook->Open(files);
     ReportLeftoverBackups();
+    YieldDictionaryToNotebook();
+}
+
+void TForm1::DictionaryOpen1Click() {
+    const QStringList files = FDialogs->OpenFiles(FNotebook->InWordFileFolder(DictionaryDlg));
+    if (files.isEmpty())
+        return;
+    FServices->StatusText(FDictionaries->Open(files, FNotebook->FileName()));
+}
+
+void TForm1::DictionaryClose1Click() {
+    FServices->StatusText(FDictionaries->CloseAll());
 }
 
 // A save that was killed, or failed without putting the old words back, left a copy of them.
@@ -199,6 +249,7 @@ void TForm1::SaveAs1Click() {
     if (file.isEmpty())
         return;
     FNotebook->SaveAs(file);
+    YieldDictionaryToNotebook();
 }
 
 void TForm1::Save2Click() {

@@ -20,6 +20,7 @@ class QTimer;
 class THelpWindow;
 class TInfoTab;
 class TInputTab;
+class TDictionaryShelf;
 class TListTab;
 class TSearchTab;
 class TWordNotebook;
@@ -38,9 +39,11 @@ public:
     TInputTab& InputTab() { return *FInputTab; }
     TSearchTab& SearchTab() { return *FSearchTab; }
     TInfoTab& InfoTab() { return *FInfoTab; }
+    TDictionaryShelf& Dictionaries() { return *FDictionaries; }
     QString HelpFile() const { return FHelpFile; }
     TFileDialogSpec OpDlg;
     TFileDialogSpec SvDlg;
+    TFileDialogSpec DictionaryDlg;
 
     // What the tabs are lent: the boxes, the status bar, the random generator, the guard.
     TTabServices& Services() { return *FServices; }
@@ -56,6 +59,9 @@ public:
     void Open1Click();
     void Save2Click();
     void SaveAs1Click();
+    // 「辞書を開く...」 and 「辞書を閉じる」: reference dictionaries beside the notebook.
+    void DictionaryOpen1Click();
+    void DictionaryClose1Click();
     void Close1Click();
     void ViewDClick();
     void ViewOClick();
@@ -76,6 +82,9 @@ private:
     void MarkTitleModified();
     void ReportLeftoverBackups();
     void ReportMissingCurrentFile();
+    // The notebook's current file is no dictionary (see TDictionaryShelf).
+    void YieldDictionaryToNotebook();
+    void StartDictionaries(const QStringList& commandLine);
 
     QStringList FCommandLine;
     std::unique_ptr<TDialogs> FDialogs;
@@ -86,6 +95,7 @@ private:
     bool FShown = false;
 
     TWordNotebook* FNotebook;
+    TDictionaryShelf* FDictionaries;
     QTabWidget* PC;
     QStatusBar* FStatusBar;   // "StatusBar1"
     TListTab* FListTab;       // "TabSheet1"
@@ -100,6 +110,8 @@ private:
     QAction* Open1;
     QAction* Save2;
     QAction* SaveAs1;
+    QAction* DictionaryOpen1;
+    QAction* DictionaryClose1;
     QAction* LogOpen1;
     QAction* LogSave1;
     QAction* Close1;

@@ -66,7 +66,7 @@ void SetMode(TSearchArguments& arguments, std::string_view name) {
 std::string_view TSearchArguments::Usage() {
     // The modes are named from their tables, so a new search shows here without a word more.
     static const std::string usage =
-        "Usage: lopkin-search [--mode MODE] [--sjis] [--long] TEXT FILE...\n"
+        "Usage: lopkin-search [--mode MODE] [--sjis] [--long] [--dictionary FILE]... TEXT FILE...\n"
         "       lopkin-search --mode " + ListingNames("|") +
         " [--sjis] [--long] FILE...\n"
         "       lopkin-search --help\n"
@@ -80,6 +80,10 @@ std::string_view TSearchArguments::Usage() {
         "  --sjis       print Shift-JIS (CP932) bytes instead of UTF-8\n"
         "  --long       follow each word's line with a tab, its reading, a tab, its vowels,\n"
         "               a tab and its part of speech\n"
+        "  --dictionary FILE\n"
+        "               a reference dictionary: after the lines of the FILEs, its header line\n"
+        "               (==== 辞書: name ====) and its own lines, as the search tab shows\n"
+        "               them; may be given again. Not with the part-of-speech listings\n"
         "  --help       show this text\n"
         "\n"
         "TEXT is read as UTF-8. In the sound searches (all but general) kanji in TEXT are\n"
@@ -111,10 +115,19 @@ TSearchArguments TSearchArguments::Parse(const std::vector<std::string>& args) {
             SetMode(arguments, args[++i]);
         } else if (arg.starts_with("--mode=")) {
             SetMode(arguments, std::string_view(arg).substr(7));
+        } else if (arg == "--dictionary") {
+            if (i + 1 == args.size())
+                throw TUsageError("--dictionary needs a FILE");
+            arguments.Dictionaries.emplace_back(args[++i]);
+        } else if (arg.starts_with("--dictionary=")) {
+            arguments.Dictionaries.emplace_back(arg.substr(13));
         } else {
             throw TUsageError("unknown option \"" + arg + "\" (try --help)");
         }
     }
+    // The window lists a part of speech from the notebook alone.
+    if (!arguments.Hinsi.empty() && !arguments.Dictionaries.empty())
+        throw TUsageError("--dictionary goes with the searches, not with the part-of-speech listings");
     auto next = positional.begin();
     if (arguments.Hinsi.empty()) {
         if (next == positional.end())

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of lopkin-search:
-//   lopkin-search [--mode MODE] [--sjis] [--long] TEXT FILE...
+//   lopkin-search [--mode MODE] [--sjis] [--long] [--dictionary FILE]... TEXT FILE...
 //   lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...
 //   lopkin-search --help
 
@@ -26,4 +26,6 @@ public:
     std::string_view Hinsi;           // the label to list (CP932), for noun, adjective and verb
     std::string Text;                 // UTF-8, as given
     std::vector<std::filesystem::path> Files;
+    // Reference dictionaries: searched after the files, each under its own header.
+    std::vector<std::filesystem::path> Dictionaries;
 };

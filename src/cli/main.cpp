@@ -1,10 +1,12 @@
 // lopkin-search: the search tab's searches from the command line, over the core alone.
 
+#include "cli/CommandFiles.h"
 #include "cli/HugePageHeap.h"
 #include "cli/SearchCommand.h"
 #include "cli/TSearchArguments.h"
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
+#include "core/dictionaries/DictionarySearch.h"
 
 #include <csignal>
 #include <cstdio>
@@ -24,6 +26,29 @@ void OnWordFileCutShort(int) {
     ::_exit(1);
 }
 
+// The lines of the files, then each reference dictionary's header and its own lines, searched
+// as the files are: what the search tab shows with those dictionaries open. False when writing
+// failed.
+bool PrintSearch(const TSearchArguments& arguments, bool terminal) {
+    // Every dictionary is looked at before anything is printed.
+    for (const std::filesystem::path& dictionary : arguments.Dictionaries)
+        CheckRegularFile(dictionary);
+    if (!RunSearchCommand(arguments, std::cerr, terminal, stdout))
+        return false;
+    std::ostream saidOnce(nullptr); // a note on TEXT was made with the files' search
+    for (const std::filesystem::path& dictionary : arguments.Dictionaries) {
+        TSearchArguments own = arguments;
+        own.Files = {dictionary};
+        own.Dictionaries.clear();
+        TFindLines header;
+        header.Add(DictionaryHeader(dictionary));
+        if (!PrintLines(header, arguments.Sjis, terminal, stdout) ||
+            !RunSearchCommand(own, saidOnce, terminal, stdout))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +64,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const bool terminal = ::isatty(::fileno(stdout)) == 1;
-        if (!RunSearchCommand(arguments, std::cerr, terminal, stdout)) {
+        if (!PrintSearch(arguments, terminal)) {
             std::perror("lopkin-search: cannot write the results");
             return 1;
         }

@@ -110,6 +110,39 @@ TEST_F(LopkinSearch, ListsOnePartOfSpeech) {
     EXPECT_EQ(none.Out, "");
 }
 
+// Reference dictionaries: the files' lines as without them, then each dictionary's header and
+// its own lines, numbered in the dictionary, in every mode; an empty dictionary shows its
+// header alone. A missing dictionary is refused before anything is printed, and so is a
+// dictionary beside a part-of-speech listing, which covers the files alone.
+TEST_F(LopkinSearch, DictionariesFollowTheFilesUnderTheirHeaders) {
+    TTangoList first, second;
+    first.LoadFromFile(First());
+    second.LoadFromFile(Second());
+    for (const TSearchMode& mode : SearchModes()) {
+        for (const char* text : {"ﾈｺ", "ｶ"}) {
+            const TFindResult files = RunSearch(mode.Mode, first, Sjis(text));
+            const TFindResult dictionary = RunSearch(mode.Mode, second, Sjis(text));
+            const std::string expected = (files ? Expected(*files) : "") +
+                                         "==== 辞書: second.txt ====\n" +
+                                         (dictionary ? Expected(*dictionary) : "") +
+                                         "==== 辞書: empty.tng ====\n";
+            const TRun run = Run({"--mode", std::string(mode.CommandName), "--dictionary", Second(),
+                                  text, First(), "--dictionary=" + Empty()});
+            EXPECT_EQ(run.Status, 0) << mode.CommandName << run.Err;
+            EXPECT_EQ(run.Out, expected) << mode.CommandName << " " << text;
+        }
+    }
+
+    const TRun missing = Run({"--dictionary", (FDir / "missing.tng").string(), "ﾈｺ", First()});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Out, "");
+    EXPECT_NE(missing.Err.find("missing.tng"), std::string::npos) << missing.Err;
+
+    const TRun listing = Run({"--mode", "noun", "--dictionary", Second(), First()});
+    EXPECT_EQ(listing.Status, 2);
+    EXPECT_EQ(listing.Out, "");
+}
+
 TEST_F(LopkinSearch, FullWidthQuestionMarkIsTheWildcard) {
     TTangoList words;
     words.Add(Sjis("桜"), Sjis("ｻｸﾗ"), Sjis("名詞"));

@@ -19,6 +19,7 @@ PREFIX = pathlib.Path(os.environ["LOPKIN_PREFIX"])
 SOURCE = pathlib.Path(os.environ["LOPKIN_SOURCE_DIR"])
 SCRATCH = pathlib.Path(os.environ["LOPKIN_SCRATCH_DIR"])
 WITH_WINDOW = os.environ.get("LOPKIN_UI", "1") == "1"
+WITH_DICTIONARY = os.environ.get("LOPKIN_DICTIONARY", "1") == "1"
 
 APP_ID = "org.example.lopkin"
 MIME_TYPE = "application/x-lopkin-words"
@@ -78,6 +79,13 @@ class InstallTree(unittest.TestCase):
                 self.assertEqual(set(re.findall(r"--[a-z]+", usage.stdout)),
                                  {o.replace("\\", "") for o in re.findall(r"\\-\\-[a-z]+", text)},
                                  name)
+
+    @unittest.skipUnless(WITH_DICTIONARY, "built without the dictionary")
+    def test_dictionary_and_its_notice_installed(self):
+        self.assertTrue((SHARE / "lopkin" / "dictionaries" / "ipadic.tng").is_file())
+        copyright = (SHARE / "doc" / "lopkin" / "copyright").read_text(encoding="utf-8")
+        self.assertIn("Files: usr/share/lopkin/dictionaries/ipadic.tng", copyright)
+        self.assertIn("Nara Institute of Science", copyright)
 
     def test_help_file_in_the_data_folder(self):
         installed = SHARE / "lopkin" / "Lopkin.hlp"
@@ -195,8 +203,26 @@ class InstalledPrograms(unittest.TestCase):
         result = run(PREFIX / "bin" / "lopkin", SOURCE / "samples" / "sample.tng",
                      env=environment, cwd=SCRATCH.parent)
         self.assertEqual(result.returncode, 0, result.stderr)
-        found = pathlib.Path(result.stdout.strip().removeprefix("help file: "))
+        found = pathlib.Path(result.stdout.splitlines()[0].removeprefix("help file: "))
         self.assertEqual(found.resolve(), (SHARE / "lopkin" / "Lopkin.hlp").resolve())
+
+    @unittest.skipUnless(WITH_WINDOW and WITH_DICTIONARY, "built without the window or the dictionary")
+    def test_a_first_start_opens_the_bundled_dictionary(self):
+        dictionary = SHARE / "lopkin" / "dictionaries" / "ipadic.tng"
+        self.assertGreater(dictionary.stat().st_size, 4_000_000)
+        config = SCRATCH / "clean-home-config"
+        shutil.rmtree(config, ignore_errors=True)
+        environment = dict(os.environ, LOPKIN_CLOSE_WHEN_SHOWN="1", XDG_CONFIG_HOME=str(config))
+        statuses = []
+        for _ in range(2):
+            result = run(PREFIX / "bin" / "lopkin", env=environment, cwd=SCRATCH.parent)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            statuses.append(result.stdout.splitlines()[1])
+        # The first start says the bundled dictionary opened; the second opens it as remembered.
+        self.assertRegex(statuses[0], r"^status: 同梱の辞書 ipadic\.tng を開きました（2\d\d,\d\d\d語）。$")
+        self.assertEqual(statuses[1], statuses[0].replace("同梱の", ""))
+        remembered = (config / "Lopkin" / "Lopkin.conf").read_text(encoding="utf-8")
+        self.assertIn(str(dictionary.resolve()), remembered)
 
 
 if __name__ == "__main__":

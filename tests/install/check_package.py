@@ -13,10 +13,12 @@ BUILD = pathlib.Path(os.environ["LOPKIN_BUILD_DIR"])
 SCRATCH = pathlib.Path(os.environ["LOPKIN_SCRATCH_DIR"]) / "package"
 VERSION = os.environ["LOPKIN_VERSION"]
 WITH_WINDOW = os.environ.get("LOPKIN_UI", "1") == "1"
+WITH_DICTIONARY = os.environ.get("LOPKIN_DICTIONARY", "1") == "1"
 
 
-def run(*command):
-    return subprocess.run([str(c) for c in command], capture_output=True, text=True, timeout=300)
+def run(*command, **kwargs):
+    return subprocess.run([str(c) for c in command], capture_output=True, text=True, timeout=300,
+                          **kwargs)
 
 
 class DebianPackage(unittest.TestCase):
@@ -70,9 +72,30 @@ class DebianPackage(unittest.TestCase):
                          "./usr/share/lopkin/Lopkin.hlp",
                          "./usr/share/applications/org.example.lopkin.desktop",
                          "./usr/share/mime/packages/lopkin.xml"]
+        if WITH_DICTIONARY:
+            expected.append("./usr/share/lopkin/dictionaries/ipadic.tng")
         for path in expected:
             self.assertIn(path, paths)
         self.assertFalse([p for p in paths if p.startswith("./usr/local")])
+
+    @unittest.skipUnless(WITH_WINDOW and WITH_DICTIONARY, "built without the window or the dictionary")
+    def test_a_first_start_under_a_clean_home_opens_the_dictionary(self):
+        # The package's files as dpkg puts them, run from where they lie; the program finds its
+        # data relative to itself, so /usr is not needed.
+        root = SCRATCH / "unpacked"
+        result = run("dpkg-deb", "--extract", self.deb, root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        home = SCRATCH / "home"
+        shutil.rmtree(home, ignore_errors=True)
+        home.mkdir()
+        environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                           LOPKIN_CLOSE_WHEN_SHOWN="1")
+        result = run(root / "usr" / "bin" / "lopkin", env=environment, cwd=home)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout.splitlines()[1],
+                         r"^status: 同梱の辞書 ipadic\.tng を開きました（2\d\d,\d\d\d語）。$")
+        copyright = (root / "usr" / "share" / "doc" / "lopkin" / "copyright").read_text(encoding="utf-8")
+        self.assertIn("Files: usr/share/lopkin/dictionaries/ipadic.tng", copyright)
 
     def test_lintian_finds_no_error(self):
         result = run("lintian", "--tag-display-limit", "0", self.deb)

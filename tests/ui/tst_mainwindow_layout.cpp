@@ -96,6 +96,8 @@ const TMenuItem MenuItems[] = {
     {"Open1", "開く(&O)", "Ctrl+O"},
     {"Save2", "上書き保存(&S)", "Ctrl+S"},
     {"SaveAs1", "名前を付けて保存(&A)", ""},
+    {"DictionaryOpen1", "辞書を開く...", ""},
+    {"DictionaryClose1", "辞書を閉じる", ""},
     {"LogOpen1", "会話ログを開く(&G)", ""},
     {"LogSave1", "会話ログを保存(&L)", ""},
     {"Close1", "Lopkinの終了(&X)", ""},
@@ -189,8 +191,8 @@ private slots:
 
     void menusHoldTheirItemsInOrder() {
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "File1")),
-                 QStringList({"New1", "Open1", "Save2", "SaveAs1", "N10", "LogOpen1", "LogSave1",
-                              "N11", "Close1"}));
+                 QStringList({"New1", "Open1", "Save2", "SaveAs1", "N12", "DictionaryOpen1",
+                              "DictionaryClose1", "N10", "LogOpen1", "LogSave1", "N11", "Close1"}));
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "List1")), QStringList({"N1", "N2", "N3", "N4", "N5", "N7", "N8"}));
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "View1")), QStringList({"ViewD", "ViewO"}));
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "Help1")), QStringList({"Help2", "VerInfo"}));

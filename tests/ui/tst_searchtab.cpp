@@ -25,6 +25,7 @@
 #include <QWidget>
 #include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
+#include "WordTexts.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ private:
     TFindList* List() const { return Control<TFindList>(FForm.get(), "FindList"); }
 
     // The lines as the list shows them.
-    QStringList Shown() const {
-        QStringList shown;
-        for (int row = 0; row < List()->model()->rowCount(); ++row)
-            shown << List()->model()->index(row, 0).data().toString();
-        return shown;
-    }
+    QStringList Shown() const { return ShownLines(List()->model()); }
 
     void ShowLines(const QStringList& lines) {
         std::vector<std::string> bytes;

@@ -37,20 +37,11 @@
 #include "gui/list/TListTab.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
+#include "WordTexts.h"
 
 namespace {
 
-struct TWord {
-    QString Name, Kana, Hinsi;
-};
-
-bool operator==(const TWord& a, const TWord& b) {
-    return a.Name == b.Name && a.Kana == b.Kana && a.Hinsi == b.Hinsi;
-}
-
-char* toString(const TWord& w) {
-    return QTest::toString(w.Name + "/" + w.Kana + "/" + w.Hinsi);
-}
+using TWord = TWordTexts;
 
 void SendInputMethod(QWidget* target, const QString& preedit, const QString& commit) {
     QInputMethodEvent event(preedit, {});
@@ -135,13 +126,7 @@ void TestWordViews::SetWords(const QList<TWord>& words) {
 }
 
 QList<TWord> TestWordViews::Words() const {
-    QList<TWord> words;
-    for (int i = 0; i < FForm->Notebook().Words().Count(); ++i) {
-        std::string name, kana, hinsi;
-        FForm->Notebook().Words().Get(i, name, kana, hinsi);
-        words.append({SjisToQString(name), SjisToQString(kana), SjisToQString(hinsi)});
-    }
-    return words;
+    return WordTextsOf(FForm->Notebook().Words());
 }
 
 QStringList TestWordViews::GridNames() const {

@@ -9,7 +9,6 @@
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TSearchTexts.h"
 #include "core/search/TVowelKey.h"
-#include "core/search/TVowelStrings.h"
 #include "core/words/SjisText.h"
 #include "core/words/U_vb.h"
 
@@ -93,13 +92,14 @@ constexpr size_t CountSuffixBytes = 5;
 
 } // namespace
 
-TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchVowels(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (list.Count() == 0)
         return TFindLines();
     const TSearchTexts& texts = TSearchTexts::Shared();
     const TVowelKey key(searchText);
-    const TVowelStrings& vowels = TVowelStrings::Of(list);
+    const TVowelStrings& vowels = words.Vowels();
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
     // Each may hold every word (a short key); room for that costs no memory until it is used,
     // while growing would copy and fault in the lists again and again.
@@ -119,7 +119,7 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     // prefix group, and is copied from it as a block.
     const bool similarRepeatsPrefix = !prefix.empty() && similar == prefix;
     const size_t prefixBytes = NameBytes(list, prefix);
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + prefix.size() + similar.size() + 6,
                   NameBytes(list, exact) + prefixBytes +
                       (similarRepeatsPrefix ? prefixBytes : NameBytes(list, similar)) +
@@ -136,35 +136,38 @@ TFindResult SearchVowels(const TTangoList& list, std::string_view searchText) {
     return lines;
 }
 
-TFindResult SearchGeneral(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchGeneral(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     // A word is listed once for every field the text is found in, always by its name.
     const std::vector<int> found = WordsHoldingText(list, searchText);
     const TSearchTexts& texts = TSearchTexts::Shared();
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(found.size() + 2, NameBytes(list, found) + HeaderBytes);
     lines.AddGroup(list, texts.General, found, texts.GeneralNone);
     return lines;
 }
 
-TFindResult SearchEndVowels(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchEndVowels(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
-    const TVowelStrings& vowels = TVowelStrings::Of(list);
+    const TVowelStrings& vowels = words.Vowels();
     const TTangoList::TColumn names = list.Names();
     TEndRhymeGroups groups(searchText);
     for (int i = 0; i < list.Count(); ++i)
         groups.Add(i, vowels[static_cast<size_t>(i)], [&] { return names[static_cast<size_t>(i)]; });
-    return groups.Lines();
+    return groups.Lines(words.StartLines());
 }
 
-TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchVowelCount(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
     const std::string key = KanaToVowels(searchText);
-    const TVowelStrings& vowels = TVowelStrings::Of(list);
+    const TVowelStrings& vowels = words.Vowels();
     std::vector<int> exact, countOnly;
     std::vector<std::pair<int, int>> fuzzy; // agreement count, word index
     for (int i = 0; i < list.Count(); ++i) {
@@ -186,7 +189,7 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
     size_t fuzzyBytes = 0;
     for (const auto& [agreement, i] : fuzzy)
         fuzzyBytes += names[static_cast<size_t>(i)].size() + CountSuffixBytes;
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + fuzzy.size() + countOnly.size() + 6,
                   NameBytes(list, exact) + fuzzyBytes + NameBytes(list, countOnly) + HeaderBytes);
     lines.AddGroup(list, texts.CountExact, exact, texts.None);
@@ -199,7 +202,8 @@ TFindResult SearchVowelCount(const TTangoList& list, std::string_view searchText
     return lines;
 }
 
-TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchWildcard(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     const TSearchTexts& texts = TSearchTexts::Shared();
@@ -244,7 +248,7 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
         if (letters == fixedVowels)
             vowelFits.push_back(i);
     }
-    TFindLines lines;
+    TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + vowelFits.size() + 4,
                   NameBytes(list, exact) + NameBytes(list, vowelFits) + HeaderBytes);
     lines.AddGroup(list, texts.Wildcard, exact, texts.None);
@@ -253,10 +257,11 @@ TFindResult SearchWildcard(const TTangoList& list, std::string_view searchText) 
     return lines;
 }
 
-TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchText) {
+TFindResult SearchRhymeStrength(const TSearchedList& words, std::string_view searchText) {
+    const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
-    const TRhymeSoundStrings& sounds = TRhymeSoundStrings::Of(list);
+    const TRhymeSoundStrings& sounds = words.RhymeSounds();
     const TTangoList::TColumn names = list.Names();
     const TTangoList::TColumn kanas = list.Kanas();
     TRhymeRanking ranking(searchText);
@@ -265,7 +270,7 @@ TFindResult SearchRhymeStrength(const TTangoList& list, std::string_view searchT
         ranking.Add(i, sounds.Sounds(word), sounds.Morae(word), [&] { return names[word]; },
                     [&] { return kanas[word]; });
     }
-    return std::move(ranking).Lines();
+    return std::move(ranking).Lines(words.StartLines());
 }
 
 TFindLines ListHinsi(const TTangoList& list, std::string_view hinsi) {

@@ -38,7 +38,7 @@ const TSearchMode* SearchModeAt(int findComboIndex) {
     return &Modes[static_cast<size_t>(findComboIndex)];
 }
 
-TFindResult RunSearch(int findComboIndex, const TTangoList& list, std::string_view searchText) {
+TFindResult RunSearch(int findComboIndex, const TSearchedList& words, std::string_view searchText) {
     const TSearchMode* mode = SearchModeAt(findComboIndex);
-    return mode ? mode->Search(list, searchText) : std::nullopt;
+    return mode ? mode->Search(words, searchText) : std::nullopt;
 }

@@ -4,6 +4,7 @@
 // search function.
 
 #include "core/search/TFindResult.h"
+#include "core/search/TSearchedList.h"
 #include "core/words/TTangoList.h"
 
 #include <span>
@@ -13,7 +14,7 @@
 // The items of the mode selector, in its order.
 enum TFindMode { fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard, fmRhyme };
 
-using TListSearch = TFindResult (*)(const TTangoList& list, std::string_view searchText);
+using TListSearch = TFindResult (*)(const TSearchedList& words, std::string_view searchText);
 using TFileSearch = TFindResult (*)(const std::vector<std::string_view>& files,
                                     std::string_view searchText);
 
@@ -39,4 +40,4 @@ const TSearchMode* SearchModeAt(int findComboIndex);
 
 // Find: the search of the selector's item `findComboIndex`. Any other index runs no search and
 // leaves the list as it was.
-TFindResult RunSearch(int findComboIndex, const TTangoList& list, std::string_view searchText);
+TFindResult RunSearch(int findComboIndex, const TSearchedList& words, std::string_view searchText);

@@ -17,9 +17,8 @@ void TEndRhymeGroups::Append(TEndRhymeGroups&& later, int firstIndex) {
     AppendFoundWords(FFuzzy, later.FFuzzy, firstIndex);
 }
 
-TFindLines TEndRhymeGroups::Lines() const {
+TFindLines TEndRhymeGroups::Lines(TFindLines lines) const {
     const TSearchTexts& texts = TSearchTexts::Shared();
-    TFindLines lines;
     lines.Reserve(FExact.size() + FFuzzy.size() + 4,
                   NameBytes(FExact) + NameBytes(FFuzzy) + HeaderBytes);
     lines.AddGroup(texts.EndExact, FExact, texts.None);

@@ -39,7 +39,8 @@ public:
     // given back as it is taken, so the joined groups take no more memory than the two did.
     void Append(TEndRhymeGroups&& later, int firstIndex);
 
-    TFindLines Lines() const;
+    // The two groups, after `lines`.
+    TFindLines Lines(TFindLines lines = {}) const;
     // The same lines without copying the names: they point into the bytes the names lie in.
     TFindLines LinesPointingIntoNames() &&;
 

@@ -49,7 +49,7 @@ void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
             {firstIndex + rhyme.Index, rhyme.Vowels, rhyme.Rank, textShift + rhyme.TextEnd});
 }
 
-TFindLines TRhymeRanking::Lines() && {
+TFindLines TRhymeRanking::Lines(TFindLines lines) && {
     const TSearchTexts& texts = TSearchTexts::Shared();
     // Each rhyme as its rank above its place in FFound: sorted as plain integers, equal ranks
     // keep the words' order.
@@ -59,7 +59,6 @@ TFindLines TRhymeRanking::Lines() && {
         ranked.push_back(uint64_t{FFound[place].Rank} << 32 | place);
     SortByRank(ranked);
 
-    TFindLines lines;
     if (FFound.empty()) {
         lines.Add(texts.None);
         return lines;

@@ -40,8 +40,8 @@ public:
     void Append(TRhymeRanking&& later, int firstIndex);
 
     // The lines, pointing into the copies of the texts made while the words were walked (so
-    // they read the same after the words change).
-    TFindLines Lines() &&;
+    // they read the same after the words change), after `lines`.
+    TFindLines Lines(TFindLines lines = {}) &&;
 
 private:
     struct TRhyme {

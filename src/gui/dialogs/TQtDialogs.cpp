@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 
+#include "gui/common/LopkinSettings.h"
 #include "gui/dialogs/TFileDialog.h"
 
 namespace {
@@ -23,13 +23,10 @@ TAnswer AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
-const QString LastFolderKey = QStringLiteral("FileDialogs/LastFolder");
-
 // The folder of the last file chosen in any file dialog, kept across runs as the original
 // platform's dialogs keep theirs.
-QSettings LopkinSettings() {
-    return QSettings(QSettings::UserScope, QStringLiteral("Lopkin"), QStringLiteral("Lopkin"));
-}
+const QString LastFolderKey = QStringLiteral("FileDialogs/LastFolder");
+
 
 // Word files and logs are plain files; the dialog accepts any name the user types into an
 // existing folder, and a save replaces the file without a second question.

@@ -143,6 +143,19 @@ void TInputTab::InputNoChange() {
 void TInputTab::ShowRecord(int N) {
     std::string name, kana, hinsi;
     FNotebook.Words().Get(N, name, kana, hinsi);
+    ShowFields(name, kana, hinsi);
+}
+
+void TInputTab::AdoptWord(const std::string& name, const std::string& kana,
+                          const std::string& hinsi) {
+    // The empty slot first: it empties the editors, which are then filled, so that 登録 adds
+    // the word instead of overwriting the one shown.
+    LastDataBtnClick();
+    ShowFields(name, kana, hinsi);
+}
+
+void TInputTab::ShowFields(const std::string& name, const std::string& kana,
+                           const std::string& hinsi) {
     const bool nameCut = FNameField->Show(name);
     const bool kanaCut = FKanaField->Show(kana);
     if (nameCut || kanaCut)

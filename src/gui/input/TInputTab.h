@@ -36,6 +36,9 @@ public:
     void Reset();
     // Word `index` in the editors, through the number box.
     void ShowWord(int index);
+    // A word from elsewhere (a reference dictionary) in the editors on the empty slot, ready to
+    // be registered.
+    void AdoptWord(const std::string& name, const std::string& kana, const std::string& hinsi);
 
     void InputNoChange();
     void ShowRecord(int N);
@@ -60,6 +63,8 @@ private:
     void Connect();
     // After the words changed as a whole the number box goes to the empty slot.
     void GoToEmptySlot();
+    // A word's fields in the editors.
+    void ShowFields(const std::string& name, const std::string& kana, const std::string& hinsi);
 
     TWordNotebook& FNotebook;
     TTabServices& FServices;

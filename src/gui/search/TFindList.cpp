@@ -36,8 +36,12 @@ int TFindList::Count() const {
     return static_cast<int>(Lines().size());
 }
 
-void TFindList::SetLines(TFindLines lines) {
-    FModel->SetLines(std::move(lines));
+void TFindList::SetLines(TFindLines lines, std::vector<TLineSection> sections) {
+    FModel->SetLines(std::move(lines), std::move(sections));
+}
+
+std::optional<TLineWord> TFindList::WordAt(int row) const {
+    return row < 0 ? std::nullopt : FModel->WordAt(static_cast<size_t>(row));
 }
 
 void TFindList::Clear() {

@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "core/search/TFindLines.h"
+#include "gui/search/TFindListModel.h"
 
-class TFindListModel;
 class TTangoList;
 
 class TFindList : public QListView {
@@ -26,8 +26,11 @@ public:
 
     const TFindLines& Lines() const;
     int Count() const;
-    // Replaces every line; nothing is selected afterwards.
-    void SetLines(TFindLines lines);
+    // Replaces every line; nothing is selected afterwards. `sections`: where the reference
+    // dictionaries' lines begin (see TFindListModel).
+    void SetLines(TFindLines lines, std::vector<TLineSection> sections = {});
+    // The word line `row` names, in the notebook or a dictionary.
+    std::optional<TLineWord> WordAt(int row) const;
     void Clear();
     // The words the lines name: hovering a word line shows its name, reading, vowels and label.
     void SetWordList(const TTangoList* words);

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include "core/dictionaries/TDictionary.h"
 #include "core/search/WordTip.h"
 #include "gui/text/SjisQString.h"
 #include "core/words/SjisText.h"
@@ -14,9 +15,10 @@ constexpr size_t HoverChars = 1000;
 
 } // namespace
 
-void TFindListModel::SetLines(TFindLines lines) {
+void TFindListModel::SetLines(TFindLines lines, std::vector<TLineSection> sections) {
     beginResetModel();
     FLines = std::move(lines);
+    FSections = std::move(sections);
     FWordsVersion = FWords ? FWords->Version() : 0;
     endResetModel();
 }
@@ -60,10 +62,30 @@ QString TFindListModel::HoverLine(int row) const {
     return HoverText(FLines.Line(static_cast<size_t>(row), HoverChars + 1));
 }
 
+std::optional<TLineWord> TFindListModel::WordAt(size_t row) const {
+    const std::optional<int> index = FLines.Index(row);
+    if (!index)
+        return std::nullopt;
+    const auto after = std::upper_bound(
+        FSections.begin(), FSections.end(), row,
+        [](size_t r, const TLineSection& section) { return r < section.HeaderRow; });
+    if (after == FSections.begin())
+        return TLineWord{nullptr, *index};
+    std::shared_ptr<const TDictionary> dictionary = std::prev(after)->Dictionary.lock();
+    if (!dictionary)
+        return std::nullopt;
+    return TLineWord{std::move(dictionary), *index};
+}
+
 QString TFindListModel::WordToolTip(size_t row) const {
-    if (!FWords || FWords->Version() != FWordsVersion)
+    const std::optional<TLineWord> word = WordAt(row);
+    if (!word)
         return {};
-    const std::optional<TWordTip> tip = WordTip(*FWords, FLines.Index(row));
+    // A dictionary never changes; the notebook's lines are stale once its words changed.
+    if (!word->Dictionary && (!FWords || FWords->Version() != FWordsVersion))
+        return {};
+    const std::optional<TWordTip> tip =
+        WordTip(word->Dictionary ? word->Dictionary->Words() : *FWords, word->Index);
     if (!tip)
         return {};
     const std::string_view vowels = SjisPrefix(tip->Vowels, HoverChars);

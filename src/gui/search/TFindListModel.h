@@ -6,11 +6,29 @@
 
 #include <QAbstractListModel>
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/search/TFindLines.h"
 
+class TDictionary;
 class TTangoList;
+
+// Where a reference dictionary's lines begin: the row of its header. Lines after it name that
+// dictionary's words; lines before the first header, the notebook's. The dictionary is not kept
+// open by its lines: once closed, they name nothing.
+struct TLineSection {
+    size_t HeaderRow;
+    std::weak_ptr<const TDictionary> Dictionary;
+};
+
+// The word a line names: the notebook's word `Index` (no Dictionary), or a dictionary's.
+struct TLineWord {
+    std::shared_ptr<const TDictionary> Dictionary;
+    int Index;
+};
 
 class TFindListModel : public QAbstractListModel {
     Q_OBJECT
@@ -18,8 +36,11 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     const TFindLines& Lines() const { return FLines; }
-    void SetLines(TFindLines lines);
+    // `sections` in row order; none: every line is the notebook's, as without dictionaries.
+    void SetLines(TFindLines lines, std::vector<TLineSection> sections = {});
     void Clear() { SetLines(TFindLines()); }
+    // Header and none lines, and lines of a dictionary closed since, name no word.
+    std::optional<TLineWord> WordAt(size_t row) const;
 
     // The words the lines name, for the tool tip of a word line (its name, reading, vowels and
     // label). Lines written before the list last changed show no tip: their index may name
@@ -49,6 +70,7 @@ private:
     QString WordToolTip(size_t row) const;
 
     TFindLines FLines;
+    std::vector<TLineSection> FSections;
     int FItemHeight = 12;
     const TTangoList* FWords = nullptr;
     unsigned long long FWordsVersion = 0; // the list's version when the lines were written

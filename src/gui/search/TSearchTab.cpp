@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <optional>
 
+#include "core/dictionaries/DictionarySearch.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
@@ -15,6 +16,7 @@
 #include "core/words/HinsiLabels.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
+#include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "gui/search/TFindList.h"
 #include "gui/text/SjisQString.h"
@@ -36,8 +38,9 @@ std::optional<size_t> ChosenLine(const TFindList* list) {
 
 } // namespace
 
-TSearchTab::TSearchTab(TWordNotebook& notebook, TTabServices& services, QWidget* parent)
-    : QWidget(parent), FNotebook(notebook), FServices(services) {
+TSearchTab::TSearchTab(TWordNotebook& notebook, const TDictionaryShelf& shelf,
+                       TTabServices& services, QWidget* parent)
+    : QWidget(parent), FNotebook(notebook), FShelf(shelf), FServices(services) {
     setObjectName(QStringLiteral("TabSheet3"));
     BuildControls();
     new THalfWidthKanaFilter(FindEdit);
@@ -116,8 +119,18 @@ void TSearchTab::FindBtnClick() {
         }
         const int mode = FindCombo->currentIndex();
         const std::optional<std::string> reading = SoundSearchReading(mode, text.Bytes);
-        if (TFindResult lines = RunSearch(mode, FNotebook.Words(), reading ? *reading : text.Bytes))
-            FindList->SetLines(std::move(*lines));
+        const std::vector<std::shared_ptr<const TDictionary>>& open = FShelf.Dictionaries();
+        std::vector<const TDictionary*> dictionaries;
+        for (const std::shared_ptr<const TDictionary>& dictionary : open)
+            dictionaries.push_back(dictionary.get());
+        TSearchBeside found =
+            SearchBeside(mode, FNotebook.Words(), dictionaries, reading ? *reading : text.Bytes);
+        if (found.Lines) {
+            std::vector<TLineSection> sections;
+            for (const TDictionarySection& section : found.Sections)
+                sections.push_back({section.HeaderRow, open[section.Dictionary]});
+            FindList->SetLines(std::move(*found.Lines), std::move(sections));
+        }
         // The user typed kanji and the list answers for a reading: show which one.
         if (reading)
             FServices.StatusText(QStringLiteral("読み: ") + SjisToQString(*reading));
@@ -151,10 +164,16 @@ void TSearchTab::EditData2Click() {
     const std::optional<size_t> row = ChosenLine(FindList);
     if (!row)
         return;
-    const std::optional<int> index = FindList->Lines().Index(*row);
-    if (!index)
+    const std::optional<TLineWord> word = FindList->WordAt(static_cast<int>(*row));
+    if (!word)
         return;
-    emit EditWordRequested(*index);
+    if (!word->Dictionary) {
+        emit EditWordRequested(word->Index);
+        return;
+    }
+    std::string name, kana, hinsi;
+    word->Dictionary->Words().Get(word->Index, name, kana, hinsi);
+    emit AdoptWordRequested(name, kana, hinsi);
 }
 
 void TSearchTab::CopyToClipbord2Click() {
@@ -162,13 +181,14 @@ void TSearchTab::CopyToClipbord2Click() {
     if (!row)
         return;
     FServices.Dialogs().Beep();
-    const std::optional<int> index = FindList->Lines().Index(*row);
-    if (!index)
+    const std::optional<TLineWord> word = FindList->WordAt(static_cast<int>(*row));
+    if (!word)
         return;
     // The name, not the line: a stale line past the end throws the list's index error here,
     // before the clipboard is touched.
     std::string name, kana, hinsi;
-    FNotebook.Words().Get(*index, name, kana, hinsi);
+    (word->Dictionary ? word->Dictionary->Words() : FNotebook.Words())
+        .Get(word->Index, name, kana, hinsi);
     QGuiApplication::clipboard()->setText(SjisToQString(name));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -11,6 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class TCuteButton;
+class TDictionaryShelf;
 class TFindList;
 class TTabServices;
 class TWordNotebook;
@@ -18,7 +20,9 @@ class TWordNotebook;
 class TSearchTab : public QWidget {
     Q_OBJECT
 public:
-    TSearchTab(TWordNotebook& notebook, TTabServices& services, QWidget* parent);
+    // Find searches the reference dictionaries on `shelf` after the notebook's words.
+    TSearchTab(TWordNotebook& notebook, const TDictionaryShelf& shelf, TTabServices& services,
+               QWidget* parent);
 
     QLineEdit* FindEdit;
     TCuteButton* FindBtn;
@@ -49,6 +53,9 @@ public:
 signals:
     // The user wants word `index` on the Input tab.
     void EditWordRequested(int index);
+    // The user wants a reference dictionary's word on the Input tab, to register it.
+    void AdoptWordRequested(const std::string& name, const std::string& kana,
+                            const std::string& hinsi);
     // The tab has something to show and asks to be the one on top.
     void RaiseRequested();
 
@@ -57,5 +64,6 @@ private:
     void ListByHinsi(std::string_view hinsi);
 
     TWordNotebook& FNotebook;
+    const TDictionaryShelf& FShelf;
     TTabServices& FServices;
 };

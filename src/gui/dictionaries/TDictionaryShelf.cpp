@@ -1,0 +1,118 @@
+#include "gui/dictionaries/TDictionaryShelf.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/dictionaries/TDictionary.h"
+#include "core/words/LopkinErrors.h"
+#include "gui/common/LopkinSettings.h"
+#include "gui/notebook/NativePath.h"
+
+namespace {
+
+const QString FilesKey = QStringLiteral("Dictionaries/Files");
+
+QString FileNameOf(const QString& path) {
+    return ShownPath(QFileInfo(path).fileName());
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    std::error_code error;
+    return std::filesystem::equivalent(NativePath(a), NativePath(b), error);
+}
+
+} // namespace
+
+TDictionaryShelf::TDictionaryShelf(QObject* parent) : QObject(parent) {}
+
+TDictionaryShelf::~TDictionaryShelf() = default;
+
+QStringList TDictionaryShelf::Names() const {
+    QStringList names;
+    for (const QString& file : FFiles)
+        names << FileNameOf(file);
+    return names;
+}
+
+QString TDictionaryShelf::StartUp(const QStringList& commandLine, const QString& bundled,
+                                  const QString& notebookFile) {
+    if (!commandLine.isEmpty())
+        return OpenFiles(commandLine, notebookFile);
+    const QSettings settings = LopkinSettings();
+    if (settings.contains(FilesKey))
+        return OpenFiles(settings.value(FilesKey).toStringList(), notebookFile);
+    if (bundled.isEmpty() || !QFileInfo::exists(bundled))
+        return {};
+    const QString opened = OpenFiles({bundled}, notebookFile);
+    Remember();
+    return FOpen.empty() ? opened : QStringLiteral("同梱の") + opened;
+}
+
+QString TDictionaryShelf::Open(const QStringList& files, const QString& notebookFile) {
+    const QString said = OpenFiles(files, notebookFile);
+    Remember();
+    return said;
+}
+
+QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& notebookFile) {
+    QStringList said;
+    for (const QString& file : files) {
+        const QString name = FileNameOf(file);
+        if (std::any_of(FFiles.begin(), FFiles.end(),
+                        [&](const QString& open) { return SameFile(open, file); })) {
+            said << QStringLiteral("辞書 %1 はもう開いています。").arg(name);
+            continue;
+        }
+        if (SameFile(file, notebookFile)) {
+            said << QStringLiteral("%1 は編集中の単語ファイルなので、辞書としては開きません。").arg(name);
+            continue;
+        }
+        if (!QFileInfo::exists(file)) {
+            said << QStringLiteral("辞書 %1 が見つかりません。").arg(name);
+            continue;
+        }
+        try {
+            FOpen.push_back(std::make_shared<const TDictionary>(NativePath(file)));
+            FFiles << file;
+            said << QStringLiteral("辞書 %1 を開きました（%2語）。")
+                        .arg(name, QLocale(QLocale::English).toString(FOpen.back()->Words().Count()));
+        } catch (const TFileOpenError&) {
+            said << QStringLiteral("辞書 %1 を開けません。").arg(name);
+        }
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+QString TDictionaryShelf::CloseAll() {
+    FOpen.clear();
+    FFiles.clear();
+    Remember();
+    return QStringLiteral("辞書を閉じました。");
+}
+
+QString TDictionaryShelf::Yield(const QString& notebookFile) {
+    for (qsizetype i = 0; i < FFiles.size(); ++i) {
+        if (!SameFile(FFiles[i], notebookFile))
+            continue;
+        const QString name = FileNameOf(FFiles[i]);
+        FOpen.erase(FOpen.begin() + i);
+        FFiles.removeAt(i);
+        Remember();
+            return QStringLiteral("%1 を単語ファイルとして開いたので、辞書から外しました。").arg(name);
+    }
+    return {};
+}
+
+// Only the commands of the menu (and the first start) change what is remembered: dictionaries
+// given on the command line are for that run.
+void TDictionaryShelf::Remember() const {
+    QStringList files;
+    for (const QString& file : FFiles)
+        files << QFileInfo(file).absoluteFilePath();
+    LopkinSettings().setValue(FilesKey, files);
+}

@@ -1,0 +1,318 @@
+// Reference dictionaries beside the notebook, over the real window: Find lists the notebook's
+// lines and then each dictionary's under its header; the dictionary's words never join the
+// notebook (delete, the organise pass and Save see only the user's words); a dictionary line
+// opens on the Input tab's empty slot and copies and hovers as a notebook line does; the open
+// dictionaries are remembered; nothing ever writes a dictionary's file.
+
+#include "QtFixtureText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "Control.h"
+#include "TScriptedDialogs.h"
+#include "TestWindow.h"
+#include "WordTexts.h"
+#include "app/UTango.h"
+#include "core/dictionaries/DictionarySearch.h"
+#include "core/search/SearchModes.h"
+#include "core/words/TTangoList.h"
+#include "gui/dictionaries/TDictionaryShelf.h"
+#include "gui/input/TSpinEdit.h"
+#include "gui/list/TListTab.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "gui/search/TFindList.h"
+#include "gui/text/SjisQString.h"
+#include "gui/widgets/TCuteButton.h"
+#include "gui/widgets/TStrSortGrid.h"
+
+namespace {
+
+using TWord = TWordTexts;
+
+// The user's three words. 夜空 has the user's own reading, and 猫 is in the dictionary as well:
+// merged into one list, the organise pass would drop the user's 夜空 for the dictionary's.
+const QList<TWord> NotebookWords = {
+    {"猫", "ﾈｺ", "名詞"}, {"走る", "ﾊｼﾙ", "動詞"}, {"夜空", "ﾖｿﾗ", "名詞"}};
+const QList<TWord> DictionaryWords = {
+    {"夜空", "ﾖｿﾞﾗ", "名詞"}, {"箱", "ﾊｺ", "名詞"}, {"猫", "ﾈｺ", "名詞"}, {"白い", "ｼﾛｲ", "形容詞"}};
+
+QByteArray FileText(const QList<TWord>& words) {
+    std::string text;
+    for (const TWord& word : words)
+        text += Sjis(word.Name) + "\r\n" + Sjis(word.Kana) + "\r\n" + Sjis(word.Hinsi) + "\r\n";
+    return QByteArray::fromStdString(text);
+}
+
+} // namespace
+
+class TestDictionaries : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    std::unique_ptr<TForm1> FForm;
+    TScriptedDialogs* FDialogs = nullptr;
+    QString FNotebookFile;
+    QString FDictionaryFile;
+    QByteArray FDictionaryBytes;
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(FDir.path()).filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void StartWindow(const QStringList& arguments) {
+        CloseTestWindow(FForm);
+        FForm = MakeTestWindow(arguments, FDialogs);
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        Control<QTimer>(FForm.get(), "Timer1")->stop(); // no idle remark over a status text
+        FForm->ListTab().SetSeiriSlice({});
+    }
+
+    TFindList* List() const { return Control<TFindList>(FForm.get(), "FindList"); }
+
+    QStringList Shown() const { return ShownLines(List()->model()); }
+
+    void Find(int mode, const QString& text) {
+        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(mode);
+        Control<QLineEdit>(FForm.get(), "FindEdit")->setText(text);
+        QTest::mouseClick(Control<TCuteButton>(FForm.get(), "FindBtn"), Qt::LeftButton);
+    }
+
+    QList<TWord> NotebookNow() const { return WordTextsOf(FForm->Notebook().Words()); }
+
+    QString StatusText() const { return FForm->Services().StatusText(); }
+
+    int RowOf(const QString& line) const { return static_cast<int>(Shown().indexOf(line)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(FDir.isValid());
+        // What the window remembers goes into a settings folder of this test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QDir(FDir.path()).filePath(QStringLiteral("config")));
+    }
+
+    void init() {
+        QSettings(QSettings::UserScope, QStringLiteral("Lopkin"), QStringLiteral("Lopkin")).clear();
+        FNotebookFile = WriteFile(QStringLiteral("mine.tng"), FileText(NotebookWords));
+        FDictionaryBytes = FileText(DictionaryWords);
+        FDictionaryFile = WriteFile(QStringLiteral("ref.tng"), FDictionaryBytes);
+        StartWindow({FNotebookFile, QStringLiteral("--dictionary"), FDictionaryFile});
+    }
+
+    void cleanup() {
+        CloseTestWindow(FForm);
+        // Whatever the test did, the dictionary's file is as it was written.
+        QCOMPARE(ReadFile(FDictionaryFile), FDictionaryBytes);
+    }
+
+    // The notebook's lines exactly as without a dictionary, then the dictionary's header and its
+    // own lines, numbered in the dictionary.
+    void findListsTheNotebookThenTheDictionaryUnderItsHeader() {
+        QCOMPARE(NotebookNow(), NotebookWords);
+        QCOMPARE(FForm->Notebook().FileName(), FNotebookFile);
+        Find(fmEndVowels, QStringLiteral("ﾈｺ"));
+        QCOMPARE(Shown(), QStringList({"---- ... 後方完全一致 ... ----", "00000:猫",
+                                       "---- ... 曖昧後方検索 ... ----", "-  なし",
+                                       "==== 辞書: ref.tng ====",
+                                       "---- ... 後方完全一致 ... ----", "00002:猫",
+                                       "---- ... 曖昧後方検索 ... ----", "00001:箱"}));
+    }
+
+    // Every mode: the notebook's lines are what the window shows without dictionaries, and the
+    // dictionary's are that search over the dictionary's words alone.
+    void everyModeSearchesTheDictionaryAfterTheNotebook_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("vowels") << int(fmVowels) << "ﾖｿﾗ";
+        QTest::newRow("general") << int(fmGeneral) << "夜";
+        QTest::newRow("end vowels") << int(fmEndVowels) << "ｿﾗ";
+        QTest::newRow("vowel count") << int(fmVowelCount) << "ﾈｺ";
+        QTest::newRow("wildcard") << int(fmWildcard) << "ﾖ??";
+        QTest::newRow("rhyme strength") << int(fmRhyme) << "ﾈｺ";
+    }
+    void everyModeSearchesTheDictionaryAfterTheNotebook() {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        Find(mode, text);
+        TTangoList dictionary;
+        dictionary.AppendFileText(FDictionaryBytes.toStdString(), "ref.tng");
+        const TFindLines notebook = *RunSearch(mode, FForm->Notebook().Words(), Sjis(text));
+        const TFindLines own = *RunSearch(mode, dictionary, Sjis(text));
+        std::vector<std::string> expected(notebook.begin(), notebook.end());
+        expected.push_back(DictionaryHeader("ref.tng"));
+        expected.insert(expected.end(), own.begin(), own.end());
+        QCOMPARE(List()->Lines(), TFindLines(expected));
+        QVERIFY(List()->Lines().size() > notebook.size() + 1);
+    }
+
+    // Deleting a word runs the organise pass over the notebook alone: the user's 猫 and 夜空,
+    // whose names the dictionary holds too, stay with their own readings, and the dictionary
+    // keeps every word. Save writes the notebook's words and nothing of the dictionary's.
+    void deleteOrganiseAndSaveLeaveTheDictionaryOut() {
+        TStrSortGrid* grid = Control<TStrSortGrid>(FForm.get(), "ListGrid");
+        QCOMPARE(grid->RowCount(), NotebookWords.size() + 2);
+        grid->SetRow(2); // 走る
+        grid->selectionModel()->select(
+            QItemSelection(grid->model()->index(1, 0), grid->model()->index(1, 2)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Control<QAction>(FForm.get(), "sakujo")->trigger();
+        QVERIFY(!FForm->ListTab().SeiriRunning());
+        const QList<TWord> kept = {NotebookWords[0], NotebookWords[2]};
+        QCOMPARE(NotebookNow(), kept);
+        Control<QAction>(FForm.get(), "Seiri")->trigger();
+        QCOMPARE(NotebookNow(), kept);
+        QCOMPARE(grid->RowCount(), kept.size() + 2);
+        QCOMPARE(FForm->Dictionaries().Dictionaries().front()->Words().Count(),
+                 DictionaryWords.size());
+
+        Control<QAction>(FForm.get(), "Save2")->trigger();
+        QCOMPARE(ReadFile(FNotebookFile), FileText(kept));
+    }
+
+    // Open on a dictionary line fills the Input tab's empty slot; 登録 adopts the word, and Save
+    // writes the user's three words and that one.
+    void openingADictionaryLineAdoptsTheWordIntoTheNotebook() {
+        Find(fmEndVowels, QStringLiteral("ﾈｺ"));
+        const int row = RowOf(QStringLiteral("00001:箱"));
+        QVERIFY(row > RowOf(QStringLiteral("==== 辞書: ref.tng ====")));
+        List()->SetItemIndex(row);
+        Control<QAction>(FForm.get(), "EditData2")->trigger();
+        QCOMPARE(Control<QTabWidget>(FForm.get(), "PC")->currentWidget(),
+                 Control<QWidget>(FForm.get(), "TabSheet2"));
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), NotebookWords.size());
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text(), QStringLiteral("箱"));
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ﾊｺ"));
+        QCOMPARE(Control<QComboBox>(FForm.get(), "ComboBox1")->currentText(), QStringLiteral("名詞"));
+
+        QTest::mouseClick(Control<QWidget>(FForm.get(), "TorokuBtn"), Qt::LeftButton);
+        Control<QAction>(FForm.get(), "Save2")->trigger();
+        QCOMPARE(ReadFile(FNotebookFile), FileText(NotebookWords + QList<TWord>{DictionaryWords[1]}));
+    }
+
+    // A notebook line opens the notebook's word as it always did, even when a dictionary line
+    // carries the same number.
+    void aNotebookLineStillOpensTheNotebooksWord() {
+        Find(fmEndVowels, QStringLiteral("ﾈｺ"));
+        List()->SetItemIndex(RowOf(QStringLiteral("00000:猫")));
+        Control<QAction>(FForm.get(), "EditData2")->trigger();
+        QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 0);
+        QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit2")->text(), QStringLiteral("ﾈｺ"));
+    }
+
+    // Copy takes the dictionary word's name, and the tool tip tells about the dictionary's word,
+    // not the notebook's word of the same number.
+    void copyAndToolTipOfADictionaryLineNameTheDictionarysWord() {
+        Find(fmVowels, QStringLiteral("ﾖｿﾗ"));
+        const QStringList shown = Shown();
+        const int header = RowOf(QStringLiteral("==== 辞書: ref.tng ===="));
+        const int row = static_cast<int>(shown.indexOf(QStringLiteral("00000:夜空"), header));
+        QVERIFY(header > 0 && row > header);
+        List()->SetItemIndex(row);
+        Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("夜空"));
+        QCOMPARE(List()->model()->index(row, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("名前: 夜空\nカナ: ﾖｿﾞﾗ\n母音: ooa\n品詞: 名詞"));
+        QCOMPARE(List()->model()->index(header, 0).data(Qt::ToolTipRole).toString(), QString());
+
+        // Closed, the dictionary's lines stay on screen but name nothing.
+        Control<QAction>(FForm.get(), "DictionaryClose1")->trigger();
+        QCOMPARE(List()->model()->index(row, 0).data(Qt::ToolTipRole).toString(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        Find(fmVowels, QStringLiteral("ﾖｿﾗ"));
+        QCOMPARE(RowOf(QStringLiteral("==== 辞書: ref.tng ====")), -1);
+    }
+
+    // The menu opens dictionaries (several at once) and closes them; what is open is remembered
+    // and opened again at the next start, and a file gone since is reported in the status bar.
+    void openDictionariesAreRememberedAcrossRuns() {
+        StartWindow({FNotebookFile}); // the command line's dictionary was for that run only
+        QVERIFY(FForm->Dictionaries().Dictionaries().empty());
+        const QString second = WriteFile(QStringLiteral("second.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        FDialogs->OpenResults.append(QStringList{FDictionaryFile, second});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        QCOMPARE(FDialogs->AskedOf("OpenFiles").constFirst().Caption, QStringLiteral("DictionaryDlg"));
+        QCOMPARE(StatusText(), QStringLiteral("辞書 ref.tng を開きました（4語）。 辞書 second.tng を開きました（1語）。"));
+        FForm->Timer1Timer();
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("mine.tng [Lopkin] 辞書: ref.tng, second.tng"));
+
+        QVERIFY(QFile::remove(second));
+        StartWindow({FNotebookFile});
+        QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
+        QCOMPARE(StatusText(), QStringLiteral("辞書 ref.tng を開きました（4語）。 辞書 second.tng が見つかりません。"));
+
+        Control<QAction>(FForm.get(), "DictionaryClose1")->trigger();
+        QCOMPARE(StatusText(), QStringLiteral("辞書を閉じました。"));
+        StartWindow({FNotebookFile});
+        QVERIFY(FForm->Dictionaries().Dictionaries().empty());
+        FForm->Timer1Timer();
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("mine.tng [Lopkin]"));
+    }
+
+    // What the start-up says of the word files stays in the status bar, the dictionaries after it.
+    void startUpTellsOfTheWordFilesThenTheDictionaries() {
+        StartWindow({QDir(FDir.path()).filePath(QStringLiteral("new.tng")), QStringLiteral("--dictionary"),
+                     FDictionaryFile});
+        QCOMPARE(StatusText(), QStringLiteral("new.tng はまだありません。保存すると作成します。 辞書 ref.tng を開きました（4語）。"));
+        QVERIFY(NotebookNow().isEmpty());
+    }
+
+    // The first start with nothing remembered opens the dictionary an installation ships, says
+    // so and remembers it; a later start opens what is remembered, and after 「辞書を閉じる」 the
+    // shipped one is not opened again.
+    void aFirstStartOpensTheShippedDictionary() {
+        QSettings(QSettings::UserScope, QStringLiteral("Lopkin"), QStringLiteral("Lopkin")).clear();
+        TDictionaryShelf first;
+        QCOMPARE(first.StartUp({}, FDictionaryFile, QString()),
+                 QStringLiteral("同梱の辞書 ref.tng を開きました（4語）。"));
+        TDictionaryShelf later;
+        QCOMPARE(later.StartUp({}, QString(), QString()), QStringLiteral("辞書 ref.tng を開きました（4語）。"));
+        later.CloseAll();
+        TDictionaryShelf afterClosing;
+        QCOMPARE(afterClosing.StartUp({}, FDictionaryFile, QString()), QString());
+        QVERIFY(afterClosing.Dictionaries().empty());
+    }
+
+    // A file is the notebook's or a dictionary, never both: the current file is not opened as a
+    // dictionary, and a dictionary opened as the notebook leaves the dictionaries.
+    void theNotebooksFileIsNeverADictionary() {
+        FDialogs->OpenResults.append(QStringList{FNotebookFile});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        QCOMPARE(StatusText(), QStringLiteral("mine.tng は編集中の単語ファイルなので、辞書としては開きません。"));
+        QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
+
+        FDialogs->OpenResults.append(QStringList{FDictionaryFile});
+        FDialogs->Answers << TAnswer::anYes;
+        Control<QAction>(FForm.get(), "Open1")->trigger();
+        QCOMPARE(NotebookNow(), DictionaryWords);
+        QVERIFY(FForm->Dictionaries().Dictionaries().empty());
+        QCOMPARE(StatusText(), QStringLiteral("ref.tng を単語ファイルとして開いたので、辞書から外しました。"));
+    }
+};
+
+QTEST_MAIN(TestDictionaries)
+#include "tst_dictionaries.moc"
