@@ -3,10 +3,14 @@
 
 #include "FixtureText.h"
 #include "core/search/RhymeScore.h"
+#include "core/search/TRhymeRanking.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,4 +108,82 @@ TEST(RhymeScore, BetterRhymesRankFirst) {
     for (const auto& c : cases) {
         EXPECT_LT(RhymeRank(c.better), RhymeRank(c.worse));
     }
+}
+
+// ---- the last vowel read back from a reading's end ----
+
+namespace {
+
+// The vowel of the last sound of the full transcription, 0 when there is none.
+char TranscribedLastVowel(std::string_view reading) {
+    const TRhymeSounds sounds = RhymeSoundsOf(reading);
+    return sounds.Sounds.empty() ? 0 : sounds.Sounds.back().Vowel;
+}
+
+} // namespace
+
+TEST(LastRhymeVowel, ReadBackAgreesWithTheTranscription) {
+    const struct {
+        const char* reading; // UTF-8
+        std::optional<char> last;
+    } cases[] = {
+        // No vowel at all.
+        {"", 0}, {"ﾝ", 0}, {"ｯﾝｰ", 0}, {"ｰ", 0}, {"ﾞ", 0}, {"abc", 0},
+        // ﾝ, ｯ, ｰ and voicing marks after the last vowel change nothing.
+        {"ｶｰﾝ", 'a'}, {"ｶｯ", 'a'}, {"ﾆﾝ", 'i'}, {"ｺﾞｰ", 'o'}, {"ｾｶｲ", 'i'},
+        // えい and おう are long え and お, through ｰ, voicing and other bytes, and on and on.
+        {"ｾｲ", 'e'}, {"ｾﾞｲ", 'e'}, {"ｾｰｲ", 'e'}, {"ｴaｲ", 'e'}, {"ｼﾞｮｳﾎｳ", 'o'},
+        {"ｴｲｲ", 'e'}, {"ｵｳｳ", 'o'}, {"ｵｳｵ", 'o'}, {"ｵｵ", 'o'}, {"ｷｲ", 'i'},
+        // ...but a new sound after ﾝ or ｯ, or where the vowels do not lengthen.
+        {"ｾﾝｲ", 'i'}, {"ｾｯｲ", 'i'}, {"ｴｲｱ", 'a'}, {"ｴｲｴ", 'e'}, {"ｲｴ", 'e'}, {"ｳｵ", 'o'},
+        // Only a bare vowel lengthens: せき ends in i.
+        {"ｾｷ", 'i'}, {"ｵｸ", 'u'},
+        // Small kana change the sound of the kana before, or begin one of their own.
+        {"ｷｬ", 'a'}, {"ｷｬｲ", 'i'}, {"ｷｮｳ", 'o'}, {"ﾌｪｲ", 'e'}, {"ﾃｨｰ", 'i'}, {"ｳﾞｫ", 'o'},
+        {"ｰｧ", 'a'}, {"ｧ", 'a'}, {"ﾝｩ", 'u'}, {"ｽｪｪ", 'e'},
+        // A byte that may lead a two-byte character leaves the reading to the transcription:
+        // α's second byte is ｿ's, and a lead byte at the end stands alone.
+        {"セイ", std::nullopt}, {"ｾｶイ", std::nullopt}, {"α", std::nullopt},
+        {"ねこ", std::nullopt}, {"猫", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::string reading = Sjis(c.reading);
+        EXPECT_EQ(LastRhymeVowelOf(reading), c.last) << c.reading;
+        if (c.last) {
+            EXPECT_EQ(*c.last, TranscribedLastVowel(reading)) << c.reading;
+        }
+    }
+    EXPECT_EQ(LastRhymeVowelOf(Sjis("ｶ") + "\x83"), std::nullopt);
+}
+
+// Readings of random bytes: where the vowel is read back at all it is the transcription's, so a
+// search passes over no word the ranking would list.
+TEST(LastRhymeVowel, NeverDisagreesWithTheTranscriptionOnRandomReadings) {
+    std::vector<std::string> pieces = {"a", "\x82", "\x83\xB2", "\x83"};
+    for (const char* kana : {"ｱ", "ｲ", "ｳ", "ｴ", "ｵ", "ｶ", "ｾ", "ﾎ", "ｷ", "ﾞ", "ﾟ", "ｰ", "ﾝ", "ｯ",
+                             "ｧ", "ｨ", "ｩ", "ｪ", "ｫ", "ｬ", "ｭ", "ｮ", "イ", "ウ"})
+        pieces.push_back(Sjis(kana));
+    const TRhymeRanking rankings[] = {TRhymeRanking(Sjis("ｾｶｲ")), TRhymeRanking(Sjis("ｼﾞｮｳﾎｳ")),
+                                      TRhymeRanking(Sjis("ﾈｺ")), TRhymeRanking(Sjis("ﾝ"))};
+    const char textVowels[] = {'i', 'o', 'o', 0};
+    std::mt19937 random(1217);
+    int readBack = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string reading;
+        for (int n = std::uniform_int_distribution<int>(0, 6)(random); n > 0; --n)
+            reading += pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(random)];
+        const char transcribed = TranscribedLastVowel(reading);
+        const std::optional<char> last = LastRhymeVowelOf(reading);
+        if (last) {
+            ASSERT_EQ(*last, transcribed) << round;
+            ++readBack;
+        }
+        // A reading read back is passed over exactly when it cannot rhyme; one left to the
+        // transcription never is.
+        for (size_t text = 0; text < std::size(rankings); ++text) {
+            const bool rhymes = transcribed != 0 && transcribed == textVowels[text];
+            ASSERT_EQ(rankings[text].MayRhyme(reading), rhymes || !last) << round << ' ' << text;
+        }
+    }
+    EXPECT_GT(readBack, 5000); // most readings are read back, not left to the transcription
 }

@@ -550,9 +550,11 @@ const struct {
 // a NUL that ends a file early, a last word without its label, files with no word at all).
 TEST(SearchesInFiles, GiveTheLinesOfTheListTheFilesLoadInto) {
     // Lead bytes and what they swallow, full-width ネ and コ, half-width kana, ｰ, small ｬ and a
-    // voicing mark, so that readings rhyme, besides letters.
+    // voicing mark, so that readings rhyme, besides letters; ｲ, ｳ, ﾝ, ｯ and small ｧ for the
+    // long vowels and the sounds that end no vowel, read back from the readings' ends.
     const std::vector<std::string> pieces = {"a", "J", "\\", "\x82", "\x83\x6C", "\x83\x52",
-                                             "\xC8", "\xBA", "\xB1", "\xB0", "\xAC", "\xDE"};
+                                             "\xC8", "\xBA", "\xB1", "\xB0", "\xAC", "\xDE",
+                                             "\xB2", "\xB3", "\xDD", "\xAF", "\xA7"};
     std::mt19937 random(1216);
     const auto chance = [&](int in) { return std::uniform_int_distribution<int>(0, in - 1)(random) == 0; };
     const auto field = [&] {

@@ -152,9 +152,12 @@ TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& file
             int index = piece.FirstWord;
             ForEachWord(piece.Text, [&](std::string_view name, std::string_view reading,
                                         std::string_view) __attribute__((always_inline)) {
-                RhymeSoundsOf(reading, sounds);
-                ranking.Add(index++, sounds.Sounds, sounds.Morae, [&] { return name; },
-                            [&] { return reading; });
+                if (ranking.MayRhyme(reading)) {
+                    RhymeSoundsOf(reading, sounds);
+                    ranking.Add(index, sounds.Sounds, sounds.Morae, [&] { return name; },
+                                [&] { return reading; });
+                }
+                ++index;
             });
             return index;
         });

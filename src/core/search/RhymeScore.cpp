@@ -140,6 +140,42 @@ TRhymeSounds RhymeSoundsOf(std::string_view reading) {
     return sounds;
 }
 
+std::optional<char> LastRhymeVowelOf(std::string_view reading) {
+    bool twoByte = false; // a plain loop the compiler makes wide: most readings have none
+    for (const char byte : reading)
+        twoByte |= IsSjisLeadByte(static_cast<unsigned char>(byte));
+    if (twoByte)
+        return std::nullopt;
+    const std::array<TKanaStep, 256>& steps = Steps();
+    size_t at = reading.size();
+    // The kana with a vowel before `at`, moving `at` to it; whether ﾝ or ｯ lay between goes to
+    // `apart`. Voicing marks, ｰ and other bytes change no vowel (TTranscriber::Take).
+    const auto kanaBefore = [&](bool& apart) -> const TKanaStep* {
+        while (at > 0) {
+            const TKanaStep& step = steps[static_cast<unsigned char>(reading[--at])];
+            if (step.Role == krMora || step.Role == krSmall)
+                return &step;
+            apart |= step.Role == krMoraOnly;
+        }
+        return nullptr;
+    };
+    bool apart = false; // ﾝ and ｯ after the last kana with a vowel end no sound
+    const TKanaStep* kana = kanaBefore(apart);
+    if (kana == nullptr)
+        return 0;
+    // The last sound has the vowel of the kana that began it or, for a small kana, changed it;
+    // a bare vowel that lengthens the vowel of the kana before began none, so look further back.
+    for (;;) {
+        if (kana->Role == krSmall || kana->Consonant != 0)
+            return kana->Vowel;
+        apart = false;
+        const TKanaStep* before = kanaBefore(apart);
+        if (before == nullptr || apart || !Lengthens(before->Vowel, kana->Vowel))
+            return kana->Vowel;
+        kana = before;
+    }
+}
+
 TRhymeScore RhymeScore(const TRhymeSounds& text, std::span<const TRhymeSound> w, int wordMorae) {
     const std::vector<TRhymeSound>& t = text.Sounds;
     TRhymeScore score;

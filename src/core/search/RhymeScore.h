@@ -4,6 +4,7 @@
 // its lines by this score and nothing else.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ struct TRhymeSounds {
 // its memory: a search transcribes every word's reading.
 void RhymeSoundsOf(std::string_view reading, TRhymeSounds& sounds);
 TRhymeSounds RhymeSoundsOf(std::string_view reading);
+
+// The vowel of the last of RhymeSoundsOf(reading)'s sounds, 0 when it has none, read back from
+// the reading's end without transcribing it: a word whose last vowel differs from the text's
+// rhymes not at all, and most words of a list do. None for a reading with a byte that may start
+// a two-byte character, as the bytes of such a reading cannot be told apart from its end.
+std::optional<char> LastRhymeVowelOf(std::string_view reading);
 
 struct TRhymeScore {
     int Vowels = 0;        // vowel sounds that agree, counted from the end

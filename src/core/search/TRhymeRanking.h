@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,13 @@
 class TRhymeRanking {
 public:
     explicit TRhymeRanking(std::string_view searchText);
+
+    // Whether a word of `reading` can rhyme with the text at all, told without transcribing the
+    // reading: most words end in another vowel and need not be transcribed to be passed over.
+    bool MayRhyme(std::string_view reading) const {
+        const std::optional<char> lastVowel = LastRhymeVowelOf(reading);
+        return !lastVowel || (*lastVowel != 0 && *lastVowel == FLastVowel);
+    }
 
     // Word `index`, of the sounds and morae of its reading: `nameOf()` and `readingOf()` are
     // asked only for a word that rhymes. Called for every word of two million, so it stays in
