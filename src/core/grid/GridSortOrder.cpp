@@ -33,7 +33,9 @@ std::string SortKey(std::string_view text) {
 
 void SortKeyBeginning(std::string_view text, unsigned char* out, size_t count) {
     const size_t copied = std::min(text.size(), count);
-    std::memcpy(out, text.data(), copied);
+    // An empty cell's text may have no bytes at all to point at, and memcpy takes no null.
+    if (copied != 0)
+        std::memcpy(out, text.data(), copied);
     std::memset(out + copied, 0, count - copied);
     const std::string_view beginning = text.substr(0, copied);
     if (std::none_of(beginning.begin(), beginning.end(), IsLowerAscii))
