@@ -1,6 +1,6 @@
 #include "core/grid/TCellTexts.h"
 
-#include "core/grid/FreshMemory.h"
+#include "core/words/FreshMemory.h"
 #include "core/words/ProcessorPieces.h"
 
 #include <algorithm>
@@ -45,6 +45,7 @@ void TCellTexts::MoveCellsTo(size_t room, size_t kept) {
     std::unique_ptr<TCell, TFree> cells(static_cast<TCell*>(std::calloc(room, sizeof(TCell))));
     if (!cells)
         throw std::bad_alloc();
+    AskForHugePages(cells.get(), room * sizeof(TCell));
     std::copy_n(FCells.get(), kept, cells.get());
     FCells = std::move(cells);
     FCellRoom = room;
@@ -141,6 +142,7 @@ void TCellTexts::ForgetShared() {
 void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uint32_t>& order) {
     TCell* const rows = FCells.get() + first * columns;
     const size_t count = order.size();
+    ReserveInHugePages(FGathered, count);
     FGathered.resize(count);
     // A column at a time: the gathered cells take a column's room, not a grid's. The cells come
     // from all over the grid, so each is asked for a few rows ahead.

@@ -2,6 +2,7 @@
 
 #include "core/grid/GridSortOrder.h"
 #include "core/grid/QuickSortRows.h"
+#include "core/words/FreshMemory.h"
 #include "core/words/ProcessorPieces.h"
 
 #include <algorithm>
@@ -46,6 +47,9 @@ const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t 
                                                 bool ascending) {
     if (rows > UINT32_MAX)
         throw std::length_error("more grid rows than a sort can number");
+    ReserveInHugePages(FByPrefix, rows);
+    ReserveInHugePages(FRanked, rows);
+    ReserveInHugePages(FOrder, rows);
     FByPrefix.resize(rows);
     FRanked.resize(rows);
     FOrder.resize(rows);

@@ -1,5 +1,6 @@
 #include "core/words/TFileBytes.h"
 
+#include "core/words/FreshMemory.h"
 #include "core/words/LopkinErrors.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ TFileBytes TFileBytes::Read(const std::filesystem::path& path, TReadTo readTo) {
     char* data = static_cast<char*>(std::malloc(room));
     if (!data)
         throw std::bad_alloc();
+    AskForHugePages(data, room);
     size_t filled = 0;
     const bool toNul = readTo == TReadTo::FirstNul;
     for (;;) {

@@ -1,5 +1,6 @@
 #include "core/words/TTangoList.h"
 
+#include "core/words/FreshMemory.h"
 #include "core/words/LopkinErrors.h"
 #include "core/words/SjisText.h"
 #include "core/words/WordFile.h"
@@ -248,7 +249,7 @@ void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::pa
     // file would copy every word loaded before it. Bytes past a NUL may add a little room.
     const size_t words = CountLineFeeds(bytes) / 3;
     if (FWords.capacity() < FWords.size() + words)
-        FWords.reserve(std::max(FWords.size() + words, 2 * FWords.capacity()));
+        ReserveInHugePages(FWords, std::max(FWords.size() + words, 2 * FWords.capacity()));
     size_t liveBytes = 0;
     ForEachWord(bytes, [&](std::string_view name, std::string_view kana, std::string_view hinsi)
                            __attribute__((always_inline)) {
