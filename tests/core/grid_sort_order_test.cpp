@@ -149,6 +149,23 @@ TEST(GridSortOrderTest, MatchesThePlainRecursionOnManyEqualKeys) {
     }
 }
 
+TEST(GridSortOrderTest, RaisesLettersOnlyWhereTheKeyDoes) {
+    // Keys of every length up to sixteen bytes, around the bytes ranked at once, from pieces
+    // that a quick look at the bytes could get wrong: the letters at both ends of a-z and the
+    // bytes just outside it, a two-byte character whose second byte lies in a-z (never raised)
+    // and one whose second byte is an upper-case letter, NUL and the high bytes.
+    const std::vector<std::string> pieces = {"a", "z", "A", "Z", "`", "{", "\x83\x61", "\x83\x41",
+                                             std::string(1, '\0'), "\x7F", "\x80", "\xFF"};
+    std::mt19937 random(11);
+    for (size_t n : {300u, 40000u}) {
+        std::vector<std::string> texts(n);
+        for (std::string& t : texts)
+            for (size_t k = random() % 9; k > 0; --k)
+                t += pieces[random() % pieces.size()];
+        EXPECT_EQ(Order(texts, true), ReferenceOrder(texts)) << n << " rows";
+    }
+}
+
 TEST(GridSortOrderTest, SortsMoreRowsThanSixteenBitsCount) {
     const size_t n = 70000;
     std::vector<std::string> texts(n);

@@ -61,19 +61,6 @@ size_t TCellTexts::StoredBytes(TCell cell) const {
     return sizeof size + size;
 }
 
-std::string_view TCellTexts::operator[](size_t cell) const {
-    const TCell at = FCells.get()[cell];
-    if (at.Size == 0)
-        return {};
-    if (IsShared(at))
-        return {FShared.data() + (at.Offset - SharedBase), at.Size};
-    if (at.Size != LongText)
-        return {Bytes() + at.Offset, at.Size};
-    uint64_t size = 0;
-    std::memcpy(&size, Bytes() + at.Offset, sizeof size);
-    return {Bytes() + at.Offset + sizeof size, size};
-}
-
 void TCellTexts::SetAnyText(size_t cell, std::string_view text) {
     TCell* cells = FCells.get();
     const bool wasShared = IsShared(cells[cell]);
@@ -158,8 +145,11 @@ void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uin
                 FGathered[i] = rows[order[i] * columns + column];
             }
         });
-        for (size_t i = 0; i < count; ++i)
-            rows[i * columns + column] = FGathered[i];
+        RunPieces(pieces, [&](size_t piece) {
+            const size_t end = count * (piece + 1) / pieces;
+            for (size_t i = count * piece / pieces; i < end; ++i)
+                rows[i * columns + column] = FGathered[i];
+        });
     }
 }
 

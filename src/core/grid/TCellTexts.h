@@ -31,8 +31,19 @@ public:
     // Cells from `count` on go; cells added are empty.
     void Resize(size_t count);
 
-    // Valid until the next change of any cell.
-    std::string_view operator[](size_t cell) const;
+    // Valid until the next change of any cell. Inline: a sort reads millions of them in a row.
+    std::string_view operator[](size_t cell) const {
+        const TCell at = FCells.get()[cell];
+        if (at.Size == 0)
+            return {};
+        if (IsShared(at))
+            return {FShared.data() + (at.Offset - SharedBase), at.Size};
+        if (at.Size != LongText)
+            return {Bytes() + at.Offset, at.Size};
+        uint64_t size = 0;
+        std::memcpy(&size, Bytes() + at.Offset, sizeof size);
+        return {Bytes() + at.Offset + sizeof size, size};
+    }
     // Asks the processor for the cell's place ahead of reading it.
     void Prefetch(size_t cell) const { __builtin_prefetch(FCells.get() + cell); }
     // `text` may be the text of a cell of this store, even of the same one.

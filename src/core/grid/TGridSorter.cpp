@@ -6,6 +6,7 @@
 #include "core/words/ProcessorPieces.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <stdexcept>
@@ -20,14 +21,51 @@ constexpr size_t Ahead = 32;
 // The same for the rows of a run of long keys, which are read in sorted order.
 constexpr size_t RunAhead = 8;
 
+// Whether any of the eight bytes is a-z (bytes of 0x80 and up never count).
+bool HasLowerAscii(uint64_t bytes) {
+    constexpr uint64_t ones = ~uint64_t{0} / 255;
+    const uint64_t low7 = bytes & ones * 127;
+    return ((ones * (127 + 'z' + 1) - low7) & ~bytes & (low7 + ones * (127 - ('a' - 1))) &
+            ones * 128) != 0;
+}
+
+// The first `count` (at most 16) bytes of `text` into `to`, zeros past a shorter text. Two
+// copies of a fixed size that overlap as needed: a call of the library's copy for each of
+// millions of short keys cost more than everything else done with them.
+void CopyBeginning(std::string_view text, size_t count, unsigned char* to) {
+    const size_t size = std::min(text.size(), count);
+    const char* from = text.data();
+    std::memset(to, 0, 16);
+    if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        to[0] = static_cast<unsigned char>(from[0]);
+        to[size / 2] = static_cast<unsigned char>(from[size / 2]);
+        to[size - 1] = static_cast<unsigned char>(from[size - 1]);
+    }
+}
+
 unsigned __int128 PrefixOf(std::string_view text, uint32_t row) {
-    unsigned char bytes[PrefixBytes];
-    SortKeyBeginning(text, bytes, PrefixBytes);
-    unsigned __int128 prefix = 0;
-    for (const unsigned char byte : bytes)
-        prefix = prefix << 8 | byte;
-    // Equal bytes with zero padding: the shorter key first, which a key ending there is.
-    prefix = prefix << 8 | std::min<size_t>(text.size(), LongKey);
+    unsigned char bytes[16];
+    CopyBeginning(text, PrefixBytes, bytes);
+    uint64_t high = 0;
+    uint64_t low = 0;
+    std::memcpy(&high, bytes, 8);
+    std::memcpy(&low, bytes + 8, 8);
+    // A key with a letter to raise, or a byte that only looks like one, takes the long way.
+    if (HasLowerAscii(high) || HasLowerAscii(low)) {
+        SortKeyBeginning(text, bytes, PrefixBytes);
+        std::memcpy(&high, bytes, 8);
+        std::memcpy(&low, bytes + 8, 8);
+    }
+    // The bytes as one big-endian number, the first one highest; then the length.
+    unsigned __int128 prefix =
+        static_cast<unsigned __int128>(__builtin_bswap64(high)) << 64 | __builtin_bswap64(low);
+    prefix = prefix >> (8 * (16 - PrefixBytes)) << 8 | std::min<size_t>(text.size(), LongKey);
     return prefix << 32 | row;
 }
 
