@@ -107,13 +107,16 @@ void BM_GridMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_GridMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A header press on a filled grid. The pressed column alternates, so every sort starts from
-// the order of the other column, never from an already sorted one.
+// A later header press on a filled grid. The pressed column alternates, so every sort starts
+// from the order of the other column, never from an already sorted one. Both columns have been
+// pressed once before, untimed: the first press of a column is BM_FirstSortByHeader's.
 void BM_SortByHeader(benchmark::State& state) {
     App();
     TListGrid grid;
     grid.Fill(BenchFirstWords(static_cast<int>(state.range(0))));
-    int col = 0;
+    grid.PressHeader(1);
+    grid.PressHeader(0);
+    int col = 1;
     for (auto _ : state) {
         grid.PressHeader(col);
         col = 1 - col;

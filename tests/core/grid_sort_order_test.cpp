@@ -65,16 +65,22 @@ std::vector<size_t> ReferenceOrder(const std::vector<std::string>& texts) {
 }
 
 // The texts as the second column of a grid of two, below a header row, sorted by that column.
+// The rows must have moved in the order returned, the header row staying put.
 std::vector<size_t> Order(const std::vector<std::string>& texts, bool ascending) {
     TCellTexts cells;
     cells.Resize(2 * (texts.size() + 1));
     cells.Set(1, "header");
     for (size_t r = 0; r < texts.size(); ++r) {
-        cells.Set(2 * (r + 1), "other column " + std::to_string(r));
+        cells.Set(2 * (r + 1), std::to_string(r));
         cells.Set(2 * (r + 1) + 1, texts[r]);
     }
     TGridSorter sorter;
-    const std::vector<uint32_t>& order = sorter.Order(cells, 2, 1, 1, texts.size(), ascending);
+    const std::vector<uint32_t>& order = sorter.SortRows(cells, 2, 1, 1, texts.size(), ascending);
+    EXPECT_EQ(cells[1], "header");
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(cells[2 * (i + 1)], std::to_string(order[i])) << "row " << i << " moved";
+        EXPECT_EQ(cells[2 * (i + 1) + 1], texts[order[i]]) << "row " << i << " moved";
+    }
     return {order.begin(), order.end()};
 }
 
@@ -163,6 +169,67 @@ TEST(GridSortOrderTest, RaisesLettersOnlyWhereTheKeyDoes) {
             for (size_t k = random() % 9; k > 0; --k)
                 t += pieces[random() % pieces.size()];
         EXPECT_EQ(Order(texts, true), ReferenceOrder(texts)) << n << " rows";
+    }
+}
+
+TEST(GridSortOrderTest, PressingHeadersAgainMatchesSortingAfresh) {
+    // One sorter kept between presses, as the grid keeps it, over three columns of few
+    // distinct keys (so that where equal keys land shows), with cells changed between some
+    // presses: each press must move the rows exactly as a sorter seeing the grid for the first
+    // time would. A press on a row range other than the last one's counts too.
+    constexpr size_t Columns = 3;
+    const size_t rows = 40000;
+    std::mt19937 random(5);
+    const auto randomText = [&] {
+        std::string text(random() % 2 ? 3 : 13, 'K');
+        text += static_cast<char>('A' + random() % 4);
+        return text;
+    };
+    TCellTexts kept;
+    TCellTexts fresh;
+    TGridSorter sorter; // kept between presses
+    for (TCellTexts* cells : {&kept, &fresh})
+        cells->Resize(Columns * (rows + 1));
+    for (size_t cell = Columns; cell < Columns * (rows + 1); ++cell) {
+        const std::string text = randomText();
+        kept.Set(cell, text);
+        fresh.Set(cell, text);
+    }
+    struct Press {
+        size_t column;
+        bool ascending;
+        size_t firstRow;
+        size_t changedCells; // set to new texts before the press
+        const char* why;
+    } presses[] = {
+        {0, true, 1, 0, "the first press ranks column 0"},
+        {1, true, 1, 0, "the first press of column 1"},
+        {0, true, 1, 0, "column 0 again: its ranks moved with the rows"},
+        {0, false, 1, 0, "the same column descending"},
+        {2, true, 1, 0, "a third column"},
+        {1, false, 1, 0, "column 1, ranked two presses back"},
+        {1, true, 1, 3, "cells changed since: nothing kept may be used"},
+        {0, true, 1, 0, "column 0 after the change"},
+        {0, true, 101, 0, "fewer rows than the last press"},
+        {0, true, 1, 0, "all the rows again"},
+    };
+    for (const Press& press : presses) {
+        for (size_t k = 0; k < press.changedCells; ++k) {
+            const size_t cell = Columns + random() % (Columns * rows);
+            const std::string text = randomText();
+            kept.Set(cell, text);
+            fresh.Set(cell, text);
+        }
+        const size_t count = rows + 1 - press.firstRow;
+        TGridSorter firstTime;
+        const std::vector<uint32_t> expected = firstTime.SortRows(
+            fresh, Columns, press.column, press.firstRow, count, press.ascending);
+        ASSERT_EQ(sorter.SortRows(kept, Columns, press.column, press.firstRow, count,
+                                  press.ascending),
+                  expected)
+            << press.why;
+        for (size_t cell = 0; cell < Columns * (rows + 1); ++cell)
+            ASSERT_EQ(kept[cell], fresh[cell]) << press.why << ": cell " << cell;
     }
 }
 

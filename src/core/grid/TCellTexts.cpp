@@ -17,6 +17,7 @@ constexpr size_t MinDeadBytes = 64 * 1024;
 } // namespace
 
 void TCellTexts::Resize(size_t count) {
+    ++FVersion;
     size_t droppedShared = 0;
     for (size_t cell = count; cell < FCellCount; ++cell) {
         const TCell dropped = FCells.get()[cell];
@@ -127,6 +128,7 @@ void TCellTexts::ForgetShared() {
 }
 
 void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uint32_t>& order) {
+    ++FVersion;
     TCell* const rows = FCells.get() + first * columns;
     const size_t count = order.size();
     ReserveInHugePages(FGathered, count);

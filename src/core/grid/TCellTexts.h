@@ -28,6 +28,9 @@
 class TCellTexts {
 public:
     size_t Size() const { return FCellCount; }
+    // Changes with every change of any cell, rows moved included: what is worked out from the
+    // texts can be kept for as long as it stays the same.
+    uint64_t Version() const { return FVersion; }
     // Cells from `count` on go; cells added are empty.
     void Resize(size_t count);
 
@@ -50,6 +53,7 @@ public:
     __attribute__((always_inline)) void Set(size_t cell, std::string_view text) {
         // Filling a grid sets millions of short texts over cells of the block's own: those take
         // the short ways.
+        ++FVersion;
         TCell& at = FCells.get()[cell];
         if (at.Size != LongText && text.size() < LongText) {
             const bool wasShared = IsShared(at);
@@ -167,4 +171,5 @@ private:
     std::shared_ptr<const void> FSharedOwner;
     size_t FSharedCells = 0; // cells pointing into FShared
     std::vector<TCell> FGathered; // one column's cells in their new order, while rows move
+    uint64_t FVersion = 0;
 };

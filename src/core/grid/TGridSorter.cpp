@@ -78,19 +78,65 @@ bool IsLong(unsigned __int128 prefixRow) {
 // Cuts `count` rows into `pieces` stretches of about equal size.
 size_t PieceStart(size_t count, size_t pieces, size_t piece) { return count * piece / pieces; }
 
+// work(r) for every r below `rows`, in a stretch of rows for each processor.
+template <class TWork>
+void ForEveryRow(size_t rows, TWork&& work) {
+    const size_t pieces = PiecesFor(rows);
+    RunPieces(pieces, [&](size_t piece) {
+        const size_t end = PieceStart(rows, pieces, piece + 1);
+        for (size_t r = PieceStart(rows, pieces, piece); r < end; ++r)
+            work(r);
+    });
+}
+
 } // namespace
 
-const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t columns,
-                                                size_t column, size_t firstRow, size_t rows,
-                                                bool ascending) {
+const std::vector<uint32_t>& TGridSorter::SortRows(TCellTexts& cells, size_t columns,
+                                                   size_t column, size_t firstRow, size_t rows,
+                                                   bool ascending) {
     if (rows > UINT32_MAX)
         throw std::length_error("more grid rows than a sort can number");
-    ReserveInHugePages(FByPrefix, rows);
+    if (cells.Version() != FKnownVersion || firstRow != FKnownFirstRow || rows != FKnownRows ||
+        columns != FKnownRanks.size()) {
+        FKnownRanks.assign(columns, {});
+        FKnownFirstRow = firstRow;
+        FKnownRows = rows;
+    }
+    Order(cells, columns, column, firstRow, rows, ascending);
+    cells.PermuteRows(firstRow, columns, FOrder);
+    MoveKnownRanks();
+    FKnownVersion = cells.Version();
+    return FOrder;
+}
+
+void TGridSorter::Order(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
+                        size_t rows, bool ascending) {
     ReserveInHugePages(FRanked, rows);
     ReserveInHugePages(FOrder, rows);
-    FByPrefix.resize(rows);
     FRanked.resize(rows);
     FOrder.resize(rows);
+    std::vector<uint32_t>& known = FKnownRanks[column];
+    if (known.empty()) {
+        RankKeys(cells, columns, column, firstRow);
+        ReserveInHugePages(known, rows);
+        known.resize(rows);
+        ForEveryRow(rows, [&](size_t r) { known[r] = static_cast<uint32_t>(FRanked[r] >> 32); });
+    } else {
+        ForEveryRow(rows, [&](size_t r) { FRanked[r] = uint64_t{known[r]} << 32 | r; });
+    }
+    QuickSortRowsOnProcessors(FRanked.data(), rows,
+                              [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
+    for (size_t i = 0; i < rows; ++i)
+        FOrder[i] = static_cast<uint32_t>(FRanked[i]);
+    if (!ascending)
+        std::reverse(FOrder.begin(), FOrder.end());
+}
+
+void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t column,
+                           size_t firstRow) {
+    const size_t rows = FRanked.size();
+    ReserveInHugePages(FByPrefix, rows);
+    FByPrefix.resize(rows);
     ReadPrefixes(cells, columns, column, firstRow);
     QuickSortRowsOnProcessors(FByPrefix.data(), rows,
                               [](unsigned __int128 a, unsigned __int128 b) {
@@ -109,13 +155,18 @@ const std::vector<uint32_t>& TGridSorter::Order(const TCellTexts& cells, size_t 
     RunPieces(pieces, [&](size_t piece) {
         RankPiece(cells, columns, column, firstRow, starts[piece], starts[piece + 1]);
     });
-    QuickSortRowsOnProcessors(FRanked.data(), rows,
-                              [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
-    for (size_t i = 0; i < rows; ++i)
-        FOrder[i] = static_cast<uint32_t>(FRanked[i]);
-    if (!ascending)
-        std::reverse(FOrder.begin(), FOrder.end());
-    return FOrder;
+}
+
+void TGridSorter::MoveKnownRanks() {
+    const size_t rows = FOrder.size();
+    for (std::vector<uint32_t>& known : FKnownRanks) {
+        if (known.empty())
+            continue;
+        ReserveInHugePages(FMovedRanks, rows);
+        FMovedRanks.resize(rows);
+        ForEveryRow(rows, [&](size_t i) { FMovedRanks[i] = known[FOrder[i]]; });
+        known.swap(FMovedRanks);
+    }
 }
 
 void TGridSorter::ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,

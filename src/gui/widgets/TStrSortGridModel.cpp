@@ -133,12 +133,13 @@ void TStrSortGridModel::EndUpdate() {
 }
 
 void TStrSortGridModel::SortRows(int a, int b, int c, bool ascending) {
-    PermuteRows(a, FSorter.Order(FCells, static_cast<size_t>(FColCount), static_cast<size_t>(c),
-                                 static_cast<size_t>(a), static_cast<size_t>(b - a + 1), ascending));
+    const std::vector<uint32_t>& order =
+        FSorter.SortRows(FCells, static_cast<size_t>(FColCount), static_cast<size_t>(c),
+                         static_cast<size_t>(a), static_cast<size_t>(b - a + 1), ascending);
+    RowsMoved(a, order);
 }
 
-void TStrSortGridModel::PermuteRows(int a, const std::vector<uint32_t>& order) {
-    FCells.PermuteRows(static_cast<size_t>(a), static_cast<size_t>(FColCount), order);
+void TStrSortGridModel::RowsMoved(int a, const std::vector<uint32_t>& order) {
     if (!FObjects.empty()) {
         const size_t first = static_cast<size_t>(a) * FColCount;
         std::vector<void*> objects(order.size() * FColCount);

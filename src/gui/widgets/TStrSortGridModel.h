@@ -66,8 +66,9 @@ private:
     void Reshape(int rows, int cols);
     void CellChanged(int ACol, int ARow);
     void ColumnsChanged(int AFirstCol, int ALastCol, int AFirstRow, int ALastRow);
-    // Rows a.. take the order given: row a + i receives what row a + order[i] held.
-    void PermuteRows(int a, const std::vector<uint32_t>& order);
+    // Rows a.. went into the order given (row a + i took what row a + order[i] held), their
+    // cells already moved: the objects follow, and the view hears of it.
+    void RowsMoved(int a, const std::vector<uint32_t>& order);
 
     int FRowCount = 1;
     int FColCount = 1;
