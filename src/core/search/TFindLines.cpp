@@ -70,15 +70,6 @@ std::optional<int> FindLineIndex(std::string_view line) {
     return index;
 }
 
-void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex) {
-    if (words.empty() && firstIndex == 0) {
-        words.swap(later);
-        return;
-    }
-    for (; !later.empty(); later.pop_front())
-        words.push_back({firstIndex + later.front().Index, later.front().Name()});
-}
-
 TFindLines::TFindLines(const std::vector<std::string>& lines) {
     size_t bytes = 0;
     for (const std::string& line : lines)
@@ -170,17 +161,17 @@ void TFindLines::Reserve(size_t lines, size_t textBytes) {
 
 TFindLines::TRowPlace TFindLines::PlaceOf(size_t row) const {
     if (FPointingRuns.empty()) // every list the window shows
-        return {nullptr, row};
+        return {std::nullopt, row};
     const auto after = std::upper_bound(
         FPointingRuns.begin(), FPointingRuns.end(), row,
         [](size_t r, const TPointingRun& run) { return r < run.FirstRow; });
     if (after == FPointingRuns.begin())
-        return {nullptr, row};
+        return {std::nullopt, row};
     const TPointingRun& run = *std::prev(after);
     const TFoundWords& words = *run.Words;
     if (row - run.FirstRow < words.size())
-        return {&words[row - run.FirstRow], 0};
-    return {nullptr, row - run.PointingRowsBefore - words.size()};
+        return {words[row - run.FirstRow], 0};
+    return {std::nullopt, row - run.PointingRowsBefore - words.size()};
 }
 
 std::pair<int32_t, std::string_view> TFindLines::Row(size_t row) const {
@@ -244,9 +235,10 @@ void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string&
             const TFoundWords& words = *run->Words;
             const size_t runEnd = run->FirstRow + words.size();
             const size_t stop = std::min(end, runEnd);
-            for (auto word = words.begin() + static_cast<std::ptrdiff_t>(row - run->FirstRow);
-                 row < stop; ++row, ++word)
-                write(word->Index, word->Name());
+            for (auto word = words.At(row - run->FirstRow); row < stop; ++row, ++word) {
+                const TFoundWord found = *word;
+                write(found.Index, found.Name());
+            }
             if (row == runEnd) {
                 pointingBefore = run->PointingRowsBefore + words.size();
                 ++run;
