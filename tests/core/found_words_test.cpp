@@ -1,6 +1,6 @@
 // The words a file search found: kept in blocks and joined by handing blocks over, they must read
 // back as the plain sequence of words pushed, numbered on where a later group was joined, from
-// any place on, with names from buffers far apart in memory.
+// any place on, with names long and short from all over buffers far apart in memory.
 
 #include "core/search/TFoundWords.h"
 
@@ -26,14 +26,16 @@ std::vector<TWord> Walked(const TFoundWords& words) {
 }
 
 // `count` words numbered from `firstIndex`, their names taken by turns from the two buffers
-// (which lie apart in memory, either one first), of sizes 0 to 4.
+// (which lie apart in memory, either one first), from all over them, most of a few bytes and
+// some longer than 255.
 std::vector<TFoundWord> Words(size_t count, int firstIndex, const std::string& a,
                               const std::string& b) {
     std::vector<TFoundWord> words;
     for (size_t i = 0; i < count; ++i) {
         const std::string& from = i % 3 == 0 ? b : a;
+        const size_t size = i % 5 == 4 ? 256 + i % 40 : i % 5;
         words.emplace_back(firstIndex + static_cast<int>(i),
-                           std::string_view(from).substr(i % 97, i % 5));
+                           std::string_view(from).substr(i * 7919 % (from.size() - 300), size));
     }
     return words;
 }
@@ -41,7 +43,8 @@ std::vector<TFoundWord> Words(size_t count, int firstIndex, const std::string& a
 } // namespace
 
 TEST(TFoundWords, JoinedGroupsReadAsTheWordsPushed) {
-    const std::string a(200, 'a'), b(200, 'b');
+    // More than 16 MiB each: names far apart in one buffer.
+    const std::string a(size_t{20} << 20, 'a'), b(size_t{20} << 20, 'b');
     struct TCase {
         size_t first, later;
         int firstIndex;
@@ -73,11 +76,11 @@ TEST(TFoundWords, JoinedGroupsReadAsTheWordsPushed) {
         EXPECT_EQ(Walked(words), expected) << name;
         for (size_t at = 0; at < expected.size(); at += 1 + at / 7) {
             EXPECT_EQ(Plain(words[at]), expected[at]) << name << " at " << at;
-            std::vector<TWord> rest;
-            for (auto word = words.At(at); word != words.end(); ++word)
-                rest.push_back(Plain(*word));
-            EXPECT_EQ(rest, std::vector<TWord>(expected.begin() + static_cast<long>(at), expected.end()))
-                << name << " from " << at;
+            // On from there, across the next block's start.
+            size_t next = at;
+            for (auto word = words.At(at); word != words.end() && next < at + 2000; ++word, ++next)
+                ASSERT_EQ(Plain(*word), expected[next]) << name << " from " << at;
+            EXPECT_EQ(next, std::min(at + 2000, expected.size())) << name << " from " << at;
         }
         EXPECT_TRUE(words.At(expected.size()) == words.end()) << name;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The words a search found over word files it never loaded into a list: each word's index and
 // its name, which points into the bytes it was found in. A search may find every one of millions
-// of words, so a found word takes twelve bytes, kept in blocks that never move: a group grows
+// of words, so a found word takes eight bytes, kept in blocks that never move: a group grows
 // without copying itself, and two groups are joined by handing over their blocks.
 
 #include <cstddef>
@@ -39,13 +39,13 @@ public:
 
     // Called for every word of two million, so it stays in the header to be inlined.
     void push_back(const TFoundWord& word) {
-        uintptr_t offset =
+        uint64_t offset =
             reinterpret_cast<uintptr_t>(word.NameData) - reinterpret_cast<uintptr_t>(FBase);
-        if (FFree == FBlockEnd || offset > UINT32_MAX - word.NameSize) {
-            StartBlock(word.NameData);
+        if (FFree == FBlockEnd || offset > FMaxOffset || word.NameSize > FMaxSize) {
+            StartBlock(word);
             offset = 0;
         }
-        *FFree++ = {static_cast<uint32_t>(offset), word.NameSize, word.Index};
+        *FFree++ = {word.Index, static_cast<uint32_t>(offset << FSizeBits | word.NameSize)};
         ++FLast->Size;
     }
 
@@ -92,11 +92,11 @@ public:
     iterator At(size_t at) const;
 
 private:
-    // A found word as kept: its name as a place in its block's bytes.
+    // A found word as kept: its name as a place in its block's bytes and a size, in one word
+    // whose low `SizeBits` bits are the size.
     struct TEntry {
-        uint32_t NameOffset;
-        uint32_t NameSize;
         int32_t Index;
+        uint32_t Name;
     };
     struct TBlock {
         std::unique_ptr<TEntry[]> Entries;
@@ -104,15 +104,20 @@ private:
         size_t Size = 0;
         size_t First = 0;           // words in the blocks before
         const char* Base = nullptr; // where the names' offsets count from
+        unsigned SizeBits = 0;
         int32_t IndexShift = 0;     // added to every index kept: the words before a joined group
         TFoundWord At(size_t place) const {
             const TEntry& entry = Entries[place];
-            return {entry.Index + IndexShift, {Base + entry.NameOffset, entry.NameSize}};
+            const uint64_t name = entry.Name;
+            return {entry.Index + IndexShift,
+                    {Base + (name >> SizeBits),
+                     static_cast<size_t>(name & ((uint64_t{1} << SizeBits) - 1))}};
         }
     };
-    // A block for words whose names lie at `base` and up to 4 GiB on; the blocks grow with the
-    // group, so a small group takes little memory and a large one few blocks.
-    void StartBlock(const char* base);
+
+    // A block for `first` and the words after it whose names lie at its name and on, no longer
+    // than the bits the block gives their sizes allow.
+    void StartBlock(const TFoundWord& first);
     // Takes `block` as the last, whose words come after all others.
     void AddBlock(TBlock block);
 
@@ -122,5 +127,9 @@ private:
     // word needs a block of its own.
     TEntry* FFree = nullptr;
     TEntry* FBlockEnd = nullptr;
-    const char* FBase = nullptr; // the last block's
+    // The last block's base and the largest offset and size its words can have.
+    const char* FBase = nullptr;
+    unsigned FSizeBits = 0;
+    uint64_t FMaxOffset = 0;
+    uint64_t FMaxSize = 0;
 };
