@@ -128,14 +128,15 @@ bool RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes,
 
 namespace {
 
-// Rows [first, end) as they are printed, each followed by LF.
-std::string PrintedRows(const TFindLines& lines, size_t first, size_t end, bool sjis,
-                        bool visibleControls) {
-    std::string printed, line;
+// Rows [first, end) as they are printed, each followed by LF, in place of what `printed` held.
+void PrintRows(const TFindLines& lines, size_t first, size_t end, bool sjis, bool visibleControls,
+               std::string& printed) {
+    printed.clear();
     if (!visibleControls) {
         lines.AppendRows(first, end, sjis, printed);
-        return printed;
+        return;
     }
+    std::string line;
     for (size_t row = first; row < end; ++row) {
         // Line by line: a name cut inside a character must not swallow the line break.
         line.clear();
@@ -146,7 +147,6 @@ std::string PrintedRows(const TFindLines& lines, size_t first, size_t end, bool 
         AppendWithVisibleControls(line, printed);
         printed += '\n';
     }
-    return printed;
 }
 
 } // namespace
@@ -157,23 +157,31 @@ bool PrintLines(const TFindLines& lines, bool sjis, bool visibleControls, std::F
     // batch is small enough that the text waiting to be written stays a few megabytes.
     const size_t processors = std::max(1u, std::thread::hardware_concurrency());
     constexpr size_t shareRows = 32 * 1024;
+    // Each share's text is written into the same memory batch after batch: fresh memory, and
+    // growing a string a batch at a time, would cost more than the writing.
+    std::vector<std::string> printed(processors);
+    const auto write = [out](const std::string& text) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    };
     for (size_t batch = 0; batch < lines.size(); batch += processors * shareRows) {
         // The first share is this thread's own; a short list starts no other.
-        std::vector<std::future<std::string>> shares;
-        for (size_t first = batch + shareRows;
-             first < lines.size() && first < batch + processors * shareRows; first += shareRows)
-            shares.push_back(std::async(std::launch::async, PrintedRows, std::cref(lines), first,
+        std::vector<std::future<void>> shares;
+        for (size_t share = 1; share < processors && batch + share * shareRows < lines.size();
+             ++share) {
+            const size_t first = batch + share * shareRows;
+            shares.push_back(std::async(std::launch::async, PrintRows, std::cref(lines), first,
                                         std::min(first + shareRows, lines.size()), sjis,
-                                        visibleControls));
-        const auto write = [out](const std::string& printed) {
-            return std::fwrite(printed.data(), 1, printed.size(), out) == printed.size();
-        };
-        if (!write(PrintedRows(lines, batch, std::min(batch + shareRows, lines.size()), sjis,
-                               visibleControls)))
+                                        visibleControls, std::ref(printed[share])));
+        }
+        PrintRows(lines, batch, std::min(batch + shareRows, lines.size()), sjis, visibleControls,
+                  printed.front());
+        if (!write(printed.front()))
             return false;
-        for (std::future<std::string>& share : shares)
-            if (!write(share.get()))
+        for (size_t share = 0; share < shares.size(); ++share) {
+            shares[share].get();
+            if (!write(printed[share + 1]))
                 return false;
+        }
     }
     return std::fflush(out) == 0;
 }

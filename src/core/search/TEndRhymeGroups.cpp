@@ -4,6 +4,7 @@
 #include "core/search/NameBytes.h"
 #include "core/search/TSearchTexts.h"
 
+#include <utility>
 
 int EndRhymeThreshold(int keyLength) {
     return keyLength <= 4 ? keyLength - 1 : keyLength / 2;
@@ -13,8 +14,8 @@ TEndRhymeGroups::TEndRhymeGroups(std::string_view searchText)
     : FKey(KanaToVowels(searchText)), FThreshold(EndRhymeThreshold(static_cast<int>(FKey.size()))) {}
 
 void TEndRhymeGroups::Append(TEndRhymeGroups&& later, int firstIndex) {
-    AppendFoundWords(FExact, later.FExact, firstIndex);
-    AppendFoundWords(FFuzzy, later.FFuzzy, firstIndex);
+    FExact.Append(std::move(later.FExact), firstIndex);
+    FFuzzy.Append(std::move(later.FFuzzy), firstIndex);
 }
 
 TFindLines TEndRhymeGroups::Lines(TFindLines lines) const {

@@ -4,7 +4,9 @@
 #include "core/words/SjisText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -15,20 +17,37 @@ constexpr int MinIndexDigits = 5;
 // "4294967295:" at most.
 constexpr size_t MaxPrefixBytes = std::numeric_limits<unsigned>::digits10 + 2;
 
+// "00".."99", two digits a step.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // Writes "00042:" for index 42 at `out` and returns its end. ASCII: a character a byte, the
 // same in CP932 and UTF-8.
 char* WriteIndexPrefix(int index, char* out) {
-    // lopkin-search prints millions of these, so no stream or format call per line.
-    char digits[std::numeric_limits<unsigned>::digits10 + 1];
-    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits),
-                                            static_cast<unsigned>(index));
-    (void)error; // an unsigned always fits
-    const size_t digitCount = static_cast<size_t>(end - digits);
-    if (digitCount < MinIndexDigits)
-        out = std::fill_n(out, MinIndexDigits - digitCount, '0');
-    out = std::copy(digits, end, out);
-    *out++ = ':';
-    return out;
+    // lopkin-search prints millions of these: the digits go straight to their places, two at a
+    // time from the last, with no call and no copy of a string of digits made first.
+    constexpr size_t mostDigits = std::numeric_limits<unsigned>::digits10 + 1;
+    unsigned rest = static_cast<unsigned>(index);
+    size_t digits = MinIndexDigits;
+    for (uint64_t bound = 100000; digits < mostDigits && rest >= bound; bound *= 10)
+        ++digits;
+    char* const end = out + digits;
+    *end = ':';
+    char* at = end;
+    for (size_t left = digits; left >= 2; left -= 2) {
+        at -= 2;
+        std::memcpy(at, &DigitPairs[2 * (rest % 100)], 2);
+        rest /= 100;
+    }
+    if (at != out)
+        *out = static_cast<char>('0' + rest);
+    return end + 1;
 }
 
 // Appends "00042:" for index 42, then at most `maxChars` characters of `text` (all of the line
@@ -68,15 +87,6 @@ std::optional<int> FindLineIndex(std::string_view line) {
     if (error != std::errc() || end != line.data() + colon)
         return std::nullopt;
     return index;
-}
-
-void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex) {
-    if (words.empty() && firstIndex == 0) {
-        words.swap(later);
-        return;
-    }
-    for (; !later.empty(); later.pop_front())
-        words.push_back({firstIndex + later.front().Index, later.front().Name()});
 }
 
 TFindLines::TFindLines(const std::vector<std::string>& lines) {
@@ -170,17 +180,17 @@ void TFindLines::Reserve(size_t lines, size_t textBytes) {
 
 TFindLines::TRowPlace TFindLines::PlaceOf(size_t row) const {
     if (FPointingRuns.empty()) // every list the window shows
-        return {nullptr, row};
+        return {std::nullopt, row};
     const auto after = std::upper_bound(
         FPointingRuns.begin(), FPointingRuns.end(), row,
         [](size_t r, const TPointingRun& run) { return r < run.FirstRow; });
     if (after == FPointingRuns.begin())
-        return {nullptr, row};
+        return {std::nullopt, row};
     const TPointingRun& run = *std::prev(after);
     const TFoundWords& words = *run.Words;
     if (row - run.FirstRow < words.size())
-        return {&words[row - run.FirstRow], 0};
-    return {nullptr, row - run.PointingRowsBefore - words.size()};
+        return {words[row - run.FirstRow], 0};
+    return {std::nullopt, row - run.PointingRowsBefore - words.size()};
 }
 
 std::pair<int32_t, std::string_view> TFindLines::Row(size_t row) const {
@@ -244,9 +254,10 @@ void TFindLines::AppendRows(size_t first, size_t end, bool asCp932, std::string&
             const TFoundWords& words = *run->Words;
             const size_t runEnd = run->FirstRow + words.size();
             const size_t stop = std::min(end, runEnd);
-            for (auto word = words.begin() + static_cast<std::ptrdiff_t>(row - run->FirstRow);
-                 row < stop; ++row, ++word)
-                write(word->Index, word->Name());
+            for (auto word = words.At(row - run->FirstRow); row < stop; ++row, ++word) {
+                const TFoundWord found = *word;
+                write(found.Index, found.Name());
+            }
             if (row == runEnd) {
                 pointingBefore = run->PointingRowsBefore + words.size();
                 ++run;

@@ -11,11 +11,11 @@
 // mapped while its lines are printed adds groups that point into the files' bytes instead, so
 // that printing two million lines costs no copy of them.
 
+#include "core/search/TFoundWords.h"
 #include "core/words/TTangoList.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -30,28 +30,6 @@ std::string FindLine(int index, std::string_view text);
 // The word index a result line names: every digit before its colon. Header and none lines,
 // and anything else that is not a result line, name no word.
 std::optional<int> FindLineIndex(std::string_view line);
-
-// A word a search found over word files it never loaded into a list: its index and its name.
-// Sixteen bytes: a search may find every one of millions of words (a word file larger than
-// 4 GiB is searched as a list, so a name's size fits in 32 bits).
-struct TFoundWord {
-    TFoundWord(int index, std::string_view name)
-        : NameData(name.data()), NameSize(static_cast<uint32_t>(name.size())), Index(index) {}
-    std::string_view Name() const { return {NameData, NameSize}; }
-
-    const char* NameData;
-    uint32_t NameSize;
-    int32_t Index;
-};
-
-// Found words in blocks that never move: a group of two million grows without copying itself
-// or holding twice its memory on the way, as a vector would.
-using TFoundWords = std::deque<TFoundWord>;
-
-// Moves the words of `later`, numbered on from `firstIndex`, to the end of `words`: each block
-// of `later` is given back as it is emptied, and the next block of `words` takes its place, so
-// joining two groups of a million words holds no third copy.
-void AppendFoundWords(TFoundWords& words, TFoundWords& later, int firstIndex);
 
 class TFindLines {
 public:
@@ -142,7 +120,7 @@ private:
     };
     // Where row `row` lies: a word of a pointing run, or the row of the copied lines.
     struct TRowPlace {
-        const TFoundWord* Word; // null for a copied line
+        std::optional<TFoundWord> Word; // none for a copied line
         size_t CopiedRow;
     };
     TRowPlace PlaceOf(size_t row) const;

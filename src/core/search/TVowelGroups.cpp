@@ -3,11 +3,12 @@
 #include "core/search/TSearchTexts.h"
 
 #include <memory>
+#include <utility>
 
 void TVowelGroups::Append(TVowelGroups&& later, int firstIndex) {
-    AppendFoundWords(FExact, later.FExact, firstIndex);
-    AppendFoundWords(FPrefix, later.FPrefix, firstIndex);
-    AppendFoundWords(FSimilar, later.FSimilar, firstIndex);
+    FExact.Append(std::move(later.FExact), firstIndex);
+    FPrefix.Append(std::move(later.FPrefix), firstIndex);
+    FSimilar.Append(std::move(later.FSimilar), firstIndex);
 }
 
 TFindLines TVowelGroups::LinesPointingIntoNames() && {
