@@ -104,7 +104,7 @@ const std::vector<uint32_t>& TGridSorter::SortRows(TCellTexts& cells, size_t col
     }
     Order(cells, columns, column, firstRow, rows, ascending);
     cells.PermuteRows(firstRow, columns, FOrder);
-    MoveKnownRanks();
+    MoveKnownRanks(column, ascending);
     FKnownVersion = cells.Version();
     return FOrder;
 }
@@ -115,21 +115,16 @@ void TGridSorter::Order(const TCellTexts& cells, size_t columns, size_t column, 
     ReserveInHugePages(FOrder, rows);
     FRanked.resize(rows);
     FOrder.resize(rows);
-    std::vector<uint32_t>& known = FKnownRanks[column];
-    if (known.empty()) {
+    const std::vector<uint32_t>& known = FKnownRanks[column];
+    if (known.empty())
         RankKeys(cells, columns, column, firstRow);
-        ReserveInHugePages(known, rows);
-        known.resize(rows);
-        ForEveryRow(rows, [&](size_t r) { known[r] = static_cast<uint32_t>(FRanked[r] >> 32); });
-    } else {
+    else
         ForEveryRow(rows, [&](size_t r) { FRanked[r] = uint64_t{known[r]} << 32 | r; });
-    }
     QuickSortRowsOnProcessors(FRanked.data(), rows,
                               [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
-    for (size_t i = 0; i < rows; ++i)
-        FOrder[i] = static_cast<uint32_t>(FRanked[i]);
-    if (!ascending)
-        std::reverse(FOrder.begin(), FOrder.end());
+    ForEveryRow(rows, [&](size_t i) {
+        FOrder[i] = static_cast<uint32_t>(FRanked[ascending ? i : rows - 1 - i]);
+    });
 }
 
 void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t column,
@@ -157,15 +152,23 @@ void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t colum
     });
 }
 
-void TGridSorter::MoveKnownRanks() {
+void TGridSorter::MoveKnownRanks(size_t column, bool ascending) {
     const size_t rows = FOrder.size();
-    for (std::vector<uint32_t>& known : FKnownRanks) {
-        if (known.empty())
-            continue;
-        ReserveInHugePages(FMovedRanks, rows);
-        FMovedRanks.resize(rows);
-        ForEveryRow(rows, [&](size_t i) { FMovedRanks[i] = known[FOrder[i]]; });
-        known.swap(FMovedRanks);
+    for (size_t c = 0; c < FKnownRanks.size(); ++c) {
+        std::vector<uint32_t>& known = FKnownRanks[c];
+        if (c == column) {
+            // The pressed column's ranks in the rows' new order are those the sort ordered.
+            ReserveInHugePages(known, rows);
+            known.resize(rows);
+            ForEveryRow(rows, [&](size_t i) {
+                known[i] = static_cast<uint32_t>(FRanked[ascending ? i : rows - 1 - i] >> 32);
+            });
+        } else if (!known.empty()) {
+            ReserveInHugePages(FMovedRanks, rows);
+            FMovedRanks.resize(rows);
+            ForEveryRow(rows, [&](size_t i) { FMovedRanks[i] = known[FOrder[i]]; });
+            known.swap(FMovedRanks);
+        }
     }
 }
 

@@ -33,7 +33,7 @@ private:
     // the numbers without their row orders the keys by those bytes.
     using TPrefixRow = unsigned __int128;
 
-    // The order, with the ranks of the column's keys in FRanked.
+    // The order into FOrder, and FRanked sorted by the ranks of the column's keys.
     void Order(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
                size_t rows, bool ascending);
     // The ranks of the column's keys, row by row (rank << 32 | row), into FRanked.
@@ -44,8 +44,9 @@ private:
     // into FRanked beside the row.
     void RankPiece(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
                    size_t begin, size_t end);
-    // The ranks of every column that has them follow the rows to their places in FOrder.
-    void MoveKnownRanks();
+    // Once the rows went to their places in FOrder: the ranks of the other columns known follow
+    // them, and the pressed column's become known.
+    void MoveKnownRanks(size_t column, bool ascending);
 
     std::vector<TPrefixRow> FByPrefix;
     std::vector<uint64_t> FRanked; // rank << 32 | row
