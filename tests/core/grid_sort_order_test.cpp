@@ -208,6 +208,7 @@ TEST(GridSortOrderTest, PressingHeadersAgainMatchesSortingAfresh) {
         {0, false, 1, 0, "the same column descending"},
         {2, true, 1, 0, "a third column"},
         {1, false, 1, 0, "column 1, ranked two presses back"},
+        {0, true, 1, 0, "column 0, last ranked as it was sorted descending"},
         {1, true, 1, 3, "cells changed since: nothing kept may be used"},
         {0, true, 1, 0, "column 0 after the change"},
         {0, true, 101, 0, "fewer rows than the last press"},
