@@ -28,6 +28,38 @@ constexpr size_t CompactAfterBytes = 16 * 1024 * 1024;
 
 constexpr size_t MaxFieldSize = std::numeric_limits<uint32_t>::max();
 
+// Moves `size` bytes to an earlier place in the same bytes, where the two may overlap. Reading a
+// word file moves three fields a word, mostly of a few bytes each: loads of a fixed size, all
+// made before the stores, beat a call of the library's memmove for each of twelve million.
+__attribute__((always_inline)) inline void MoveBack(char* to, const char* from, size_t size) {
+    if (size >= 8 && size <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else if (size > 0 && size < 4) {
+        const char first = from[0], middle = from[size / 2], last = from[size - 1];
+        to[0] = first;
+        to[size / 2] = middle;
+        to[size - 1] = last;
+    } else if (size > 16) {
+        std::memmove(to, from, size);
+    }
+}
+
+void CheckFieldSizes(std::string_view name, std::string_view kana, std::string_view hinsi,
+                     const std::filesystem::path& path) {
+    if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize)
+        throw TFileOpenError(path);
+}
+
 } // namespace
 
 TTangoList::TTangoList() : FVersion(NewVersion()) {}
@@ -43,6 +75,7 @@ TTangoList& TTangoList::operator=(const TTangoList& other) {
         other.SettlePending();
         FFiles.clear();
         FBlocks.clear();
+        FFullRecords.clear();
         CopyFrom(other.FWords);
         Changed();
     }
@@ -57,15 +90,41 @@ void TTangoList::CopyFrom(const std::vector<TWordRecord>& words) {
     block.reserve(bytes);
     FWords.clear();
     FWords.reserve(words.size());
-    for (const TWordRecord& word : words) {
-        TWordRecord copy{block.data() + block.size(), word.NameSize, word.KanaSize, word.HinsiSize,
-                         0, 0};
-        block += word.Name();
-        block += word.Kana();
-        block += word.Hinsi();
-        FWords.push_back(copy);
-    }
     FHeldBytes = FLiveBytes = bytes;
+    for (const TWordRecord& word : words) {
+        const std::string_view name = word.Name(), kana = word.Kana(), hinsi = word.Hinsi();
+        FWords.push_back(Record(block.data() + block.size(), name.size(), kana.size(),
+                                hinsi.size(), 0, 0));
+        block.append(name).append(kana).append(hinsi);
+    }
+}
+
+TTangoList::TWordRecord TTangoList::Record(const char* text, size_t nameSize, size_t kanaSize,
+                                           size_t hinsiSize, size_t kanaGap, size_t hinsiGap) {
+    if (__builtin_expect(nameSize <= TWordRecord::MaxNameSize &&
+                             kanaSize <= TWordRecord::MaxKanaSize &&
+                             hinsiSize <= TWordRecord::MaxHinsiSize &&
+                             kanaGap <= TWordRecord::MaxGap && hinsiGap <= TWordRecord::MaxGap,
+                         1)) {
+        TWordRecord word;
+        word.At = text;
+        word.NameSize = nameSize;
+        word.KanaSize = kanaSize;
+        word.HinsiSize = hinsiSize;
+        word.KanaGap = kanaGap;
+        word.HinsiGap = hinsiGap;
+        word.Full = 0;
+        return word;
+    }
+    FFullRecords.push_back({text, static_cast<uint32_t>(nameSize),
+                            static_cast<uint32_t>(kanaSize), static_cast<uint32_t>(hinsiSize),
+                            static_cast<uint8_t>(kanaGap), static_cast<uint8_t>(hinsiGap)});
+    FHeldBytes += sizeof(TFullRecord);
+    FLiveBytes += sizeof(TFullRecord);
+    TWordRecord word{};
+    word.At = &FFullRecords.back();
+    word.Full = 1;
+    return word;
 }
 
 void TTangoList::Changed() {
@@ -84,9 +143,8 @@ TTangoList::TWordRecord TTangoList::Copied(std::string_view Name, std::string_vi
         block->reserve(std::max(need, EditBlockSize));
         FHeldBytes += block->capacity();
     }
-    TWordRecord word{block->data() + block->size(), static_cast<uint32_t>(Name.size()),
-                     static_cast<uint32_t>(Kana.size()), static_cast<uint32_t>(Hinsi.size()), 0,
-                     0};
+    const TWordRecord word =
+        Record(block->data() + block->size(), Name.size(), Kana.size(), Hinsi.size(), 0, 0);
     block->append(Name).append(Kana).append(Hinsi); // within its room: nothing moves
     FLiveBytes += need;
     return word;
@@ -97,8 +155,10 @@ void TTangoList::Forgotten(size_t bytes) {
     if (FHeldBytes - FLiveBytes > std::max(FLiveBytes, CompactAfterBytes)) {
         std::deque<std::shared_ptr<const TFileBytes>> files = std::move(FFiles);
         std::deque<std::string> blocks = std::move(FBlocks);
+        std::deque<TFullRecord> fullRecords = std::move(FFullRecords);
         FFiles.clear();
         FBlocks.clear();
+        FFullRecords.clear();
         std::vector<TWordRecord> words = std::move(FWords);
         CopyFrom(words);
     }
@@ -114,7 +174,7 @@ void TTangoList::Put(int Index, std::string_view Name, std::string_view Kana,
                      std::string_view Hinsi) {
     SettlePending();
     CheckIndex(Index);
-    const size_t old = FWords[Index].Bytes();
+    const size_t old = HeldFor(FWords[Index]);
     FWords[Index] = Copied(Name, Kana, Hinsi);
     Forgotten(old);
     Changed();
@@ -132,7 +192,7 @@ void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::strin
 void TTangoList::Delete(int Index) {
     SettlePending();
     CheckIndex(Index);
-    const size_t old = FWords[Index].Bytes();
+    const size_t old = HeldFor(FWords[Index]);
     FWords.erase(FWords.begin() + Index);
     Forgotten(old);
     Changed();
@@ -148,7 +208,7 @@ void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
     for (size_t read = write; read < FWords.size(); ++read) {
         if (next < ascending.size() && static_cast<size_t>(ascending[next]) == read) {
             ++next;
-            removedBytes += FWords[read].Bytes();
+            removedBytes += HeldFor(FWords[read]);
             continue;
         }
         FWords[write++] = FWords[read];
@@ -164,6 +224,7 @@ void TTangoList::Clear() {
     FWords.shrink_to_fit();
     FFiles.clear();
     FBlocks.clear();
+    FFullRecords.clear();
     FHeldBytes = FLiveBytes = 0;
     Changed();
 }
@@ -240,33 +301,78 @@ void TTangoList::AppendFileText(std::string fileText, const std::filesystem::pat
 
 void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path) {
     SettlePending();
-    // The file's bytes stay as read; the words point into them.
-    const std::string_view bytes =
-        FFiles.emplace_back(std::make_shared<const TFileBytes>(std::move(fileBytes)))->View();
-    FHeldBytes += bytes.size();
+    // The file's bytes stay, in place; the words point into them.
+    const std::shared_ptr<TFileBytes> file = std::make_shared<TFileBytes>(std::move(fileBytes));
+    FFiles.push_back(file);
     // Room for every word at once (LF and CR LF files have one LF a line), but never for this
     // file alone: appending many small files must keep the list's geometric growth, or each
     // file would copy every word loaded before it. Bytes past a NUL may add a little room.
-    const size_t words = CountLineFeeds(bytes) / 3;
+    const size_t words = CountLineFeeds(file->View()) / 3;
     if (FWords.capacity() < FWords.size() + words)
         ReserveInHugePages(FWords, std::max(FWords.size() + words, 2 * FWords.capacity()));
-    size_t liveBytes = 0;
-    ForEachWord(bytes, [&](std::string_view name, std::string_view kana, std::string_view hinsi)
-                           __attribute__((always_inline)) {
-        if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize) {
-            FLiveBytes += liveBytes; // the words read so far stay
-            throw TFileOpenError(path);
-        }
-        const char* nameEnd = name.data() + name.size();
-        const char* kanaEnd = kana.data() + kana.size();
-        FWords.push_back({name.data(), static_cast<uint32_t>(name.size()),
-                          static_cast<uint32_t>(kana.size()), static_cast<uint32_t>(hinsi.size()),
-                          static_cast<uint8_t>(kana.data() - nameEnd),
-                          static_cast<uint8_t>(hinsi.data() - kanaEnd)});
-        liveBytes += name.size() + kana.size() + hinsi.size();
-    });
-    FLiveBytes += liveBytes;
+    AppendWordsOf(*file, path);
     Changed();
+}
+
+void TTangoList::AppendWordsOf(TFileBytes& file, const std::filesystem::path& path) {
+    const std::string_view bytes = file.View();
+    char* const own = file.OwnBytes();
+    const size_t firstWord = FWords.size();
+    const size_t firstFull = FFullRecords.size();
+    size_t liveBytes = 0; // field bytes of the words read so far
+    // Whatever happens, the words read so far stay, and so do the bytes they need.
+    const auto settle = [&] {
+        if (own) {
+            file.Shrink(liveBytes);
+            Rebase(firstWord, firstFull, own, file.OwnBytes());
+        }
+        FHeldBytes += file.View().size();
+        FLiveBytes += liveBytes;
+    };
+    try {
+        if (own) {
+            // Each word's fields are moved back over the line breaks before them as the word is
+            // read: never past the end of its label, so no byte is moved before it is read.
+            ForEachWord(bytes, [&](std::string_view name, std::string_view kana,
+                                   std::string_view hinsi) __attribute__((always_inline)) {
+                CheckFieldSizes(name, kana, hinsi, path);
+                char* const to = own + liveBytes;
+                MoveBack(to, name.data(), name.size());
+                MoveBack(to + name.size(), kana.data(), kana.size());
+                MoveBack(to + name.size() + kana.size(), hinsi.data(), hinsi.size());
+                FWords.push_back(Record(to, name.size(), kana.size(), hinsi.size(), 0, 0));
+                liveBytes += name.size() + kana.size() + hinsi.size();
+            });
+        } else {
+            ForEachWord(bytes, [&](std::string_view name, std::string_view kana,
+                                   std::string_view hinsi) __attribute__((always_inline)) {
+                CheckFieldSizes(name, kana, hinsi, path);
+                const char* const nameEnd = name.data() + name.size();
+                const char* const kanaEnd = kana.data() + kana.size();
+                FWords.push_back(Record(name.data(), name.size(), kana.size(), hinsi.size(),
+                                        static_cast<size_t>(kana.data() - nameEnd),
+                                        static_cast<size_t>(hinsi.data() - kanaEnd)));
+                liveBytes += name.size() + kana.size() + hinsi.size();
+            });
+        }
+    } catch (...) {
+        settle();
+        throw;
+    }
+    settle();
+}
+
+void TTangoList::Rebase(size_t firstWord, size_t firstFull, const char* was, const char* now) {
+    if (was == now)
+        return;
+    const auto rebased = [&](const char* text) {
+        return now + (reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(was));
+    };
+    for (size_t i = firstWord; i < FWords.size(); ++i)
+        if (!FWords[i].Full)
+            FWords[i].At = rebased(FWords[i].Text());
+    for (size_t i = firstFull; i < FFullRecords.size(); ++i)
+        FFullRecords[i].Text = rebased(FFullRecords[i].Text);
 }
 
 void TTangoList::CheckIndex(int Index) const {
