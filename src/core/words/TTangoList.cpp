@@ -28,36 +28,44 @@ constexpr size_t CompactAfterBytes = 16 * 1024 * 1024;
 
 constexpr size_t MaxFieldSize = std::numeric_limits<uint32_t>::max();
 
-// Moves `size` bytes to an earlier place in the same bytes, where the two may overlap. Reading a
-// word file moves three fields a word, mostly of a few bytes each: loads of a fixed size, all
-// made before the stores, beat a call of the library's memmove for each of twelve million.
-__attribute__((always_inline)) inline void MoveBack(char* to, const char* from, size_t size) {
-    if (size >= 8 && size <= 16) {
-        uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + size - 8, &tail, 8);
-    } else if (size >= 4 && size < 8) {
-        uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + size - 4, &tail, 4);
-    } else if (size > 0 && size < 4) {
-        const char first = from[0], middle = from[size / 2], last = from[size - 1];
-        to[0] = first;
-        to[size / 2] = middle;
-        to[size - 1] = last;
-    } else if (size > 16) {
-        std::memmove(to, from, size);
+// Moves a field of `size` bytes at `from` back to `to`, over the line breaks dropped before it,
+// within bytes that end at `end`. Reading a word file moves three fields a word, twelve million
+// at four million words, mostly of a few bytes: a call of the library's memmove for each, or
+// branches on sizes the processor cannot guess, would cost more than the reading. A few words
+// into a file every field has moved back by 16 bytes or more; from there on a field is moved 16
+// bytes at a time, the bytes past its end included: those land where the next field goes, or
+// before the end of the field's old place, never on a byte still to be read.
+__attribute__((always_inline)) inline void MoveBack(char* to, const char* from, size_t size,
+                                                    const char* end) {
+    constexpr size_t Chunk = 16;
+    if (__builtin_expect(static_cast<size_t>(from - to) >= Chunk &&
+                             static_cast<size_t>(end - from) >= size + Chunk,
+                         1)) {
+        size_t done = 0;
+        do {
+            char chunk[Chunk];
+            std::memcpy(chunk, from + done, Chunk);
+            std::memcpy(to + done, chunk, Chunk);
+            done += Chunk;
+        } while (done < size);
+        return;
     }
+    std::memmove(to, from, size);
 }
 
-void CheckFieldSizes(std::string_view name, std::string_view kana, std::string_view hinsi,
-                     const std::filesystem::path& path) {
-    if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize)
-        throw TFileOpenError(path);
+[[noreturn]] __attribute__((noinline, cold)) void ThrowCannotRead(
+    const std::filesystem::path& path) {
+    throw TFileOpenError(path);
+}
+
+__attribute__((always_inline)) inline void CheckFieldSizes(std::string_view name,
+                                                           std::string_view kana,
+                                                           std::string_view hinsi,
+                                                           const std::filesystem::path& path) {
+    if (__builtin_expect(
+            name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize,
+            0))
+        ThrowCannotRead(path);
 }
 
 } // namespace
@@ -99,32 +107,15 @@ void TTangoList::CopyFrom(const std::vector<TWordRecord>& words) {
     }
 }
 
-TTangoList::TWordRecord TTangoList::Record(const char* text, size_t nameSize, size_t kanaSize,
-                                           size_t hinsiSize, size_t kanaGap, size_t hinsiGap) {
-    if (__builtin_expect(nameSize <= TWordRecord::MaxNameSize &&
-                             kanaSize <= TWordRecord::MaxKanaSize &&
-                             hinsiSize <= TWordRecord::MaxHinsiSize &&
-                             kanaGap <= TWordRecord::MaxGap && hinsiGap <= TWordRecord::MaxGap,
-                         1)) {
-        TWordRecord word;
-        word.At = text;
-        word.NameSize = nameSize;
-        word.KanaSize = kanaSize;
-        word.HinsiSize = hinsiSize;
-        word.KanaGap = kanaGap;
-        word.HinsiGap = hinsiGap;
-        word.Full = 0;
-        return word;
-    }
+TTangoList::TWordRecord TTangoList::FullRecordOf(const char* text, size_t nameSize,
+                                                 size_t kanaSize, size_t hinsiSize,
+                                                 size_t kanaGap, size_t hinsiGap) {
     FFullRecords.push_back({text, static_cast<uint32_t>(nameSize),
                             static_cast<uint32_t>(kanaSize), static_cast<uint32_t>(hinsiSize),
                             static_cast<uint8_t>(kanaGap), static_cast<uint8_t>(hinsiGap)});
     FHeldBytes += sizeof(TFullRecord);
     FLiveBytes += sizeof(TFullRecord);
-    TWordRecord word{};
-    word.At = &FFullRecords.back();
-    word.Full = 1;
-    return word;
+    return TWordRecord::PointingTo(FFullRecords.back());
 }
 
 void TTangoList::Changed() {
@@ -316,6 +307,7 @@ void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::pa
 
 void TTangoList::AppendWordsOf(TFileBytes& file, const std::filesystem::path& path) {
     const std::string_view bytes = file.View();
+    const char* const end = bytes.data() + bytes.size();
     char* const own = file.OwnBytes();
     const size_t firstWord = FWords.size();
     const size_t firstFull = FFullRecords.size();
@@ -337,9 +329,9 @@ void TTangoList::AppendWordsOf(TFileBytes& file, const std::filesystem::path& pa
                                    std::string_view hinsi) __attribute__((always_inline)) {
                 CheckFieldSizes(name, kana, hinsi, path);
                 char* const to = own + liveBytes;
-                MoveBack(to, name.data(), name.size());
-                MoveBack(to + name.size(), kana.data(), kana.size());
-                MoveBack(to + name.size() + kana.size(), hinsi.data(), hinsi.size());
+                MoveBack(to, name.data(), name.size(), end);
+                MoveBack(to + name.size(), kana.data(), kana.size(), end);
+                MoveBack(to + name.size() + kana.size(), hinsi.data(), hinsi.size(), end);
                 FWords.push_back(Record(to, name.size(), kana.size(), hinsi.size(), 0, 0));
                 liveBytes += name.size() + kana.size() + hinsi.size();
             });
@@ -369,7 +361,7 @@ void TTangoList::Rebase(size_t firstWord, size_t firstFull, const char* was, con
         return now + (reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(was));
     };
     for (size_t i = firstWord; i < FWords.size(); ++i)
-        if (!FWords[i].Full)
+        if (!FWords[i].Full())
             FWords[i].At = rebased(FWords[i].Text());
     for (size_t i = firstFull; i < FFullRecords.size(); ++i)
         FFullRecords[i].Text = rebased(FFullRecords[i].Text);

@@ -45,35 +45,51 @@ class TTangoList {
     // points to that instead of to its bytes. Rare enough that the test for it is a branch the
     // processor always guesses right.
     struct TWordRecord {
-        static constexpr size_t MaxNameSize = (size_t{1} << 24) - 1;
-        static constexpr size_t MaxKanaSize = (size_t{1} << 16) - 1;
-        static constexpr size_t MaxHinsiSize = (size_t{1} << 8) - 1;
-        static constexpr size_t MaxGap = 3;
+        // The sizes packed into Sizes, from the lowest bits up: the name, the reading, the
+        // label, the two gaps, and a bit set for a word with a full record.
+        static constexpr unsigned NameBits = 24, KanaBits = 16, HinsiBits = 8, GapBits = 2;
+        static constexpr unsigned KanaShift = NameBits;
+        static constexpr unsigned HinsiShift = KanaShift + KanaBits;
+        static constexpr unsigned KanaGapShift = HinsiShift + HinsiBits;
+        static constexpr unsigned HinsiGapShift = KanaGapShift + GapBits;
+        static constexpr unsigned FullShift = HinsiGapShift + GapBits;
+        static constexpr size_t MaxNameSize = (size_t{1} << NameBits) - 1;
+        static constexpr size_t MaxKanaSize = (size_t{1} << KanaBits) - 1;
+        static constexpr size_t MaxHinsiSize = (size_t{1} << HinsiBits) - 1;
+        static constexpr size_t MaxGap = (size_t{1} << GapBits) - 1;
 
         const void* At; // the name's first byte, or the full record
-        uint64_t NameSize : 24;
-        uint64_t KanaSize : 16;
-        uint64_t HinsiSize : 8;
-        uint64_t KanaGap : 2;
-        uint64_t HinsiGap : 2;
-        uint64_t Full : 1;
+        uint64_t Sizes;
 
+        // Sizes and gaps within the maximums above.
+        static TWordRecord Compact(const char* text, size_t nameSize, size_t kanaSize,
+                                   size_t hinsiSize, size_t kanaGap, size_t hinsiGap) {
+            return {text, nameSize | kanaSize << KanaShift | hinsiSize << HinsiShift |
+                              kanaGap << KanaGapShift | hinsiGap << HinsiGapShift};
+        }
+        static TWordRecord PointingTo(const TFullRecord& full) {
+            return {&full, uint64_t{1} << FullShift};
+        }
+
+        bool Full() const { return (Sizes >> FullShift) != 0; }
         const char* Text() const { return static_cast<const char*>(At); }
         const TFullRecord& FullRecord() const { return *static_cast<const TFullRecord*>(At); }
-        std::string_view Name() const {
-            return __builtin_expect(Full, 0) ? FullRecord().Name()
-                                             : std::string_view(Text(), NameSize);
+        size_t NameSize() const { return Sizes & MaxNameSize; }
+        size_t KanaStart() const { return NameSize() + ((Sizes >> KanaGapShift) & MaxGap); }
+        size_t KanaSize() const { return (Sizes >> KanaShift) & MaxKanaSize; }
+        size_t HinsiStart() const {
+            return KanaStart() + KanaSize() + ((Sizes >> HinsiGapShift) & MaxGap);
         }
-        std::string_view Kana() const {
-            return __builtin_expect(Full, 0) ? FullRecord().Kana()
-                                             : std::string_view(Text() + NameSize + KanaGap, KanaSize);
-        }
-        std::string_view Hinsi() const {
-            return __builtin_expect(Full, 0)
-                       ? FullRecord().Hinsi()
-                       : std::string_view(Text() + NameSize + KanaGap + KanaSize + HinsiGap,
-                                          HinsiSize);
-        }
+        size_t HinsiSize() const { return (Sizes >> HinsiShift) & MaxHinsiSize; }
+
+        // The fields of a word without a full record.
+        std::string_view CompactName() const { return {Text(), NameSize()}; }
+        std::string_view CompactKana() const { return {Text() + KanaStart(), KanaSize()}; }
+        std::string_view CompactHinsi() const { return {Text() + HinsiStart(), HinsiSize()}; }
+
+        std::string_view Name() const { return Full() ? FullRecord().Name() : CompactName(); }
+        std::string_view Kana() const { return Full() ? FullRecord().Kana() : CompactKana(); }
+        std::string_view Hinsi() const { return Full() ? FullRecord().Hinsi() : CompactHinsi(); }
         size_t Bytes() const { return Name().size() + Kana().size() + Hinsi().size(); }
     };
     static_assert(sizeof(TWordRecord) == 16);
@@ -87,16 +103,19 @@ public:
             : FWords(&words), FField(field) {}
 
         std::string_view operator[](size_t index) const {
-            // A branch the processor learns, where a pointer to the record's member function
-            // was a call per field that no loop could see through.
+            // Branches the processor learns, where a pointer to the record's member function
+            // was a call per field that no loop could see through. Small enough to be inlined
+            // into every loop over a column: the rare full record is looked at elsewhere.
             const TWordRecord& word = (*FWords)[index];
+            if (__builtin_expect(word.Full(), 0))
+                return FullField(word);
             switch (FField) {
             case fdName:
-                return word.Name();
+                return word.CompactName();
             case fdKana:
-                return word.Kana();
+                return word.CompactKana();
             default:
-                return word.Hinsi();
+                return word.CompactHinsi();
             }
         }
         size_t size() const { return FWords->size(); }
@@ -133,6 +152,10 @@ public:
         std::vector<std::string> ToStrings() const { return {begin(), end()}; }
 
     private:
+        __attribute__((noinline)) std::string_view FullField(const TWordRecord& word) const {
+            return FField == fdName ? word.Name() : FField == fdKana ? word.Kana() : word.Hinsi();
+        }
+
         const std::vector<TWordRecord>* FWords;
         TField FField;
     };
@@ -218,10 +241,21 @@ private:
     // The record of a word whose fields lie at `text` with the given sizes and gaps between
     // them: compact where it fits, else pointing to a full record made for it.
     TWordRecord Record(const char* text, size_t nameSize, size_t kanaSize, size_t hinsiSize,
-                       size_t kanaGap, size_t hinsiGap);
+                       size_t kanaGap, size_t hinsiGap) {
+        if (__builtin_expect(nameSize > TWordRecord::MaxNameSize ||
+                                 kanaSize > TWordRecord::MaxKanaSize ||
+                                 hinsiSize > TWordRecord::MaxHinsiSize ||
+                                 kanaGap > TWordRecord::MaxGap || hinsiGap > TWordRecord::MaxGap,
+                             0))
+            return FullRecordOf(text, nameSize, kanaSize, hinsiSize, kanaGap, hinsiGap);
+        return TWordRecord::Compact(text, nameSize, kanaSize, hinsiSize, kanaGap, hinsiGap);
+    }
+    __attribute__((noinline, cold)) TWordRecord FullRecordOf(const char* text, size_t nameSize,
+                                                             size_t kanaSize, size_t hinsiSize,
+                                                             size_t kanaGap, size_t hinsiGap);
     // What a word holds of the list's memory: its field bytes, and its full record if any.
     static size_t HeldFor(const TWordRecord& word) {
-        return word.Bytes() + (word.Full ? sizeof(TFullRecord) : 0);
+        return word.Bytes() + (word.Full() ? sizeof(TFullRecord) : 0);
     }
     // The words of the file's bytes, appended; when the bytes are the file's own memory, the
     // fields are moved back to back over the line breaks and the memory left over goes.
