@@ -28,29 +28,45 @@ constexpr size_t CompactAfterBytes = 16 * 1024 * 1024;
 
 constexpr size_t MaxFieldSize = std::numeric_limits<uint32_t>::max();
 
-// Moves a field of `size` bytes at `from` back to `to`, over the line breaks dropped before it,
-// within bytes that end at `end`. Reading a word file moves three fields a word, twelve million
-// at four million words, mostly of a few bytes: a call of the library's memmove for each, or
-// branches on sizes the processor cannot guess, would cost more than the reading. A few words
-// into a file every field has moved back by 16 bytes or more; from there on a field is moved 16
-// bytes at a time, the bytes past its end included: those land where the next field goes, or
-// before the end of the field's old place, never on a byte still to be read.
-__attribute__((always_inline)) inline void MoveBack(char* to, const char* from, size_t size,
-                                                    const char* end) {
-    constexpr size_t Chunk = 16;
-    if (__builtin_expect(static_cast<size_t>(from - to) >= Chunk &&
-                             static_cast<size_t>(end - from) >= size + Chunk,
+// Reading a word file moves three fields a word back over the line breaks dropped before them,
+// twelve million fields at four million words, mostly of a few bytes: a call of the library's
+// memmove for each, or branches on sizes the processor cannot guess, would cost more than the
+// reading. A few words into a file every field has moved back by `Reach` bytes or more; from
+// there on a field is moved 16 bytes at a time, at least `Reach` bytes of it, the bytes past its
+// end included: those land where the next field goes, or before the end of the field's old
+// place, never on a byte still to be read.
+constexpr size_t Chunk = 16;
+constexpr size_t Reach = 2 * Chunk;
+
+__attribute__((always_inline)) inline void MoveChunks(char* to, std::string_view field) {
+    const char* const from = field.data();
+    char head[Reach];
+    std::memcpy(head, from, Reach);
+    std::memcpy(to, head, Reach);
+    for (size_t done = Reach; done < field.size(); done += Chunk) {
+        char chunk[Chunk];
+        std::memcpy(chunk, from + done, Chunk);
+        std::memcpy(to + done, chunk, Chunk);
+    }
+}
+
+// Moves the word's fields to lie back to back from `to` on, within bytes that end at `end`.
+__attribute__((always_inline)) inline void MoveWordBack(char* to, std::string_view name,
+                                                        std::string_view kana,
+                                                        std::string_view hinsi, const char* end) {
+    char* const toKana = to + name.size();
+    char* const toHinsi = toKana + kana.size();
+    if (__builtin_expect(static_cast<size_t>(name.data() - to) >= Reach &&
+                             static_cast<size_t>(end - (hinsi.data() + hinsi.size())) >= Reach,
                          1)) {
-        size_t done = 0;
-        do {
-            char chunk[Chunk];
-            std::memcpy(chunk, from + done, Chunk);
-            std::memcpy(to + done, chunk, Chunk);
-            done += Chunk;
-        } while (done < size);
+        MoveChunks(to, name);
+        MoveChunks(toKana, kana);
+        MoveChunks(toHinsi, hinsi);
         return;
     }
-    std::memmove(to, from, size);
+    std::memmove(to, name.data(), name.size());
+    std::memmove(toKana, kana.data(), kana.size());
+    std::memmove(toHinsi, hinsi.data(), hinsi.size());
 }
 
 [[noreturn]] __attribute__((noinline, cold)) void ThrowCannotRead(
@@ -329,9 +345,7 @@ void TTangoList::AppendWordsOf(TFileBytes& file, const std::filesystem::path& pa
                                    std::string_view hinsi) __attribute__((always_inline)) {
                 CheckFieldSizes(name, kana, hinsi, path);
                 char* const to = own + liveBytes;
-                MoveBack(to, name.data(), name.size(), end);
-                MoveBack(to + name.size(), kana.data(), kana.size(), end);
-                MoveBack(to + name.size() + kana.size(), hinsi.data(), hinsi.size(), end);
+                MoveWordBack(to, name, kana, hinsi, end);
                 FWords.push_back(Record(to, name.size(), kana.size(), hinsi.size(), 0, 0));
                 liveBytes += name.size() + kana.size() + hinsi.size();
             });
