@@ -40,7 +40,7 @@ class TTangoList {
     };
 
     // A word in sixteen bytes: four million words take 64 MB of records instead of 96. The
-    // sizes fit every word anyone types or imports; a word whose fields do not (a name of
+    // sizes fit the words of any dictionary; a word whose fields do not (a name of
     // 16 MB, a reading of 64 KB, a label of 256 bytes) has a full record of its own, and At
     // points to that instead of to its bytes. Rare enough that the test for it is a branch the
     // processor always guesses right.
