@@ -5,6 +5,7 @@
 #include "core/words/SjisText.h"
 #include "core/words/TFileBytes.h"
 #include "core/words/TRandom.h"
+#include "core/words/TSeiriPass.h"
 #include "core/words/TTangoList.h"
 #include "core/words/U_vb.h"
 #include "core/words/WordFile.h"
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -298,12 +300,211 @@ TEST(TTangoList, BiggestFileIsSharedAndOutlivesTheList) {
     list.AppendFromFile(dir / "small.tng");
     std::shared_ptr<const TFileBytes> file = list.BiggestFile();
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->View(), big);
-    EXPECT_EQ(list.Names()[2].data(), file->View().data() + 12);
+    // Read into memory of the list's own, the file's bytes lose their line breaks.
+    const std::string fields = "b1k1h1b2k2h2";
+    EXPECT_EQ(file->View(), fields);
+    EXPECT_EQ(list.Names()[2].data(), file->View().data() + 6);
+    EXPECT_EQ(list.Hinsis()[2].data(), file->View().data() + 10);
     EXPECT_EQ(TTangoList(list).BiggestFile(), nullptr);
     list.Clear();
     EXPECT_EQ(list.BiggestFile(), nullptr);
-    EXPECT_EQ(file->View(), big);
+    EXPECT_EQ(file->View(), fields);
+}
+
+namespace {
+
+using TWord = std::array<std::string, 3>;
+
+// The words of a word file's text, read the plainest way: one byte at a time.
+std::vector<TWord> PlainWordsOf(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    std::vector<TWord> words;
+    for (size_t i = 0; i < lines.size(); i += 3)
+        words.push_back({lines[i], i + 1 < lines.size() ? lines[i + 1] : "",
+                         i + 2 < lines.size() ? lines[i + 2] : ""});
+    return words;
+}
+
+std::vector<TWord> WordsOf(const TTangoList& list) {
+    std::vector<TWord> words;
+    for (int i = 0; i < list.Count(); ++i)
+        words.push_back({std::string(list.Names()[i]), std::string(list.Kanas()[i]),
+                         std::string(list.Hinsis()[i])});
+    return words;
+}
+
+std::string SavedTextOf(const std::vector<TWord>& words) {
+    std::string text;
+    for (const TWord& word : words)
+        for (const std::string& field : word)
+            text += field + "\r\n";
+    return text;
+}
+
+} // namespace
+
+// A word file read into memory of the list's own has its words' fields moved back to back over
+// the line breaks as it is read, and the rest of the memory given back; a mapped file is left as
+// it is. Either way the words are those of the file, whatever its line breaks, and they save
+// as they would have. The long file mixes every break with fields of every length around the
+// 64-byte blocks the breaks are looked for in, so that fields move over each other by one and
+// two bytes at every offset.
+TEST(TTangoList, WordsReadIntoOwnMemoryLieBackToBack) {
+    using namespace std::string_literals;
+    std::string mixedLong;
+    TRandom random(11);
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    for (int line = 0; line < 3000; ++line) {
+        const int size = random.Random(41);
+        for (int i = 0; i < size; ++i)
+            mixedLong += static_cast<char>('0' + (line + i) % 64);
+        mixedLong += breaks[random.Random(3)];
+    }
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"CR LF", "a\r\n1\r\nx\r\nbb\r\n22\r\nyy\r\n"s},
+        {"LF", "a\n1\nx\nbb\n22\nyy\n"s},
+        {"lone CR", "a\r1\rx\rbb\r22\ryy\r"s},
+        {"mixed breaks", "a\r\n1\nx\rbb\n\r22\r\r\nyy"s},
+        {"a last word short of a line", "a\r\n1\r\nx\r\nbb\r\n22"s},
+        {"a last word short of two lines", "a\r\n1\r\nx\r\nbb\r\n"s},
+        {"a NUL in the middle", "a\r\n1\r\nx\r\nb\0c\r\nd\r\ne\r\n"s},
+        {"empty lines", "\r\n\r\n\r\n\n\n\r"s},
+        {"no words", ""s},
+        {"every break and field length over many blocks", mixedLong},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::vector<TWord> expected = PlainWordsOf(c.text);
+        std::string fields;
+        for (const TWord& word : expected)
+            fields += word[0] + word[1] + word[2];
+        WriteBytes(dir / "w.tng", c.text);
+        for (const char* how : {"read", "given", "mapped"}) {
+            TTangoList list;
+            const std::string_view way = how;
+            if (way == "read")
+                list.LoadFromFile(dir / "w.tng");
+            else if (way == "given")
+                list.AppendFileText(c.text, "w.tng");
+            else
+                list.AppendFileBytes(TFileBytes::Map(dir / "w.tng"), dir / "w.tng");
+            EXPECT_EQ(WordsOf(list), expected) << c.what << ", " << how;
+            EXPECT_EQ(list.FileText(), SavedTextOf(expected)) << c.what << ", " << how;
+            const std::shared_ptr<const TFileBytes> file = list.BiggestFile();
+            ASSERT_NE(file, nullptr) << c.what << ", " << how;
+            if (way == "mapped") {
+                EXPECT_EQ(file->View(), c.text.substr(0, c.text.find('\0'))) << c.what;
+                continue;
+            }
+            // Nothing is left of the file but the fields, and each word's fields are where
+            // they stand in them: whoever shares the bytes finds every word there.
+            ASSERT_EQ(file->View(), fields) << c.what << ", " << how;
+            size_t at = 0;
+            for (int i = 0; i < list.Count(); ++i)
+                for (const std::string_view field :
+                     {list.Names()[i], list.Kanas()[i], list.Hinsis()[i]}) {
+                    ASSERT_EQ(field.data(), file->View().data() + at)
+                        << c.what << ", " << how << ", word " << i;
+                    at += field.size();
+                }
+        }
+    }
+}
+
+// A word's record has room for the sizes of any field anyone types or imports; bigger fields
+// take another way, which must not show in anything done with the word.
+TEST(TTangoList, WordsTooBigForACompactRecordWorkAsAnyOther) {
+    const struct {
+        const char* what;
+        TWord word;
+    } cases[] = {
+        {"a reading of 64 KB", {"name", std::string(65536, 'k'), "h"}},
+        {"a label of 300 bytes", {"name", "k", std::string(300, 'h')}},
+        {"a name of 16 MB", {std::string(size_t{1} << 24, 'n'), "k", "h"}},
+        {"the largest reading and label of a compact record",
+         {"name", std::string(65535, 'k'), std::string(255, 'h')}},
+        {"every field big", {std::string((size_t{1} << 24) + 1, 'n'), std::string(70000, 'k'),
+                             std::string(256, 'h')}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const TWord& big = c.word;
+        const TWord other = {"other", "o", "x"};
+        TTangoList list;
+        std::vector<TWord> model;
+        const auto check = [&](const TTangoList& l, const char* after) {
+            EXPECT_TRUE(WordsOf(l) == model) << c.what << ", after " << after;
+        };
+        for (const TWord& word : {other, big, other, big}) {
+            list.Add(word[0], word[1], word[2]);
+            model.push_back(word);
+        }
+        check(list, "adding");
+        list.Put(0, big[0], big[1], big[2]);
+        list.Put(1, other[0], other[1], other[2]);
+        model[0] = big;
+        model[1] = other;
+        check(list, "putting");
+        std::string name, kana, hinsi;
+        list.Get(0, name, kana, hinsi);
+        EXPECT_TRUE((TWord{name, kana, hinsi}) == big) << c.what;
+        list.Delete(1);
+        model.erase(model.begin() + 1);
+        check(list, "deleting");
+        check(TTangoList(list), "copying");
+        TTangoList assigned;
+        assigned.Add("gone", "", "");
+        assigned = list;
+        check(assigned, "assigning");
+
+        // The organise pass keeps the first word of each name.
+        TSeiriPass pass(list);
+        while (pass.Step()) {
+        }
+        pass.Settle();
+        model.erase(model.begin() + 2); // the second big word repeats the first one's name
+        check(list, "the organise pass");
+        list.DeleteIndexes({1});
+        list.Add(other[0], other[1], other[2]);
+        model.erase(model.begin() + 1);
+        model.push_back(other);
+        check(list, "deleting by indexes");
+
+        list.SaveToFile(dir / "big.tng");
+        ASSERT_EQ(ReadBytes(dir / "big.tng"), SavedTextOf(model)) << c.what;
+        // Loaded back from the file as saved and with other line breaks, read and mapped: the
+        // breaks between the fields differ in size.
+        std::string lfText = SavedTextOf(model);
+        lfText.erase(std::remove(lfText.begin(), lfText.end(), '\r'), lfText.end());
+        WriteBytes(dir / "lf.tng", lfText);
+        for (const char* file : {"big.tng", "lf.tng"}) {
+            TTangoList read;
+            read.LoadFromFile(dir / file);
+            check(read, file);
+            TTangoList mapped;
+            mapped.AppendFileBytes(TFileBytes::Map(dir / file), dir / file);
+            check(mapped, file);
+            mapped.Add("new", "", "");
+            EXPECT_EQ(mapped.FileText(), SavedTextOf(model) + "new\r\n\r\n\r\n") << c.what;
+        }
+    }
 }
 
 TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {

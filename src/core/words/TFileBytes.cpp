@@ -80,6 +80,30 @@ void TFileBytes::Release() noexcept {
     FSize = 0;
 }
 
+char* TFileBytes::OwnBytes() {
+    return FKind == TKind::String ? FString.data()
+           : FKind == TKind::Heap ? const_cast<char*>(FData)
+                                  : nullptr;
+}
+
+void TFileBytes::Shrink(size_t size) {
+    if (size >= FSize || FKind == TKind::Mapping)
+        return;
+    if (FKind == TKind::String) {
+        FString.resize(size);
+        FString.shrink_to_fit();
+        FData = FString.data();
+    } else {
+        // A block of megabytes is a mapping of its own to the allocator, which then gives the
+        // pages past the new end back to the system. A byte stays, so that the bytes are never
+        // freed while the object lives.
+        if (char* shrunk =
+                static_cast<char*>(std::realloc(const_cast<char*>(FData), std::max<size_t>(size, 1))))
+            FData = shrunk;
+    }
+    FSize = size;
+}
+
 TFileBytes TFileBytes::Read(const std::filesystem::path& path, TReadTo readTo) {
     TOpenFile file(path);
     // Memory the kernel hands over unwritten: filling it with zeros first would only be undone

@@ -42,6 +42,13 @@ public:
     // string short enough to live inside it.
     std::string_view View() const { return {FData, FSize}; }
 
+    // The bytes, to be rewritten in place, when they are memory of the object's own; null for a
+    // mapping, whose pages are the file's.
+    char* OwnBytes();
+    // Keeps the first `size` bytes of memory of the object's own and gives back the memory of
+    // the rest; the bytes may move. A mapping stays as it is.
+    void Shrink(size_t size);
+
 private:
     enum class TKind { None, String, Heap, Mapping };
     void Release() noexcept;

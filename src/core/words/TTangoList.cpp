@@ -28,6 +28,62 @@ constexpr size_t CompactAfterBytes = 16 * 1024 * 1024;
 
 constexpr size_t MaxFieldSize = std::numeric_limits<uint32_t>::max();
 
+// Reading a word file moves three fields a word back over the line breaks dropped before them,
+// twelve million fields at four million words, mostly of a few bytes: a call of the library's
+// memmove for each, or branches on sizes the processor cannot guess, would cost more than the
+// reading. A few words into a file every field has moved back by `Reach` bytes or more; from
+// there on a field is moved 16 bytes at a time, at least `Reach` bytes of it, the bytes past its
+// end included: those land where the next field goes, or before the end of the field's old
+// place, never on a byte still to be read.
+constexpr size_t Chunk = 16;
+constexpr size_t Reach = 2 * Chunk;
+
+__attribute__((always_inline)) inline void MoveChunks(char* to, std::string_view field) {
+    const char* const from = field.data();
+    char head[Reach];
+    std::memcpy(head, from, Reach);
+    std::memcpy(to, head, Reach);
+    for (size_t done = Reach; done < field.size(); done += Chunk) {
+        char chunk[Chunk];
+        std::memcpy(chunk, from + done, Chunk);
+        std::memcpy(to + done, chunk, Chunk);
+    }
+}
+
+// Moves the word's fields to lie back to back from `to` on, within bytes that end at `end`.
+__attribute__((always_inline)) inline void MoveWordBack(char* to, std::string_view name,
+                                                        std::string_view kana,
+                                                        std::string_view hinsi, const char* end) {
+    char* const toKana = to + name.size();
+    char* const toHinsi = toKana + kana.size();
+    if (__builtin_expect(static_cast<size_t>(name.data() - to) >= Reach &&
+                             static_cast<size_t>(end - (hinsi.data() + hinsi.size())) >= Reach,
+                         1)) {
+        MoveChunks(to, name);
+        MoveChunks(toKana, kana);
+        MoveChunks(toHinsi, hinsi);
+        return;
+    }
+    std::memmove(to, name.data(), name.size());
+    std::memmove(toKana, kana.data(), kana.size());
+    std::memmove(toHinsi, hinsi.data(), hinsi.size());
+}
+
+[[noreturn]] __attribute__((noinline, cold)) void ThrowCannotRead(
+    const std::filesystem::path& path) {
+    throw TFileOpenError(path);
+}
+
+__attribute__((always_inline)) inline void CheckFieldSizes(std::string_view name,
+                                                           std::string_view kana,
+                                                           std::string_view hinsi,
+                                                           const std::filesystem::path& path) {
+    if (__builtin_expect(
+            name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize,
+            0))
+        ThrowCannotRead(path);
+}
+
 } // namespace
 
 TTangoList::TTangoList() : FVersion(NewVersion()) {}
@@ -43,6 +99,7 @@ TTangoList& TTangoList::operator=(const TTangoList& other) {
         other.SettlePending();
         FFiles.clear();
         FBlocks.clear();
+        FFullRecords.clear();
         CopyFrom(other.FWords);
         Changed();
     }
@@ -57,15 +114,24 @@ void TTangoList::CopyFrom(const std::vector<TWordRecord>& words) {
     block.reserve(bytes);
     FWords.clear();
     FWords.reserve(words.size());
-    for (const TWordRecord& word : words) {
-        TWordRecord copy{block.data() + block.size(), word.NameSize, word.KanaSize, word.HinsiSize,
-                         0, 0};
-        block += word.Name();
-        block += word.Kana();
-        block += word.Hinsi();
-        FWords.push_back(copy);
-    }
     FHeldBytes = FLiveBytes = bytes;
+    for (const TWordRecord& word : words) {
+        const std::string_view name = word.Name(), kana = word.Kana(), hinsi = word.Hinsi();
+        FWords.push_back(Record(block.data() + block.size(), name.size(), kana.size(),
+                                hinsi.size(), 0, 0));
+        block.append(name).append(kana).append(hinsi);
+    }
+}
+
+TTangoList::TWordRecord TTangoList::FullRecordOf(const char* text, size_t nameSize,
+                                                 size_t kanaSize, size_t hinsiSize,
+                                                 size_t kanaGap, size_t hinsiGap) {
+    FFullRecords.push_back({text, static_cast<uint32_t>(nameSize),
+                            static_cast<uint32_t>(kanaSize), static_cast<uint32_t>(hinsiSize),
+                            static_cast<uint8_t>(kanaGap), static_cast<uint8_t>(hinsiGap)});
+    FHeldBytes += sizeof(TFullRecord);
+    FLiveBytes += sizeof(TFullRecord);
+    return TWordRecord::PointingTo(FFullRecords.back());
 }
 
 void TTangoList::Changed() {
@@ -84,9 +150,8 @@ TTangoList::TWordRecord TTangoList::Copied(std::string_view Name, std::string_vi
         block->reserve(std::max(need, EditBlockSize));
         FHeldBytes += block->capacity();
     }
-    TWordRecord word{block->data() + block->size(), static_cast<uint32_t>(Name.size()),
-                     static_cast<uint32_t>(Kana.size()), static_cast<uint32_t>(Hinsi.size()), 0,
-                     0};
+    const TWordRecord word =
+        Record(block->data() + block->size(), Name.size(), Kana.size(), Hinsi.size(), 0, 0);
     block->append(Name).append(Kana).append(Hinsi); // within its room: nothing moves
     FLiveBytes += need;
     return word;
@@ -97,8 +162,10 @@ void TTangoList::Forgotten(size_t bytes) {
     if (FHeldBytes - FLiveBytes > std::max(FLiveBytes, CompactAfterBytes)) {
         std::deque<std::shared_ptr<const TFileBytes>> files = std::move(FFiles);
         std::deque<std::string> blocks = std::move(FBlocks);
+        std::deque<TFullRecord> fullRecords = std::move(FFullRecords);
         FFiles.clear();
         FBlocks.clear();
+        FFullRecords.clear();
         std::vector<TWordRecord> words = std::move(FWords);
         CopyFrom(words);
     }
@@ -114,7 +181,7 @@ void TTangoList::Put(int Index, std::string_view Name, std::string_view Kana,
                      std::string_view Hinsi) {
     SettlePending();
     CheckIndex(Index);
-    const size_t old = FWords[Index].Bytes();
+    const size_t old = HeldFor(FWords[Index]);
     FWords[Index] = Copied(Name, Kana, Hinsi);
     Forgotten(old);
     Changed();
@@ -132,7 +199,7 @@ void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::strin
 void TTangoList::Delete(int Index) {
     SettlePending();
     CheckIndex(Index);
-    const size_t old = FWords[Index].Bytes();
+    const size_t old = HeldFor(FWords[Index]);
     FWords.erase(FWords.begin() + Index);
     Forgotten(old);
     Changed();
@@ -148,7 +215,7 @@ void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
     for (size_t read = write; read < FWords.size(); ++read) {
         if (next < ascending.size() && static_cast<size_t>(ascending[next]) == read) {
             ++next;
-            removedBytes += FWords[read].Bytes();
+            removedBytes += HeldFor(FWords[read]);
             continue;
         }
         FWords[write++] = FWords[read];
@@ -164,6 +231,7 @@ void TTangoList::Clear() {
     FWords.shrink_to_fit();
     FFiles.clear();
     FBlocks.clear();
+    FFullRecords.clear();
     FHeldBytes = FLiveBytes = 0;
     Changed();
 }
@@ -240,33 +308,77 @@ void TTangoList::AppendFileText(std::string fileText, const std::filesystem::pat
 
 void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path) {
     SettlePending();
-    // The file's bytes stay as read; the words point into them.
-    const std::string_view bytes =
-        FFiles.emplace_back(std::make_shared<const TFileBytes>(std::move(fileBytes)))->View();
-    FHeldBytes += bytes.size();
+    // The file's bytes stay, in place; the words point into them.
+    const std::shared_ptr<TFileBytes> file = std::make_shared<TFileBytes>(std::move(fileBytes));
+    FFiles.push_back(file);
     // Room for every word at once (LF and CR LF files have one LF a line), but never for this
     // file alone: appending many small files must keep the list's geometric growth, or each
     // file would copy every word loaded before it. Bytes past a NUL may add a little room.
-    const size_t words = CountLineFeeds(bytes) / 3;
+    const size_t words = CountLineFeeds(file->View()) / 3;
     if (FWords.capacity() < FWords.size() + words)
         ReserveInHugePages(FWords, std::max(FWords.size() + words, 2 * FWords.capacity()));
-    size_t liveBytes = 0;
-    ForEachWord(bytes, [&](std::string_view name, std::string_view kana, std::string_view hinsi)
-                           __attribute__((always_inline)) {
-        if (name.size() > MaxFieldSize || kana.size() > MaxFieldSize || hinsi.size() > MaxFieldSize) {
-            FLiveBytes += liveBytes; // the words read so far stay
-            throw TFileOpenError(path);
-        }
-        const char* nameEnd = name.data() + name.size();
-        const char* kanaEnd = kana.data() + kana.size();
-        FWords.push_back({name.data(), static_cast<uint32_t>(name.size()),
-                          static_cast<uint32_t>(kana.size()), static_cast<uint32_t>(hinsi.size()),
-                          static_cast<uint8_t>(kana.data() - nameEnd),
-                          static_cast<uint8_t>(hinsi.data() - kanaEnd)});
-        liveBytes += name.size() + kana.size() + hinsi.size();
-    });
-    FLiveBytes += liveBytes;
+    AppendWordsOf(*file, path);
     Changed();
+}
+
+void TTangoList::AppendWordsOf(TFileBytes& file, const std::filesystem::path& path) {
+    const std::string_view bytes = file.View();
+    const char* const end = bytes.data() + bytes.size();
+    char* const own = file.OwnBytes();
+    const size_t firstWord = FWords.size();
+    const size_t firstFull = FFullRecords.size();
+    size_t liveBytes = 0; // field bytes of the words read so far
+    // Whatever happens, the words read so far stay, and so do the bytes they need.
+    const auto settle = [&] {
+        if (own) {
+            file.Shrink(liveBytes);
+            Rebase(firstWord, firstFull, own, file.OwnBytes());
+        }
+        FHeldBytes += file.View().size();
+        FLiveBytes += liveBytes;
+    };
+    try {
+        if (own) {
+            // Each word's fields are moved back over the line breaks before them as the word is
+            // read: never past the end of its label, so no byte is moved before it is read.
+            ForEachWord(bytes, [&](std::string_view name, std::string_view kana,
+                                   std::string_view hinsi) __attribute__((always_inline)) {
+                CheckFieldSizes(name, kana, hinsi, path);
+                char* const to = own + liveBytes;
+                MoveWordBack(to, name, kana, hinsi, end);
+                FWords.push_back(Record(to, name.size(), kana.size(), hinsi.size(), 0, 0));
+                liveBytes += name.size() + kana.size() + hinsi.size();
+            });
+        } else {
+            ForEachWord(bytes, [&](std::string_view name, std::string_view kana,
+                                   std::string_view hinsi) __attribute__((always_inline)) {
+                CheckFieldSizes(name, kana, hinsi, path);
+                const char* const nameEnd = name.data() + name.size();
+                const char* const kanaEnd = kana.data() + kana.size();
+                FWords.push_back(Record(name.data(), name.size(), kana.size(), hinsi.size(),
+                                        static_cast<size_t>(kana.data() - nameEnd),
+                                        static_cast<size_t>(hinsi.data() - kanaEnd)));
+                liveBytes += name.size() + kana.size() + hinsi.size();
+            });
+        }
+    } catch (...) {
+        settle();
+        throw;
+    }
+    settle();
+}
+
+void TTangoList::Rebase(size_t firstWord, size_t firstFull, const char* was, const char* now) {
+    if (was == now)
+        return;
+    const auto rebased = [&](const char* text) {
+        return now + (reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(was));
+    };
+    for (size_t i = firstWord; i < FWords.size(); ++i)
+        if (!FWords[i].Full())
+            FWords[i].At = rebased(FWords[i].Text());
+    for (size_t i = firstFull; i < FFullRecords.size(); ++i)
+        FFullRecords[i].Text = rebased(FFullRecords[i].Text);
 }
 
 void TTangoList::CheckIndex(int Index) const {

@@ -2,10 +2,12 @@
 // The one store of words: name, reading and part-of-speech label, in three parallel lists.
 // Strings are CP932 bytes, stored exactly as given.
 //
-// A word list can hold whole dictionaries (two million words), so the words are not three heap
-// strings each: a word file's bytes are kept as read, and each word is one small record of where
-// its three fields lie in them. Words added or changed later have their bytes copied into blocks
-// of the list's own. Bytes of removed or overwritten words stay until the list compacts itself.
+// A word list can hold whole dictionaries (four million words), so the words are not three heap
+// strings each: a word file's bytes are kept, and each word is one small record of where its
+// three fields lie in them. A file read into memory of its own loses its line breaks as its words
+// are read (each word's fields then lie back to back); a mapped file stays as it is. Words added
+// or changed later have their bytes copied into blocks of the list's own. Bytes of removed or
+// overwritten words stay until the list compacts itself.
 
 #include "core/words/TFileBytes.h"
 
@@ -20,21 +22,77 @@
 #include <vector>
 
 class TTangoList {
-    struct TWordRecord {
-        const char* Text; // the name starts here; the reading and the label follow
+    // Where a word's fields lie: the name from Text on, then KanaGap bytes (a line break of the
+    // file it was read from), the reading, HinsiGap bytes, the label.
+    struct TFullRecord {
+        const char* Text;
         uint32_t NameSize;
         uint32_t KanaSize;
         uint32_t HinsiSize;
-        uint8_t KanaGap;  // bytes between the end of the name and the reading (a line break)
-        uint8_t HinsiGap; // bytes between the end of the reading and the label
+        uint8_t KanaGap;
+        uint8_t HinsiGap;
 
         std::string_view Name() const { return {Text, NameSize}; }
         std::string_view Kana() const { return {Text + NameSize + KanaGap, KanaSize}; }
         std::string_view Hinsi() const {
             return {Text + NameSize + KanaGap + KanaSize + HinsiGap, HinsiSize};
         }
-        size_t Bytes() const { return size_t{NameSize} + KanaSize + HinsiSize; }
     };
+
+    // A word in sixteen bytes: four million words take 64 MB of records instead of 96. The
+    // sizes fit the words of any dictionary; a word whose fields do not (a name of
+    // 16 MB, a reading of 64 KB, a label of 256 bytes) has a full record of its own, and At
+    // points to that instead of to its bytes. Rare enough that the test for it is a branch the
+    // processor always guesses right.
+    struct TWordRecord {
+        // The sizes packed into Sizes, from the lowest bits up: the name, the reading, the
+        // label, the two gaps, and a bit set for a word with a full record.
+        static constexpr unsigned NameBits = 24, KanaBits = 16, HinsiBits = 8, GapBits = 2;
+        static constexpr unsigned KanaShift = NameBits;
+        static constexpr unsigned HinsiShift = KanaShift + KanaBits;
+        static constexpr unsigned KanaGapShift = HinsiShift + HinsiBits;
+        static constexpr unsigned HinsiGapShift = KanaGapShift + GapBits;
+        static constexpr unsigned FullShift = HinsiGapShift + GapBits;
+        static constexpr size_t MaxNameSize = (size_t{1} << NameBits) - 1;
+        static constexpr size_t MaxKanaSize = (size_t{1} << KanaBits) - 1;
+        static constexpr size_t MaxHinsiSize = (size_t{1} << HinsiBits) - 1;
+        static constexpr size_t MaxGap = (size_t{1} << GapBits) - 1;
+
+        const void* At; // the name's first byte, or the full record
+        uint64_t Sizes;
+
+        // Sizes and gaps within the maximums above.
+        static TWordRecord Compact(const char* text, size_t nameSize, size_t kanaSize,
+                                   size_t hinsiSize, size_t kanaGap, size_t hinsiGap) {
+            return {text, nameSize | kanaSize << KanaShift | hinsiSize << HinsiShift |
+                              kanaGap << KanaGapShift | hinsiGap << HinsiGapShift};
+        }
+        static TWordRecord PointingTo(const TFullRecord& full) {
+            return {&full, uint64_t{1} << FullShift};
+        }
+
+        bool Full() const { return (Sizes >> FullShift) != 0; }
+        const char* Text() const { return static_cast<const char*>(At); }
+        const TFullRecord& FullRecord() const { return *static_cast<const TFullRecord*>(At); }
+        size_t NameSize() const { return Sizes & MaxNameSize; }
+        size_t KanaStart() const { return NameSize() + ((Sizes >> KanaGapShift) & MaxGap); }
+        size_t KanaSize() const { return (Sizes >> KanaShift) & MaxKanaSize; }
+        size_t HinsiStart() const {
+            return KanaStart() + KanaSize() + ((Sizes >> HinsiGapShift) & MaxGap);
+        }
+        size_t HinsiSize() const { return (Sizes >> HinsiShift) & MaxHinsiSize; }
+
+        // The fields of a word without a full record.
+        std::string_view CompactName() const { return {Text(), NameSize()}; }
+        std::string_view CompactKana() const { return {Text() + KanaStart(), KanaSize()}; }
+        std::string_view CompactHinsi() const { return {Text() + HinsiStart(), HinsiSize()}; }
+
+        std::string_view Name() const { return Full() ? FullRecord().Name() : CompactName(); }
+        std::string_view Kana() const { return Full() ? FullRecord().Kana() : CompactKana(); }
+        std::string_view Hinsi() const { return Full() ? FullRecord().Hinsi() : CompactHinsi(); }
+        size_t Bytes() const { return Name().size() + Kana().size() + Hinsi().size(); }
+    };
+    static_assert(sizeof(TWordRecord) == 16);
 
 public:
     // One of the three lists, read by index: what the searches and the rabbit walk.
@@ -45,16 +103,19 @@ public:
             : FWords(&words), FField(field) {}
 
         std::string_view operator[](size_t index) const {
-            // A branch the processor learns, where a pointer to the record's member function
-            // was a call per field that no loop could see through.
+            // Branches the processor learns, where a pointer to the record's member function
+            // was a call per field that no loop could see through. Small enough to be inlined
+            // into every loop over a column: the rare full record is looked at elsewhere.
             const TWordRecord& word = (*FWords)[index];
+            if (__builtin_expect(word.Full(), 0))
+                return FullField(word);
             switch (FField) {
             case fdName:
-                return word.Name();
+                return word.CompactName();
             case fdKana:
-                return word.Kana();
+                return word.CompactKana();
             default:
-                return word.Hinsi();
+                return word.CompactHinsi();
             }
         }
         size_t size() const { return FWords->size(); }
@@ -91,6 +152,10 @@ public:
         std::vector<std::string> ToStrings() const { return {begin(), end()}; }
 
     private:
+        __attribute__((noinline)) std::string_view FullField(const TWordRecord& word) const {
+            return FField == fdName ? word.Name() : FField == fdKana ? word.Kana() : word.Hinsi();
+        }
+
         const std::vector<TWordRecord>* FWords;
         TField FField;
     };
@@ -114,9 +179,10 @@ public:
     // The first word whose name equals `Name` ignoring letter case, or -1.
     int IndexOf(std::string_view Name) const;
 
-    // The bytes of the biggest word file the words were read from, or null when there is none.
-    // They never change, and whoever holds them keeps them: a view of the words may point into
-    // them instead of copying the texts.
+    // The bytes of the biggest word file the words were read from, or null when there is none:
+    // the file's bytes as mapped, or, for a file read into memory, its words' fields back to
+    // back. They never change, and whoever holds them keeps them: a view of the words may point
+    // into them instead of copying the texts.
     std::shared_ptr<const TFileBytes> BiggestFile() const;
 
     // Throws TFileCreateError; an existing file is replaced only once the new one is written.
@@ -172,6 +238,31 @@ private:
         }
     }
     void Changed();
+    // The record of a word whose fields lie at `text` with the given sizes and gaps between
+    // them: compact where it fits, else pointing to a full record made for it.
+    TWordRecord Record(const char* text, size_t nameSize, size_t kanaSize, size_t hinsiSize,
+                       size_t kanaGap, size_t hinsiGap) {
+        if (__builtin_expect(nameSize > TWordRecord::MaxNameSize ||
+                                 kanaSize > TWordRecord::MaxKanaSize ||
+                                 hinsiSize > TWordRecord::MaxHinsiSize ||
+                                 kanaGap > TWordRecord::MaxGap || hinsiGap > TWordRecord::MaxGap,
+                             0))
+            return FullRecordOf(text, nameSize, kanaSize, hinsiSize, kanaGap, hinsiGap);
+        return TWordRecord::Compact(text, nameSize, kanaSize, hinsiSize, kanaGap, hinsiGap);
+    }
+    __attribute__((noinline, cold)) TWordRecord FullRecordOf(const char* text, size_t nameSize,
+                                                             size_t kanaSize, size_t hinsiSize,
+                                                             size_t kanaGap, size_t hinsiGap);
+    // What a word holds of the list's memory: its field bytes, and its full record if any.
+    static size_t HeldFor(const TWordRecord& word) {
+        return word.Bytes() + (word.Full() ? sizeof(TFullRecord) : 0);
+    }
+    // The words of the file's bytes, appended; when the bytes are the file's own memory, the
+    // fields are moved back to back over the line breaks and the memory left over goes.
+    void AppendWordsOf(TFileBytes& file, const std::filesystem::path& path);
+    // Records from `firstWord` on (and full records from `firstFull` on) pointed into bytes
+    // that now start at `now` instead of `was`.
+    void Rebase(size_t firstWord, size_t firstFull, const char* was, const char* now);
     // The record of a word whose fields are copied into the list's own blocks.
     TWordRecord Copied(std::string_view Name, std::string_view Kana, std::string_view Hinsi);
     void Forgotten(size_t bytes);
@@ -184,8 +275,11 @@ private:
     // them.
     std::deque<std::shared_ptr<const TFileBytes>> FFiles;
     std::deque<std::string> FBlocks;
-    size_t FLiveBytes = 0; // field bytes of the words in the list
-    size_t FHeldBytes = 0; // bytes of every block
+    // The full records of words too big for a compact one; a deque, so that they never move.
+    // Those of removed words stay, counted with the bytes left behind, until the list compacts.
+    std::deque<TFullRecord> FFullRecords;
+    size_t FLiveBytes = 0; // bytes the words in the list hold (HeldFor)
+    size_t FHeldBytes = 0; // bytes of every block and full record
     unsigned long long FVersion = 0;
     mutable std::function<void()> FSettle;
 };

@@ -131,7 +131,8 @@ void ForEachLine(std::string_view text, OnLine&& onLine) {
 // `onWord(name, reading, label)`. One or two lines left over at the end make one more word whose
 // missing fields are empty: a file cut short, or written by hand, loses none of its words. The
 // empty fields lie where the last line ends, so that a word's fields stay in the order of the
-// text.
+// text. `onWord` may rewrite the text's bytes before the end of the label it is handed: they
+// are never read again.
 template <typename OnWord>
 void ForEachWord(std::string_view text, OnWord&& onWord) {
     // Plain locals, not an array, so that they stay in registers.
