@@ -3,6 +3,8 @@
 // unsigned values, the first difference deciding, a key before every longer key it begins.
 // The order of the rows themselves is TGridSorter's.
 
+#include "core/words/SjisChars.h"
+
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -12,8 +14,14 @@
 // left alone, so テ (0x83 0x65) keeps its own key instead of sharing ウ's (0x83 0x45).
 std::string SortKey(std::string_view text);
 
-// The first `count` bytes of SortKey(text) into `out`, zeros past the end of a shorter key.
-void SortKeyBeginning(std::string_view text, unsigned char* out, size_t count);
+// Makes `key`, the first `count` bytes of `text` copied, the first `count` bytes of
+// SortKey(text). A character cut off at `count` is read whole, so its second byte is never
+// taken for a letter.
+inline void RaiseKeyLetters(std::string_view text, unsigned char* key, size_t count) {
+    for (size_t i = 0; i < count; i += SjisCharLength(text, i))
+        if (key[i] >= 'a' && key[i] <= 'z')
+            key[i] = static_cast<unsigned char>(key[i] - 0x20);
+}
 
 // SortKey(text) from byte `from` on (the text is longer than that): the text's own bytes when
 // the text is its own key, else those of a key made and kept in `made`.

@@ -56,9 +56,10 @@ unsigned __int128 PrefixOf(std::string_view text, uint32_t row) {
     uint64_t low = 0;
     std::memcpy(&high, bytes, 8);
     std::memcpy(&low, bytes + 8, 8);
-    // A key with a letter to raise, or a byte that only looks like one, takes the long way.
+    // A key with a letter to raise, or a second byte that only looks like one, is walked a
+    // character at a time.
     if (HasLowerAscii(high) || HasLowerAscii(low)) {
-        SortKeyBeginning(text, bytes, PrefixBytes);
+        RaiseKeyLetters(text, bytes, std::min(text.size(), PrefixBytes));
         std::memcpy(&high, bytes, 8);
         std::memcpy(&low, bytes + 8, 8);
     }
