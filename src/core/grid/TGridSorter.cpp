@@ -134,10 +134,10 @@ void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t colum
     ReserveInHugePages(FByPrefix, rows);
     FByPrefix.resize(rows);
     ReadPrefixes(cells, columns, column, firstRow);
+    // Rows too take part in the comparison: no two numbers are equal then, which the quicksort
+    // partitions better, and runs of equal prefixes still lie together.
     QuickSortRowsOnProcessors(FByPrefix.data(), rows,
-                              [](unsigned __int128 a, unsigned __int128 b) {
-                                  return KeyPartOf(a) < KeyPartOf(b);
-                              });
+                              [](unsigned __int128 a, unsigned __int128 b) { return a < b; });
     // Each piece ranks whole runs of equal prefixes: its stretch starts where a run does.
     const size_t pieces = PiecesFor(rows);
     std::vector<size_t> starts(pieces + 1, rows);
