@@ -113,9 +113,7 @@ const std::vector<uint32_t>& TGridSorter::SortRows(TCellTexts& cells, size_t col
 void TGridSorter::Order(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
                         size_t rows, bool ascending) {
     ReserveInHugePages(FRanked, rows);
-    ReserveInHugePages(FOrder, rows);
     FRanked.resize(rows);
-    FOrder.resize(rows);
     const std::vector<uint32_t>& known = FKnownRanks[column];
     if (known.empty())
         RankKeys(cells, columns, column, firstRow);
@@ -123,6 +121,8 @@ void TGridSorter::Order(const TCellTexts& cells, size_t columns, size_t column, 
         ForEveryRow(rows, [&](size_t r) { FRanked[r] = uint64_t{known[r]} << 32 | r; });
     QuickSortRowsOnProcessors(FRanked.data(), rows,
                               [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
+    ReserveInHugePages(FOrder, rows);
+    FOrder.resize(rows);
     ForEveryRow(rows, [&](size_t i) {
         FOrder[i] = static_cast<uint32_t>(FRanked[ascending ? i : rows - 1 - i]);
     });
@@ -151,6 +151,10 @@ void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t colum
     RunPieces(pieces, [&](size_t piece) {
         RankPiece(cells, columns, column, firstRow, starts[piece], starts[piece + 1]);
     });
+    // Given back at once, not kept for the next column's first press: the rest of this press
+    // (the order, the cells moved, the ranks kept) takes about as much memory, and pages the
+    // kernel has just had back cost far less to hand out than pages it has to find.
+    std::vector<TPrefixRow>().swap(FByPrefix);
 }
 
 void TGridSorter::MoveKnownRanks(size_t column, bool ascending) {
