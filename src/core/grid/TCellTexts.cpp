@@ -136,20 +136,16 @@ void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uin
     // A column at a time: the gathered cells take a column's room, not a grid's. The cells come
     // from all over the grid, so each is asked for a few rows ahead.
     constexpr size_t Ahead = 16;
-    const size_t pieces = PiecesFor(count);
     for (size_t column = 0; column < columns; ++column) {
-        RunPieces(pieces, [&](size_t piece) {
-            const size_t begin = count * piece / pieces;
-            const size_t end = count * (piece + 1) / pieces;
+        RunOverStretches(count, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) {
                 if (i + Ahead < end)
                     __builtin_prefetch(rows + order[i + Ahead] * columns + column);
                 FGathered[i] = rows[order[i] * columns + column];
             }
         });
-        RunPieces(pieces, [&](size_t piece) {
-            const size_t end = count * (piece + 1) / pieces;
-            for (size_t i = count * piece / pieces; i < end; ++i)
+        RunOverStretches(count, [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i)
                 rows[i * columns + column] = FGathered[i];
         });
     }

@@ -16,6 +16,8 @@
 // grid showing its words) are not copied at all: their cells point into those bytes, and the
 // store keeps the bytes alive for as long as any cell does.
 
+#include "core/words/FewBytesCopy.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -127,30 +129,8 @@ private:
     // Room for `more` bytes after the used ones.
     void Reserve(size_t more);
     void Append(const void* data, size_t size) {
-        char* to = FBlock.get() + FUsed;
-        const char* from = static_cast<const char*>(data);
-        // Most texts are a few bytes: two fixed-size copies that overlap as needed beat a call
-        // of the library's copy for each of six million cells.
-        if (size >= 8 && size <= 16) {
-            CopyFixed<8>(to, from);
-            CopyFixed<8>(to + size - 8, from + size - 8);
-        } else if (size >= 4 && size < 8) {
-            CopyFixed<4>(to, from);
-            CopyFixed<4>(to + size - 4, from + size - 4);
-        } else if (size > 0 && size < 4) {
-            to[0] = from[0];
-            to[size / 2] = from[size / 2];
-            to[size - 1] = from[size - 1];
-        } else if (size > 16) {
-            std::memcpy(to, from, size);
-        }
+        CopyFewBytes(FBlock.get() + FUsed, static_cast<const char*>(data), size);
         FUsed += size;
-    }
-    template <size_t N>
-    static void CopyFixed(char* to, const char* from) {
-        char bytes[N];
-        std::memcpy(bytes, from, N);
-        std::memcpy(to, bytes, N);
     }
     void CompactIfMostlyDead();
 

@@ -2,6 +2,7 @@
 
 #include "core/grid/GridSortOrder.h"
 #include "core/grid/QuickSortRows.h"
+#include "core/words/FewBytesCopy.h"
 #include "core/words/FreshMemory.h"
 #include "core/words/ProcessorPieces.h"
 
@@ -29,29 +30,10 @@ bool HasLowerAscii(uint64_t bytes) {
             ones * 128) != 0;
 }
 
-// The first `count` (at most 16) bytes of `text` into `to`, zeros past a shorter text. Two
-// copies of a fixed size that overlap as needed: a call of the library's copy for each of
-// millions of short keys cost more than everything else done with them.
-void CopyBeginning(std::string_view text, size_t count, unsigned char* to) {
-    const size_t size = std::min(text.size(), count);
-    const char* from = text.data();
-    std::memset(to, 0, 16);
-    if (size >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + size - 4, from + size - 4, 4);
-    } else if (size > 0) {
-        to[0] = static_cast<unsigned char>(from[0]);
-        to[size / 2] = static_cast<unsigned char>(from[size / 2]);
-        to[size - 1] = static_cast<unsigned char>(from[size - 1]);
-    }
-}
-
 unsigned __int128 PrefixOf(std::string_view text, uint32_t row) {
-    unsigned char bytes[16];
-    CopyBeginning(text, PrefixBytes, bytes);
+    // The first bytes, zeros past a shorter text.
+    unsigned char bytes[16] = {};
+    CopyFewBytes(reinterpret_cast<char*>(bytes), text.data(), std::min(text.size(), PrefixBytes));
     uint64_t high = 0;
     uint64_t low = 0;
     std::memcpy(&high, bytes, 8);
@@ -76,16 +58,11 @@ bool IsLong(unsigned __int128 prefixRow) {
     return static_cast<unsigned char>(prefixRow >> 32) == LongKey;
 }
 
-// Cuts `count` rows into `pieces` stretches of about equal size.
-size_t PieceStart(size_t count, size_t pieces, size_t piece) { return count * piece / pieces; }
-
 // work(r) for every r below `rows`, in a stretch of rows for each processor.
 template <class TWork>
 void ForEveryRow(size_t rows, TWork&& work) {
-    const size_t pieces = PiecesFor(rows);
-    RunPieces(pieces, [&](size_t piece) {
-        const size_t end = PieceStart(rows, pieces, piece + 1);
-        for (size_t r = PieceStart(rows, pieces, piece); r < end; ++r)
+    RunOverStretches(rows, [&](size_t begin, size_t end) {
+        for (size_t r = begin; r < end; ++r)
             work(r);
     });
 }
@@ -142,7 +119,7 @@ void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t colum
     const size_t pieces = PiecesFor(rows);
     std::vector<size_t> starts(pieces + 1, rows);
     for (size_t piece = 0; piece < pieces; ++piece) {
-        size_t start = PieceStart(rows, pieces, piece);
+        size_t start = StretchStart(rows, pieces, piece);
         while (start > 0 && start < rows &&
                KeyPartOf(FByPrefix[start - 1]) == KeyPartOf(FByPrefix[start]))
             ++start;
@@ -179,11 +156,7 @@ void TGridSorter::MoveKnownRanks(size_t column, bool ascending) {
 
 void TGridSorter::ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,
                                size_t firstRow) {
-    const size_t rows = FByPrefix.size();
-    const size_t pieces = PiecesFor(rows);
-    RunPieces(pieces, [&](size_t piece) {
-        const size_t begin = PieceStart(rows, pieces, piece);
-        const size_t end = PieceStart(rows, pieces, piece + 1);
+    RunOverStretches(FByPrefix.size(), [&](size_t begin, size_t end) {
         for (size_t r = begin; r < end; ++r) {
             if (r + Ahead < end)
                 __builtin_prefetch(cells[(firstRow + r + Ahead) * columns + column].data());

@@ -49,7 +49,7 @@ TVowelStrings::TVowelStrings(const TTangoList::TColumn& readings) : FCount(readi
     // than bytes, so the pieces cannot overlap.
     std::vector<size_t> pieceBegin(pieces + 1), pieceInto(pieces + 1, 0);
     for (size_t piece = 0; piece <= pieces; ++piece)
-        pieceBegin[piece] = FCount * piece / pieces;
+        pieceBegin[piece] = StretchStart(FCount, pieces, piece);
     for (size_t piece = 0; piece < pieces; ++piece) {
         size_t bytes = 0;
         for (size_t i = pieceBegin[piece]; i < pieceBegin[piece + 1]; ++i)

@@ -13,3 +13,19 @@ size_t PiecesFor(size_t items);
 // other on a thread of its own, and returns once every piece is done. An exception thrown by a
 // piece comes out here, after the other pieces have finished.
 void RunPieces(size_t pieces, const std::function<void(size_t piece)>& work);
+
+// Where piece `piece` of `pieces` starts when `count` items are cut into stretches of about
+// equal size (piece `pieces` starts at `count`).
+inline size_t StretchStart(size_t count, size_t pieces, size_t piece) {
+    return count * piece / pieces;
+}
+
+// work(begin, end) over items 0 .. count - 1 cut into a stretch for each piece PiecesFor gives,
+// the stretches at the same time (see RunPieces).
+template <class TWork>
+void RunOverStretches(size_t count, TWork&& work) {
+    const size_t pieces = PiecesFor(count);
+    RunPieces(pieces, [&](size_t piece) {
+        work(StretchStart(count, pieces, piece), StretchStart(count, pieces, piece + 1));
+    });
+}
