@@ -1,9 +1,10 @@
 #include "cli/HugePageHeap.h"
 
+#include "core/words/FreshMemory.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 void BackHeapWithHugePages(size_t bytes) {
@@ -20,8 +21,8 @@ void BackHeapWithHugePages(size_t bytes) {
     // the new end is the region the run will use.
     void* block = std::malloc(hugePage);
     const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + hugePage - 1) & ~(hugePage - 1);
-    if (block != nullptr && end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    const uintptr_t from = reinterpret_cast<uintptr_t>(block);
+    if (block != nullptr && end > from)
+        AskForHugePages(block, end - from);
     std::free(block);
 }

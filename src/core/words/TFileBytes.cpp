@@ -155,13 +155,11 @@ TFileBytes TFileBytes::Map(const std::filesystem::path& path) {
                                  : MAP_FAILED;
         if (mapping != MAP_FAILED) {
             const char* const data = static_cast<const char*>(mapping);
-#ifdef MADV_HUGEPAGE
             // A file not yet in the page cache is read into it in 2 MB pages, which every later
             // run maps whole: where page faults are dear, touching the pages of a 50 MB file one
             // 4 KB page at a time costs about as much as the search. Pages already cached stay as
             // they are.
-            ::madvise(mapping, size, MADV_HUGEPAGE);
-#endif
+            AskForHugePages(mapping, size);
             size_t end = 0; // of the text
             while (end < size) {
                 const size_t step = std::min(TextStep, size - end);
