@@ -87,6 +87,27 @@ void BM_FillGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_FillGrid)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Filling again a grid whose rows were sorted, as a refresh of the List tab does: the rows show
+// the words in the list's order again, wherever their cells lie.
+void BM_FillGridAfterSort(benchmark::State& state) {
+    App();
+    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = std::make_unique<TListGrid>();
+        grid->Fill(words);
+        grid->PressHeader(0);
+        state.ResumeTiming();
+        grid->Fill(words);
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FillGridAfterSort)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Memory taken by a grid holding the whole list: glibc's count of allocated bytes, those of
 // blocks it maps on their own included.
 void BM_GridMemory(benchmark::State& state) {

@@ -234,8 +234,9 @@ TEST(CellTextsTest, SharedBytesLiveAsLongAsACellPointsIntoThem) {
         c.lastPointerGoes(texts);
         EXPECT_TRUE(watched.expired()) << c.name;
         EXPECT_EQ(texts[0], "a text of its own") << c.name;
-        if (c.cell1After)
+        if (c.cell1After) {
             EXPECT_EQ(texts[1], c.cell1After) << c.name;
+        }
     }
 }
 
@@ -252,7 +253,8 @@ TEST(CellTextsTest, TextsOfSixteenMegabytesAndMoreKeepTheirLength) {
         texts.Set(2 * k + 1, expected[2 * k + 1]);
     }
     ExpectSame(texts, expected, "as set");
-    texts.PermuteRows(0, 2, {2, 0, 1});
+    const std::vector<uint32_t> order = {2, 0, 1};
+    texts.PermuteRows(0, 2, order);
     std::rotate(expected.begin(), expected.begin() + 4, expected.end());
     ExpectSame(texts, expected, "rows permuted");
     // Overwriting the long texts leaves most of the block dead, and the live texts move.

@@ -444,10 +444,11 @@ TEST(FileSaverInPlace, TheOldContentsSurviveWhateverStopsTheSave) {
                   }),
                   c.ExitStatus);
         const std::string now = ReadWholeFile(dir / "twin.tng");
-        if (c.FileAsBefore)
+        if (c.FileAsBefore) {
             EXPECT_EQ(now, oldBytes);
-        else if (c.ExitStatus == 0)
+        } else if (c.ExitStatus == 0) {
             EXPECT_EQ(now, c.NewBytes);
+        }
         const fs::path copy = TSaveBackup::Leftover(dir / "w.tng");
         EXPECT_EQ(!copy.empty(), c.CopyLeft);
         if (c.CopyLeft) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -64,8 +65,8 @@ std::vector<size_t> ReferenceOrder(const std::vector<std::string>& texts) {
     return order;
 }
 
-// The texts as the second column of a grid of two, below a header row, sorted by that column.
-// The rows must have moved in the order returned, the header row staying put.
+// The texts as the second column of a grid of two, below a header row, sorted by that column:
+// the texts' indexes in the order the sort puts their rows.
 std::vector<size_t> Order(const std::vector<std::string>& texts, bool ascending) {
     TCellTexts cells;
     cells.Resize(2 * (texts.size() + 1));
@@ -74,14 +75,14 @@ std::vector<size_t> Order(const std::vector<std::string>& texts, bool ascending)
         cells.Set(2 * (r + 1), std::to_string(r));
         cells.Set(2 * (r + 1) + 1, texts[r]);
     }
+    std::vector<uint32_t> rows(texts.size());
+    std::iota(rows.begin(), rows.end(), 1);
     TGridSorter sorter;
-    const std::vector<uint32_t>& order = sorter.SortRows(cells, 2, 1, 1, texts.size(), ascending);
-    EXPECT_EQ(cells[1], "header");
-    for (size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(cells[2 * (i + 1)], std::to_string(order[i])) << "row " << i << " moved";
-        EXPECT_EQ(cells[2 * (i + 1) + 1], texts[order[i]]) << "row " << i << " moved";
-    }
-    return {order.begin(), order.end()};
+    sorter.SortRows(cells, 2, 1, 1, rows, ascending);
+    std::vector<size_t> order;
+    for (uint32_t row : rows)
+        order.push_back(row - 1);
+    return order;
 }
 
 TEST(SortKeyTest, FoldsSingleByteLettersOnly) {
@@ -185,16 +186,13 @@ TEST(GridSortOrderTest, PressingHeadersAgainMatchesSortingAfresh) {
         text += static_cast<char>('A' + random() % 4);
         return text;
     };
-    TCellTexts kept;
-    TCellTexts fresh;
+    TCellTexts cells;
+    cells.Resize(Columns * (rows + 1));
+    for (size_t cell = Columns; cell < Columns * (rows + 1); ++cell)
+        cells.Set(cell, randomText());
     TGridSorter sorter; // kept between presses
-    for (TCellTexts* cells : {&kept, &fresh})
-        cells->Resize(Columns * (rows + 1));
-    for (size_t cell = Columns; cell < Columns * (rows + 1); ++cell) {
-        const std::string text = randomText();
-        kept.Set(cell, text);
-        fresh.Set(cell, text);
-    }
+    std::vector<uint32_t> shown(rows + 1); // the row of the cells each grid row shows
+    std::iota(shown.begin(), shown.end(), 0);
     struct Press {
         size_t column;
         bool ascending;
@@ -204,33 +202,26 @@ TEST(GridSortOrderTest, PressingHeadersAgainMatchesSortingAfresh) {
     } presses[] = {
         {0, true, 1, 0, "the first press ranks column 0"},
         {1, true, 1, 0, "the first press of column 1"},
-        {0, true, 1, 0, "column 0 again: its ranks moved with the rows"},
+        {0, true, 1, 0, "column 0 again: its ranks kept by row"},
         {0, false, 1, 0, "the same column descending"},
         {2, true, 1, 0, "a third column"},
         {1, false, 1, 0, "column 1, ranked two presses back"},
-        {0, true, 1, 0, "column 0, last ranked as it was sorted descending"},
+        {0, true, 1, 0, "column 0 after a descending press"},
         {1, true, 1, 3, "cells changed since: nothing kept may be used"},
         {0, true, 1, 0, "column 0 after the change"},
         {0, true, 101, 0, "fewer rows than the last press"},
         {0, true, 1, 0, "all the rows again"},
     };
     for (const Press& press : presses) {
-        for (size_t k = 0; k < press.changedCells; ++k) {
-            const size_t cell = Columns + random() % (Columns * rows);
-            const std::string text = randomText();
-            kept.Set(cell, text);
-            fresh.Set(cell, text);
-        }
-        const size_t count = rows + 1 - press.firstRow;
+        for (size_t k = 0; k < press.changedCells; ++k)
+            cells.Set(Columns + random() % (Columns * rows), randomText());
+        const std::span<uint32_t> stretch = std::span(shown).subspan(press.firstRow);
+        std::vector<uint32_t> expected(stretch.begin(), stretch.end());
         TGridSorter firstTime;
-        const std::vector<uint32_t> expected = firstTime.SortRows(
-            fresh, Columns, press.column, press.firstRow, count, press.ascending);
-        ASSERT_EQ(sorter.SortRows(kept, Columns, press.column, press.firstRow, count,
-                                  press.ascending),
-                  expected)
-            << press.why;
-        for (size_t cell = 0; cell < Columns * (rows + 1); ++cell)
-            ASSERT_EQ(kept[cell], fresh[cell]) << press.why << ": cell " << cell;
+        firstTime.SortRows(cells, Columns, press.column, press.firstRow, expected,
+                           press.ascending);
+        sorter.SortRows(cells, Columns, press.column, press.firstRow, stretch, press.ascending);
+        ASSERT_TRUE(std::ranges::equal(stretch, expected)) << press.why;
     }
 }
 

@@ -157,8 +157,9 @@ TEST(TWordFileLines, AgreesWithTheRulesOnRandomTexts) {
             }
         }
         // Asked again from the start, it counts again.
-        if (!spans.empty())
+        if (!spans.empty()) {
             EXPECT_EQ(lines.IndexOf({spans[0].first, spans[0].second}), 0u) << round;
+        }
     }
     // Long enough for the sixteen byte counters to be summed up many times over.
     std::string longText;

@@ -10,6 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Three columns; the rows are given as (name, reading) and the third column numbers them so a
@@ -96,6 +100,7 @@ private slots:
     void SeveralColumnsFillTogether();
     void SharedBytesOutliveTheirGiver();
     void ACellShowsOnlyWhatItsColumnCanHold();
+    void AfterASortChangesLandOnTheRowsShown();
 };
 
 void TStrSortGridTest::HeaderPress_data() {
@@ -387,6 +392,55 @@ void TStrSortGridTest::ACellShowsOnlyWhatItsColumnCanHold() {
     // Short texts show whole, and the repaint of the long one is at once.
     QCOMPARE(f.Grid.model()->index(0, 1).data().toString(), QStringLiteral("1"));
     f.Grid.viewport()->repaint();
+}
+
+// A sort leaves the rows where the grid shows them as far as anybody can tell: every later change
+// reads and writes the rows shown, and the rows keep their places through changes of shape.
+void TStrSortGridTest::AfterASortChangesLandOnTheRowsShown() {
+    using TRows = std::vector<std::vector<std::string>>; // row by row, the header row first
+    struct Case {
+        const char* what;
+        std::function<void(TStrSortGrid&)> change;
+        TRows after; // texts shown, by rows; objects are checked to be the third column's
+    } cases[] = {
+        {"one cell", [](TStrSortGrid& g) { g.SetCells(0, 1, "z"); },
+         {{"N", "K", "No"}, {"z", "4", "3"}, {"b", "2", "1"}, {"a", "1", "2"}}},
+        {"a column filled", [](TStrSortGrid& g) {
+             g.SetColumns(1, 2, std::vector<std::string>{"x", "y"});
+         },
+         {{"N", "K", "No"}, {"c", "4", "3"}, {"b", "x", "1"}, {"a", "y", "2"}}},
+        {"more rows", [](TStrSortGrid& g) { g.SetRowCount(5); },
+         {{"N", "K", "No"}, {"c", "4", "3"}, {"b", "2", "1"}, {"a", "1", "2"}, {"", "", ""}}},
+        {"fewer rows", [](TStrSortGrid& g) { g.SetRowCount(3); },
+         {{"N", "K", "No"}, {"c", "4", "3"}, {"b", "2", "1"}}},
+        {"fewer columns", [](TStrSortGrid& g) { g.SetColCount(2); },
+         {{"N", "K"}, {"c", "4"}, {"b", "2"}, {"a", "1"}}},
+        {"sorted again by another column, ascending",
+         [](TStrSortGrid& g) {
+             g.SetCells(1, 3, "0");
+             g.SetSortOps(soUponly);
+             QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                               QPoint(g.horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+         },
+         {{"N", "K", "No"}, {"a", "0", "2"}, {"b", "2", "1"}, {"c", "4", "3"}}},
+    };
+    for (const Case& c : cases) {
+        TGridFixture f{{"b", "2"}, {"a", "1"}, {"c", "4"}};
+        f.Grid.SetCells(0, 0, "N");
+        f.Grid.SetCells(1, 0, "K");
+        f.Grid.SetSortOps(soDownOnly);
+        QTest::mouseClick(f.Header(), Qt::LeftButton, {}, f.HeaderCell(0));
+        QCOMPARE(f.Column(0), QStringList({"c", "b", "a"}));
+        c.change(f.Grid);
+        TRows shown(static_cast<size_t>(f.Grid.RowCount()));
+        for (int r = 0; r < f.Grid.RowCount(); ++r) {
+            for (int col = 0; col < f.Grid.ColCount(); ++col)
+                shown[r].emplace_back(f.Grid.Cells(col, r));
+            if (r > 0 && f.Grid.ColCount() > 2 && !shown[r][2].empty())
+                QCOMPARE(reinterpret_cast<intptr_t>(f.Grid.Objects(1, r)), std::stoi(shown[r][2]));
+        }
+        QVERIFY2(shown == c.after, c.what);
+    }
 }
 
 QTEST_MAIN(TStrSortGridTest)

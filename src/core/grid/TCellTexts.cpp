@@ -127,7 +127,7 @@ void TCellTexts::ForgetShared() {
     FSharedOwner.reset();
 }
 
-void TCellTexts::PermuteRows(size_t first, size_t columns, const std::vector<uint32_t>& order) {
+void TCellTexts::PermuteRows(size_t first, size_t columns, std::span<const uint32_t> order) {
     ++FVersion;
     TCell* const rows = FCells.get() + first * columns;
     const size_t count = order.size();

@@ -17,6 +17,7 @@
 // store keeps the bytes alive for as long as any cell does.
 
 #include "core/words/FewBytesCopy.h"
+#include "core/words/FreshMemory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -91,7 +93,7 @@ public:
     // Rows of `columns` cells from row `first` on: row first + i receives what row
     // first + order[i] held. The memory a column's cells are gathered in stays for the next
     // time.
-    void PermuteRows(size_t first, size_t columns, const std::vector<uint32_t>& order);
+    void PermuteRows(size_t first, size_t columns, std::span<const uint32_t> order);
 
     // Bytes of the block, dead ones included: what the texts cost beyond the shared bytes.
     size_t HeldBytes() const { return FUsed; }
@@ -150,6 +152,6 @@ private:
     std::string_view FShared;
     std::shared_ptr<const void> FSharedOwner;
     size_t FSharedCells = 0; // cells pointing into FShared
-    std::vector<TCell> FGathered; // one column's cells in their new order, while rows move
+    TFreshVector<TCell> FGathered; // one column's cells in their new order, while rows move
     uint64_t FVersion = 0;
 };

@@ -69,110 +69,86 @@ void ForEveryRow(size_t rows, TWork&& work) {
 
 } // namespace
 
-const std::vector<uint32_t>& TGridSorter::SortRows(TCellTexts& cells, size_t columns,
-                                                   size_t column, size_t firstRow, size_t rows,
-                                                   bool ascending) {
-    if (rows > UINT32_MAX)
+void TGridSorter::SortRows(const TCellTexts& cells, size_t columns, size_t column, size_t first,
+                           std::span<uint32_t> rows, bool ascending) {
+    const size_t count = rows.size();
+    if (cells.Size() / std::max<size_t>(columns, 1) > UINT32_MAX)
         throw std::length_error("more grid rows than a sort can number");
-    if (cells.Version() != FKnownVersion || firstRow != FKnownFirstRow || rows != FKnownRows ||
+    if (cells.Version() != FKnownVersion || first != FKnownFirst || count != FKnownCount ||
         columns != FKnownRanks.size()) {
         FKnownRanks.assign(columns, {});
-        FKnownFirstRow = firstRow;
-        FKnownRows = rows;
+        FKnownVersion = cells.Version();
+        FKnownFirst = first;
+        FKnownCount = count;
     }
-    Order(cells, columns, column, firstRow, rows, ascending);
-    cells.PermuteRows(firstRow, columns, FOrder);
-    MoveKnownRanks(column, ascending);
-    FKnownVersion = cells.Version();
-    return FOrder;
-}
-
-void TGridSorter::Order(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
-                        size_t rows, bool ascending) {
-    ReserveInHugePages(FRanked, rows);
-    FRanked.resize(rows);
-    const std::vector<uint32_t>& known = FKnownRanks[column];
-    if (known.empty())
-        RankKeys(cells, columns, column, firstRow);
-    else
-        ForEveryRow(rows, [&](size_t r) { FRanked[r] = uint64_t{known[r]} << 32 | r; });
-    QuickSortRowsOnProcessors(FRanked.data(), rows,
+    TFreshVector<uint32_t>& ranks = FKnownRanks[column];
+    if (ranks.empty())
+        RankKeys(cells, columns, column, rows, ranks);
+    ReserveInHugePages(FRanked, count);
+    FRanked.resize(count);
+    ForEveryRow(count, [&](size_t i) { FRanked[i] = uint64_t{ranks[rows[i]]} << 32 | rows[i]; });
+    QuickSortRowsOnProcessors(FRanked.data(), count,
                               [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
-    ReserveInHugePages(FOrder, rows);
-    FOrder.resize(rows);
-    ForEveryRow(rows, [&](size_t i) {
-        FOrder[i] = static_cast<uint32_t>(FRanked[ascending ? i : rows - 1 - i]);
+    ForEveryRow(count, [&](size_t i) {
+        rows[i] = static_cast<uint32_t>(FRanked[ascending ? i : count - 1 - i]);
     });
 }
 
 void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t column,
-                           size_t firstRow) {
-    const size_t rows = FRanked.size();
-    ReserveInHugePages(FByPrefix, rows);
-    FByPrefix.resize(rows);
-    ReadPrefixes(cells, columns, column, firstRow);
+                           std::span<const uint32_t> rows, TFreshVector<uint32_t>& ranks) {
+    const size_t count = rows.size();
+    const size_t gridRows = cells.Size() / columns;
+    ReserveInHugePages(ranks, gridRows);
+    ranks.resize(gridRows);
+    ReserveInHugePages(FByPrefix, count);
+    FByPrefix.resize(count);
+    ReadPrefixes(cells, columns, column, rows);
     // Rows too take part in the comparison: no two numbers are equal then, which the quicksort
     // partitions better, and runs of equal prefixes still lie together.
-    QuickSortRowsOnProcessors(FByPrefix.data(), rows,
+    QuickSortRowsOnProcessors(FByPrefix.data(), count,
                               [](unsigned __int128 a, unsigned __int128 b) { return a < b; });
     // Each piece ranks whole runs of equal prefixes: its stretch starts where a run does.
-    const size_t pieces = PiecesFor(rows);
-    std::vector<size_t> starts(pieces + 1, rows);
+    const size_t pieces = PiecesFor(count);
+    std::vector<size_t> starts(pieces + 1, count);
     for (size_t piece = 0; piece < pieces; ++piece) {
-        size_t start = StretchStart(rows, pieces, piece);
-        while (start > 0 && start < rows &&
+        size_t start = StretchStart(count, pieces, piece);
+        while (start > 0 && start < count &&
                KeyPartOf(FByPrefix[start - 1]) == KeyPartOf(FByPrefix[start]))
             ++start;
         starts[piece] = std::max(start, piece > 0 ? starts[piece - 1] : 0);
     }
     RunPieces(pieces, [&](size_t piece) {
-        RankPiece(cells, columns, column, firstRow, starts[piece], starts[piece + 1]);
+        RankPiece(cells, columns, column, starts[piece], starts[piece + 1], ranks);
     });
     // Given back at once, not kept for the next column's first press: the rest of this press
-    // (the order, the cells moved, the ranks kept) takes about as much memory, and pages the
-    // kernel has just had back cost far less to hand out than pages it has to find.
-    std::vector<TPrefixRow>().swap(FByPrefix);
-}
-
-void TGridSorter::MoveKnownRanks(size_t column, bool ascending) {
-    const size_t rows = FOrder.size();
-    for (size_t c = 0; c < FKnownRanks.size(); ++c) {
-        std::vector<uint32_t>& known = FKnownRanks[c];
-        if (c == column) {
-            // The pressed column's ranks in the rows' new order are those the sort ordered.
-            ReserveInHugePages(known, rows);
-            known.resize(rows);
-            ForEveryRow(rows, [&](size_t i) {
-                known[i] = static_cast<uint32_t>(FRanked[ascending ? i : rows - 1 - i] >> 32);
-            });
-        } else if (!known.empty()) {
-            ReserveInHugePages(FMovedRanks, rows);
-            FMovedRanks.resize(rows);
-            ForEveryRow(rows, [&](size_t i) { FMovedRanks[i] = known[FOrder[i]]; });
-            known.swap(FMovedRanks);
-        }
-    }
+    // takes about as much memory, and pages the kernel has just had back cost far less to hand
+    // out than pages it has to find.
+    TFreshVector<TPrefixRow>().swap(FByPrefix);
 }
 
 void TGridSorter::ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,
-                               size_t firstRow) {
-    RunOverStretches(FByPrefix.size(), [&](size_t begin, size_t end) {
-        for (size_t r = begin; r < end; ++r) {
-            if (r + Ahead < end)
-                __builtin_prefetch(cells[(firstRow + r + Ahead) * columns + column].data());
-            FByPrefix[r] = PrefixOf(cells[(firstRow + r) * columns + column],
-                                    static_cast<uint32_t>(r));
+                               std::span<const uint32_t> rows) {
+    const auto cellOf = [&](size_t i) { return rows[i] * columns + column; };
+    RunOverStretches(rows.size(), [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            // Once sorted by another column the rows lie anywhere: their cells and then their
+            // texts are asked for ahead.
+            if (i + 2 * Ahead < end)
+                cells.Prefetch(cellOf(i + 2 * Ahead));
+            if (i + Ahead < end)
+                __builtin_prefetch(cells[cellOf(i + Ahead)].data());
+            FByPrefix[i] = PrefixOf(cells[cellOf(i)], rows[i]);
         }
     });
 }
 
-void TGridSorter::RankPiece(const TCellTexts& cells, size_t columns, size_t column,
-                            size_t firstRow, size_t begin, size_t end) {
+void TGridSorter::RankPiece(const TCellTexts& cells, size_t columns, size_t column, size_t begin,
+                            size_t end, TFreshVector<uint32_t>& ranks) {
     // The rests of the keys of one run of long ones, each worked out once: a comparison then
     // reads neither the grid's cells nor a text all over memory again.
     struct TRest {
         std::string_view Bytes;
-        unsigned __int128 PrefixRow;
+        uint32_t Row;
     };
     std::vector<TRest> rests;
     std::deque<std::string> foldedKeys;
@@ -185,14 +161,12 @@ void TGridSorter::RankPiece(const TCellTexts& cells, size_t columns, size_t colu
         if (stop - start == 1 || !IsLong(FByPrefix[start])) {
             // Keys no longer than the prefix that agree in it are equal.
             for (size_t k = start; k < stop; ++k)
-                FRanked[RowOf(FByPrefix[k])] = uint64_t{start} << 32 | RowOf(FByPrefix[k]);
+                ranks[RowOf(FByPrefix[k])] = static_cast<uint32_t>(start);
         } else {
             // Longer keys are told apart by the rest of their bytes.
             rests.clear();
             foldedKeys.clear();
-            const auto cellOf = [&](size_t k) {
-                return (firstRow + RowOf(FByPrefix[k])) * columns + column;
-            };
+            const auto cellOf = [&](size_t k) { return RowOf(FByPrefix[k]) * columns + column; };
             for (size_t k = start; k < stop; ++k) {
                 // The rows lie anywhere: their cells and then their texts are asked for ahead.
                 if (k + 2 * RunAhead < stop)
@@ -200,17 +174,14 @@ void TGridSorter::RankPiece(const TCellTexts& cells, size_t columns, size_t colu
                 if (k + RunAhead < stop)
                     __builtin_prefetch(cells[cellOf(k + RunAhead)].data());
                 const std::string_view text = cells[cellOf(k)];
-                std::string_view rest = SortKeyRest(text, PrefixBytes, foldedKeys);
-                rests.push_back({rest, FByPrefix[k]});
+                rests.push_back({SortKeyRest(text, PrefixBytes, foldedKeys), RowOf(FByPrefix[k])});
             }
             std::sort(rests.begin(), rests.end(), restLess);
             size_t rank = start;
             for (size_t k = 0; k < rests.size(); ++k) {
                 if (k > 0 && restLess(rests[k - 1], rests[k]))
                     rank = start + k;
-                FByPrefix[start + k] = rests[k].PrefixRow;
-                FRanked[RowOf(rests[k].PrefixRow)] =
-                    uint64_t{rank} << 32 | RowOf(rests[k].PrefixRow);
+                ranks[rests[k].Row] = static_cast<uint32_t>(rank);
             }
         }
         start = stop;

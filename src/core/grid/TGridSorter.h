@@ -8,55 +8,50 @@
 // bytes and then of the rest where the first bytes agree, and QuickSortRows runs over the
 // ranks, which compare as plain numbers, on every processor.
 //
-// The buffers stay between sorts: the next press finds their memory ready. So do the ranks of
-// the columns sorted by, moved along with the rows, until a cell changes: pressing a header
-// pressed before reads none of the texts again.
+// What moves is the rows' numbers, never their cells. So the ranks of a column, kept by row,
+// hold until a cell changes: pressing a header pressed before reads none of the texts again.
+// The buffers stay between sorts as well: the next press finds their memory ready.
 
 #include "core/grid/TCellTexts.h"
+#include "core/words/FreshMemory.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TGridSorter {
 public:
-    // Moves rows firstRow .. firstRow + rows - 1 of a grid with `columns` cells to a row,
-    // row-major in `cells`, into the order of the keys of their texts in column `column`, and
-    // returns that order: element i is the row (counted from firstRow) that went i-th. The
-    // descending order is the exact reverse of the ascending one, equal keys included. Valid
-    // until the next call.
-    const std::vector<uint32_t>& SortRows(TCellTexts& cells, size_t columns, size_t column,
-                                          size_t firstRow, size_t rows, bool ascending);
+    // Puts `rows`, numbers of rows of a grid with `columns` cells to a row, row-major in
+    // `cells`, into the order of the keys of their texts in column `column`. The descending
+    // order is the exact reverse of the ascending one, equal keys included. `rows` are the rows
+    // shown from row `first` of the grid on: ranks worked out for them are kept for the next
+    // sort of the same stretch of the grid.
+    void SortRows(const TCellTexts& cells, size_t columns, size_t column, size_t first,
+                  std::span<uint32_t> rows, bool ascending);
 
 private:
     // A key's first bytes, its length up to one past them, and its row, as one number: ordering
     // the numbers without their row orders the keys by those bytes.
     using TPrefixRow = unsigned __int128;
 
-    // The order into FOrder, and FRanked sorted by the ranks of the column's keys.
-    void Order(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
-               size_t rows, bool ascending);
-    // The ranks of the column's keys, row by row (rank << 32 | row), into FRanked.
-    void RankKeys(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow);
-    void ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow);
+    // The ranks of the keys of `rows` in column `column`, by row into `ranks`: equal keys share
+    // one, and a key's rank is below another's when its key is.
+    void RankKeys(const TCellTexts& cells, size_t columns, size_t column,
+                  std::span<const uint32_t> rows, TFreshVector<uint32_t>& ranks);
+    void ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,
+                      std::span<const uint32_t> rows);
     // Ranks the keys of FByPrefix[begin..end), sorted by prefix and cut where runs of equal
-    // prefixes start: each row's rank, the position of the first key equal to its own, goes
-    // into FRanked beside the row.
-    void RankPiece(const TCellTexts& cells, size_t columns, size_t column, size_t firstRow,
-                   size_t begin, size_t end);
-    // Once the rows went to their places in FOrder: the ranks of the other columns known follow
-    // them, and the pressed column's become known.
-    void MoveKnownRanks(size_t column, bool ascending);
+    // prefixes start: each row's rank is the position of the first key equal to its own.
+    void RankPiece(const TCellTexts& cells, size_t columns, size_t column, size_t begin,
+                   size_t end, TFreshVector<uint32_t>& ranks);
 
-    std::vector<TPrefixRow> FByPrefix;
-    std::vector<uint64_t> FRanked; // rank << 32 | row
-    std::vector<uint32_t> FOrder;
-    // The ranks of the columns sorted by since the cells last changed, row by row (empty for
-    // the others): pressing a header again needs none of the texts. They hold for the rows,
-    // columns and cells they were worked out for.
-    std::vector<std::vector<uint32_t>> FKnownRanks;
-    std::vector<uint32_t> FMovedRanks;
+    TFreshVector<TPrefixRow> FByPrefix;
+    TFreshVector<uint64_t> FRanked; // rank << 32 | row
+    // The ranks of each column sorted by since the cells last changed, by row (empty for the
+    // others). They hold for the cells and the stretch of the grid they were worked out for.
+    std::vector<TFreshVector<uint32_t>> FKnownRanks;
     uint64_t FKnownVersion = 0;
-    size_t FKnownFirstRow = 0;
-    size_t FKnownRows = 0;
+    size_t FKnownFirst = 0;
+    size_t FKnownCount = 0;
 };

@@ -6,6 +6,10 @@
 // than what the program then does with it.
 
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Asks the kernel to back the block with 2 MB pages, where it can: a five-hundredth of the page
@@ -19,9 +23,35 @@ void AskForHugePages(void* block, size_t bytes);
 // faults a second time, once for every 4 KB.
 void BackBeforeFirstRead(void* block, size_t bytes);
 
-// Room for `count` elements, asked for in huge pages when the vector has to grow for it.
+// An allocator that leaves the new elements of a resize unset where their type allows: a vector
+// about to be written whole then touches no page before the work does, and the kernel's faults
+// fall to whichever processor writes first, not to one resize ahead of the work.
 template <class T>
-void ReserveInHugePages(std::vector<T>& vector, size_t count) {
+struct TUnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = TUnsetAllocator<U>;
+    };
+    TUnsetAllocator() = default;
+    template <class U>
+    TUnsetAllocator(const TUnsetAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... TArgs>
+    void construct(U* at, TArgs&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<TArgs>(args)...);
+    }
+};
+
+// A vector for blocks of tens of megabytes that are written whole after each resize.
+template <class T>
+using TFreshVector = std::vector<T, TUnsetAllocator<T>>;
+
+// Room for `count` elements, asked for in huge pages when the vector has to grow for it.
+template <class T, class TAllocator>
+void ReserveInHugePages(std::vector<T, TAllocator>& vector, size_t count) {
     if (vector.capacity() >= count)
         return;
     vector.reserve(count);

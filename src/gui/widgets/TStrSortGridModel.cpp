@@ -1,9 +1,12 @@
 #include "gui/widgets/TStrSortGridModel.h"
 
 #include "core/words/Cp932Codec.h"
+#include "core/words/ProcessorPieces.h"
 #include "core/words/SjisText.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 TStrSortGridModel::TStrSortGridModel(QObject* parent) : QAbstractTableModel(parent) {
     FCells.Resize(1);
@@ -13,7 +16,22 @@ bool TStrSortGridModel::Contains(int ACol, int ARow) const {
     return ACol >= 0 && ACol < FColCount && ARow >= 0 && ARow < FRowCount;
 }
 
+void TStrSortGridModel::MoveCellsToTheirRows() {
+    if (FRowOf.empty())
+        return;
+    FCells.PermuteRows(0, FColCount, FRowOf);
+    if (!FObjects.empty()) {
+        std::vector<void*> objects(FObjects.size());
+        for (size_t row = 0; row < FRowOf.size(); ++row)
+            std::copy_n(FObjects.begin() + FRowOf[row] * FColCount, FColCount,
+                        objects.begin() + row * FColCount);
+        FObjects = std::move(objects);
+    }
+    TFreshVector<uint32_t>().swap(FRowOf);
+}
+
 void TStrSortGridModel::Reshape(int rows, int cols) {
+    MoveCellsToTheirRows();
     const size_t cells = static_cast<size_t>(rows) * cols;
     if (cols == FColCount) {
         FCells.Resize(cells);
@@ -133,27 +151,22 @@ void TStrSortGridModel::EndUpdate() {
 }
 
 void TStrSortGridModel::SortRows(int a, int b, int c, bool ascending) {
-    const std::vector<uint32_t>& order =
-        FSorter.SortRows(FCells, static_cast<size_t>(FColCount), static_cast<size_t>(c),
-                         static_cast<size_t>(a), static_cast<size_t>(b - a + 1), ascending);
-    RowsMoved(a, order);
-}
-
-void TStrSortGridModel::RowsMoved(int a, const std::vector<uint32_t>& order) {
-    if (!FObjects.empty()) {
-        const size_t first = static_cast<size_t>(a) * FColCount;
-        std::vector<void*> objects(order.size() * FColCount);
-        for (size_t i = 0; i < order.size(); ++i)
-            std::copy_n(FObjects.begin() + first + order[i] * FColCount, FColCount,
-                        objects.begin() + i * FColCount);
-        std::copy(objects.begin(), objects.end(), FObjects.begin() + first);
+    if (FRowOf.empty()) {
+        ReserveInHugePages(FRowOf, static_cast<size_t>(FRowCount));
+        FRowOf.resize(static_cast<size_t>(FRowCount));
+        RunOverStretches(FRowOf.size(), [&](size_t begin, size_t end) {
+            std::iota(FRowOf.begin() + begin, FRowOf.begin() + end, static_cast<uint32_t>(begin));
+        });
     }
+    FSorter.SortRows(FCells, static_cast<size_t>(FColCount), static_cast<size_t>(c),
+                     static_cast<size_t>(a),
+                     std::span<uint32_t>(FRowOf).subspan(a, static_cast<size_t>(b - a + 1)),
+                     ascending);
     if (a == 0)
         emit headerDataChanged(Qt::Horizontal, 0, FColCount - 1);
     const int top = std::max(a, 1) - 1;
-    const int bottom = a + static_cast<int>(order.size()) - 2;
-    if (bottom >= top)
-        emit dataChanged(index(top, 0), index(bottom, FColCount - 1), {Qt::DisplayRole});
+    if (b - 1 >= top)
+        emit dataChanged(index(top, 0), index(b - 1, FColCount - 1), {Qt::DisplayRole});
 }
 
 int TStrSortGridModel::rowCount(const QModelIndex& parent) const {

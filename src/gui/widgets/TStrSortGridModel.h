@@ -62,19 +62,24 @@ public:
 
 private:
     bool Contains(int ACol, int ARow) const;
-    size_t At(int ACol, int ARow) const { return static_cast<size_t>(ARow) * FColCount + ACol; }
+    size_t At(int ACol, int ARow) const {
+        const size_t row = FRowOf.empty() ? static_cast<size_t>(ARow) : FRowOf[ARow];
+        return row * FColCount + ACol;
+    }
+    // The cells moved to where the grid shows them, and FRowOf emptied.
+    void MoveCellsToTheirRows();
     void Reshape(int rows, int cols);
     void CellChanged(int ACol, int ARow);
     void ColumnsChanged(int AFirstCol, int ALastCol, int AFirstRow, int ALastRow);
-    // Rows a.. went into the order given (row a + i took what row a + order[i] held), their
-    // cells already moved: the objects follow, and the view hears of it.
-    void RowsMoved(int a, const std::vector<uint32_t>& order);
 
     int FRowCount = 1;
     int FColCount = 1;
     int FUpdateDepth = 0;
     TCellTexts FCells;
     TGridSorter FSorter;
+    // Once rows have been sorted: where the cells of each row the grid shows lie (empty until
+    // then). A sort moves these numbers, not the cells of millions of rows.
+    TFreshVector<uint32_t> FRowOf;
     // Most grids never attach objects; the vector is sized only when the first one arrives.
     std::vector<void*> FObjects;
     size_t FShownChars = 256;
@@ -101,6 +106,8 @@ void TStrSortGridModel::SetColumns(int AFirstCol, int AFirstRow, const TTexts&..
     }
     if (mostRows == 0)
         return;
+    // Whole columns written row after row land in memory in that order, not all over it.
+    MoveCellsToTheirRows();
     for (size_t i = 0; i < mostRows; ++i) {
         const size_t rowStart = At(AFirstCol, first + static_cast<int>(i));
         size_t k = 0;
