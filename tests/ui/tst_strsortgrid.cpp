@@ -413,6 +413,13 @@ void TStrSortGridTest::AfterASortChangesLandOnTheRowsShown() {
          {{"N", "K", "No"}, {"c", "4", "3"}, {"b", "2", "1"}, {"a", "1", "2"}, {"", "", ""}}},
         {"fewer rows", [](TStrSortGrid& g) { g.SetRowCount(3); },
          {{"N", "K", "No"}, {"c", "4", "3"}, {"b", "2", "1"}}},
+        {"less than half the rows", [](TStrSortGrid& g) { g.SetRowCount(2); },
+         {{"N", "K", "No"}, {"c", "4", "3"}}},
+        {"most cells set one by one", [](TStrSortGrid& g) {
+             for (int r = 1; r < 4; ++r)
+                 g.SetCells(0, r, std::string(1, static_cast<char>('p' + r)));
+         },
+         {{"N", "K", "No"}, {"q", "4", "3"}, {"r", "2", "1"}, {"s", "1", "2"}}},
         {"fewer columns", [](TStrSortGrid& g) { g.SetColCount(2); },
          {{"N", "K"}, {"c", "4"}, {"b", "2"}, {"a", "1"}}},
         {"sorted again by another column, ascending",

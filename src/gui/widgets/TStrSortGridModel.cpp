@@ -30,10 +30,42 @@ void TStrSortGridModel::MoveCellsToTheirRows() {
     TFreshVector<uint32_t>().swap(FRowOf);
 }
 
+void TStrSortGridModel::KeepSortedRowsWithin(int rows) {
+    if (FRowOf.empty())
+        return;
+    const size_t kept = static_cast<size_t>(rows);
+    const size_t had = FRowOf.size();
+    if (kept >= had) {
+        // New rows lie where the cells grow, after all the others.
+        FRowOf.resize(kept);
+        std::iota(FRowOf.begin() + had, FRowOf.end(), static_cast<uint32_t>(had));
+        return;
+    }
+    // The rows that go free the room of theirs that lies below the cut; the kept rows whose
+    // cells lie past it move into that room.
+    std::vector<uint32_t> freed;
+    for (size_t row = kept; row < had; ++row)
+        if (FRowOf[row] < kept)
+            freed.push_back(FRowOf[row]);
+    for (size_t row = 0, next = 0; row < kept && next < freed.size(); ++row) {
+        if (FRowOf[row] < kept)
+            continue;
+        const size_t from = FRowOf[row] * static_cast<size_t>(FColCount);
+        const size_t to = freed[next++] * static_cast<size_t>(FColCount);
+        for (int col = 0; col < FColCount; ++col) {
+            FCells.Set(to + col, FCells[from + col]);
+            if (!FObjects.empty())
+                FObjects[to + col] = FObjects[from + col];
+        }
+        FRowOf[row] = static_cast<uint32_t>(to / FColCount);
+    }
+    FRowOf.resize(kept);
+}
+
 void TStrSortGridModel::Reshape(int rows, int cols) {
-    MoveCellsToTheirRows();
     const size_t cells = static_cast<size_t>(rows) * cols;
     if (cols == FColCount) {
+        KeepSortedRowsWithin(rows);
         FCells.Resize(cells);
         if (!FObjects.empty())
             FObjects.resize(cells, nullptr);
@@ -53,6 +85,7 @@ void TStrSortGridModel::Reshape(int rows, int cols) {
         }
         FCells = std::move(texts);
         FObjects = std::move(objects);
+        TFreshVector<uint32_t>().swap(FRowOf);
     }
     FRowCount = rows;
     FColCount = cols;
@@ -101,6 +134,10 @@ void TStrSortGridModel::SetCells(int ACol, int ARow, std::string_view value) {
     if (FUpdateDepth == 0 && FCells[at] == value)
         return;
     FCells.Set(at, value);
+    // Cell after cell written all over a sorted grid's memory: once they add up to a good part
+    // of the grid, the cells go back in the rows' order and later writes run through it in turn.
+    if (!FRowOf.empty() && ++FWritesSinceSort > FRowOf.size() / 8)
+        MoveCellsToTheirRows();
     CellChanged(ACol, ARow);
 }
 
@@ -158,6 +195,7 @@ void TStrSortGridModel::SortRows(int a, int b, int c, bool ascending) {
             std::iota(FRowOf.begin() + begin, FRowOf.begin() + end, static_cast<uint32_t>(begin));
         });
     }
+    FWritesSinceSort = 0;
     FSorter.SortRows(FCells, static_cast<size_t>(FColCount), static_cast<size_t>(c),
                      static_cast<size_t>(a),
                      std::span<uint32_t>(FRowOf).subspan(a, static_cast<size_t>(b - a + 1)),

@@ -68,6 +68,9 @@ private:
     }
     // The cells moved to where the grid shows them, and FRowOf emptied.
     void MoveCellsToTheirRows();
+    // FRowOf, if any, for a grid of `rows` rows, the cells of the rows kept moved below the
+    // cut: Reshape then cuts or grows the cells as those of an unsorted grid.
+    void KeepSortedRowsWithin(int rows);
     void Reshape(int rows, int cols);
     void CellChanged(int ACol, int ARow);
     void ColumnsChanged(int AFirstCol, int ALastCol, int AFirstRow, int ALastRow);
@@ -80,6 +83,7 @@ private:
     // Once rows have been sorted: where the cells of each row the grid shows lie (empty until
     // then). A sort moves these numbers, not the cells of millions of rows.
     TFreshVector<uint32_t> FRowOf;
+    size_t FWritesSinceSort = 0; // cells set one by one since the last sort
     // Most grids never attach objects; the vector is sized only when the first one arrives.
     std::vector<void*> FObjects;
     size_t FShownChars = 256;
