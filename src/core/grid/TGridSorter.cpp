@@ -84,13 +84,17 @@ void TGridSorter::SortRows(const TCellTexts& cells, size_t columns, size_t colum
     TFreshVector<uint32_t>& ranks = FKnownRanks[column];
     if (ranks.empty())
         RankKeys(cells, columns, column, rows, ranks);
-    ReserveInHugePages(FRanked, count);
-    FRanked.resize(count);
-    ForEveryRow(count, [&](size_t i) { FRanked[i] = uint64_t{ranks[rows[i]]} << 32 | rows[i]; });
-    QuickSortRowsOnProcessors(FRanked.data(), count,
+    // The ranked rows, rank << 32 | row, take the memory the keys' first bytes took.
+    if (FByPrefix.size() < (count + 1) / 2) {
+        ReserveInHugePages(FByPrefix, (count + 1) / 2);
+        FByPrefix.resize((count + 1) / 2);
+    }
+    uint64_t* const ranked = reinterpret_cast<uint64_t*>(FByPrefix.data());
+    ForEveryRow(count, [&](size_t i) { ranked[i] = uint64_t{ranks[rows[i]]} << 32 | rows[i]; });
+    QuickSortRowsOnProcessors(ranked, count,
                               [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
     ForEveryRow(count, [&](size_t i) {
-        rows[i] = static_cast<uint32_t>(FRanked[ascending ? i : count - 1 - i]);
+        rows[i] = static_cast<uint32_t>(ranked[ascending ? i : count - 1 - i]);
     });
 }
 
@@ -120,10 +124,6 @@ void TGridSorter::RankKeys(const TCellTexts& cells, size_t columns, size_t colum
     RunPieces(pieces, [&](size_t piece) {
         RankPiece(cells, columns, column, starts[piece], starts[piece + 1], ranks);
     });
-    // Given back at once, not kept for the next column's first press: the rest of this press
-    // takes about as much memory, and pages the kernel has just had back cost far less to hand
-    // out than pages it has to find.
-    TFreshVector<TPrefixRow>().swap(FByPrefix);
 }
 
 void TGridSorter::ReadPrefixes(const TCellTexts& cells, size_t columns, size_t column,

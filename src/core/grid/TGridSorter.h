@@ -46,8 +46,9 @@ private:
     void RankPiece(const TCellTexts& cells, size_t columns, size_t column, size_t begin,
                    size_t end, TFreshVector<uint32_t>& ranks);
 
+    // The keys' first bytes while they are ranked; then, in the same memory, the rows the
+    // quicksort orders. Kept between presses: fresh memory costs more than the work it holds.
     TFreshVector<TPrefixRow> FByPrefix;
-    TFreshVector<uint64_t> FRanked; // rank << 32 | row
     // The ranks of each column sorted by since the cells last changed, by row (empty for the
     // others). They hold for the cells and the stretch of the grid they were worked out for.
     std::vector<TFreshVector<uint32_t>> FKnownRanks;
