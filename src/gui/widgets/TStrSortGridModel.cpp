@@ -30,6 +30,14 @@ void TStrSortGridModel::MoveCellsToTheirRows() {
     TFreshVector<uint32_t>().swap(FRowOf);
 }
 
+void TStrSortGridModel::WillWriteCells(size_t cells) {
+    if (FRowOf.empty())
+        return;
+    FWritesSinceSort += cells;
+    if (FWritesSinceSort > FRowOf.size() / 8)
+        MoveCellsToTheirRows();
+}
+
 void TStrSortGridModel::KeepSortedRowsWithin(int rows) {
     if (FRowOf.empty())
         return;
@@ -133,11 +141,8 @@ void TStrSortGridModel::SetCells(int ACol, int ARow, std::string_view value) {
     // after a sort would reach all over its memory.
     if (FUpdateDepth == 0 && FCells[at] == value)
         return;
-    FCells.Set(at, value);
-    // Cell after cell written all over a sorted grid's memory: once they add up to a good part
-    // of the grid, the cells go back in the rows' order and later writes run through it in turn.
-    if (!FRowOf.empty() && ++FWritesSinceSort > FRowOf.size() / 8)
-        MoveCellsToTheirRows();
+    WillWriteCells(1);
+    FCells.Set(At(ACol, ARow), value);
     CellChanged(ACol, ARow);
 }
 

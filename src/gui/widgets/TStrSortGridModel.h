@@ -68,6 +68,10 @@ private:
     }
     // The cells moved to where the grid shows them, and FRowOf emptied.
     void MoveCellsToTheirRows();
+    // Before `cells` cells are written through FRowOf: once the writes since the last sort add
+    // up to a good part of the grid, the cells go back in the rows' order first, and the writes
+    // run through memory in turn instead of all over it.
+    void WillWriteCells(size_t cells);
     // FRowOf, if any, for a grid of `rows` rows, the cells of the rows kept moved below the
     // cut: Reshape then cuts or grows the cells as those of an unsorted grid.
     void KeepSortedRowsWithin(int rows);
@@ -83,7 +87,7 @@ private:
     // Once rows have been sorted: where the cells of each row the grid shows lie (empty until
     // then). A sort moves these numbers, not the cells of millions of rows.
     TFreshVector<uint32_t> FRowOf;
-    size_t FWritesSinceSort = 0; // cells set one by one since the last sort
+    size_t FWritesSinceSort = 0; // cells written since the last sort
     // Most grids never attach objects; the vector is sized only when the first one arrives.
     std::vector<void*> FObjects;
     size_t FShownChars = 256;
@@ -110,8 +114,7 @@ void TStrSortGridModel::SetColumns(int AFirstCol, int AFirstRow, const TTexts&..
     }
     if (mostRows == 0)
         return;
-    // Whole columns written row after row land in memory in that order, not all over it.
-    MoveCellsToTheirRows();
+    WillWriteCells(mostRows * sizeof...(TTexts));
     for (size_t i = 0; i < mostRows; ++i) {
         const size_t rowStart = At(AFirstCol, first + static_cast<int>(i));
         size_t k = 0;
