@@ -4,9 +4,9 @@
 // words), or, when there is none, 217,500 made-up words written to a word file of their own, so
 // that benchmarks that load a file and those that take the list in memory see the same words.
 
-#include "core/words/Cp932Codec.h"
+#include "core/base/TRandom.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
-#include "core/words/TRandom.h"
 #include "core/words/TTangoList.h"
 
 #include <benchmark/benchmark.h>

@@ -2,11 +2,11 @@
 // it draws), and reading and saving a long conversation log.
 
 #include "BenchLogs.h"
-#include "core/talk/HaikuMaker.h"
+#include "core/base/TRandom.h"
 #include "core/log/LogFile.h"
 #include "core/log/TRtfReader.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/TRandom.h"
+#include "core/talk/HaikuMaker.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
 
 #include <benchmark/benchmark.h>

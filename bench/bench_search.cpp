@@ -10,7 +10,7 @@
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/TVowelStrings.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
 
 #include <benchmark/benchmark.h>

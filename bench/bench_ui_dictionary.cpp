@@ -6,7 +6,7 @@
 #include "Control.h"
 #include "app/UTango.h"
 #include "core/dictionaries/TDictionary.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/notebook/NativePath.h"
 #include "gui/notebook/TWordNotebook.h"

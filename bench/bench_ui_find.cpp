@@ -9,8 +9,8 @@
 
 #include "BenchWords.h"
 #include "app/UTango.h"
+#include "core/text/Cp932Codec.h"
 #include "gui/search/TFindList.h"
-#include "core/words/Cp932Codec.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,9 +21,9 @@
 
 #include <map>
 #include <QWidget>
-#include "gui/search/TSearchTab.h"
-#include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
+#include "gui/notebook/TWordNotebook.h"
+#include "gui/search/TSearchTab.h"
 
 namespace {
 

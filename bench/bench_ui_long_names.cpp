@@ -3,18 +3,18 @@
 // only the beginning of the name that fits; drawing all of it took 11 s and 17 s a repaint.
 
 #include "app/UTango.h"
-#include "gui/widgets/TStrSortGrid.h"
-#include "gui/search/TFindList.h"
 #include "core/search/TFindLines.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
+#include "gui/search/TFindList.h"
+#include "gui/widgets/TStrSortGrid.h"
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
+#include "gui/notebook/TWordNotebook.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/TFindLines.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,6 +1,6 @@
 #include "cli/HugePageHeap.h"
 
-#include "core/words/FreshMemory.h"
+#include "core/base/FreshMemory.h"
 
 #include <cstdint>
 #include <cstdlib>

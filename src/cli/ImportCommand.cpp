@@ -4,11 +4,11 @@
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
 #include "cli/SourceKind.h"
-#include "cli/TextSource.h"
 #include "cli/TUsageError.h"
+#include "cli/TextSource.h"
 #include "cli/VisibleControls.h"
+#include "core/base/LopkinErrors.h"
 #include "core/readings/TMecabModel.h"
-#include "core/words/LopkinErrors.h"
 #include "core/words/WordFile.h"
 
 #include <cstdio>

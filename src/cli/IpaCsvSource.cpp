@@ -1,9 +1,9 @@
 #include "cli/IpaCsvSource.h"
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
+#include "core/text/TIconv.h"
 #include "core/words/HinsiLabels.h"
-#include "core/words/SjisText.h"
-#include "core/words/TIconv.h"
 
 #include <algorithm>
 #include <charconv>

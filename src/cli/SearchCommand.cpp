@@ -3,15 +3,15 @@
 #include "cli/CommandFiles.h"
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
+#include "core/base/LopkinErrors.h"
+#include "core/files/TFileBytes.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/search/WithLongColumns.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/LopkinErrors.h"
-#include "core/words/TFileBytes.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
 
 #include <algorithm>

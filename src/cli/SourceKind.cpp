@@ -2,8 +2,8 @@
 
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/TIconv.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/TIconv.h"
 #include "core/words/HinsiLabels.h"
 #include "core/words/WordFile.h"
 

@@ -3,7 +3,7 @@
 #include "cli/TextPieces.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 #include <algorithm>
 #include <unordered_set>

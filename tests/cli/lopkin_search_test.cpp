@@ -4,7 +4,7 @@
 #include "RunProgram.h"
 #include "core/readings/TMecabModel.h"
 #include "core/search/SearchModes.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 #include "core/words/TTangoList.h"
 

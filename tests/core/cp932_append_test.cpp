@@ -1,4 +1,4 @@
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // case, among the words still there, exactly as deleting IndexOf's word name by name would.
 
 #include "FixtureText.h"
-#include "core/words/Cp932Codec.h"
+#include "core/base/LopkinErrors.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 #include "core/words/DeleteByNames.h"
-#include "core/words/LopkinErrors.h"
-#include "core/words/SjisText.h"
 
 #include <gtest/gtest.h>
 

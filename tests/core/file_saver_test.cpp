@@ -2,9 +2,9 @@
 // around the file, on both temporary-file routes, and what a killed save leaves behind.
 
 #include "TempDir.h"
-#include "core/words/LopkinErrors.h"
-#include "core/words/TFileSaver.h"
-#include "core/words/TSaveBackup.h"
+#include "core/base/LopkinErrors.h"
+#include "core/files/TFileSaver.h"
+#include "core/files/TSaveBackup.h"
 #include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>

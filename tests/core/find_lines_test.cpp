@@ -5,8 +5,8 @@
 #include "FixtureText.h"
 #include "core/search/ListSearches.h"
 #include "core/search/TFindLines.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/SjisText.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The reading field's input mode: every kana typed into it becomes full-width katakana.
 
 #include "FixtureText.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/SjisText.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 
 #include <gtest/gtest.h>
 

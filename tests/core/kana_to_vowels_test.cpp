@@ -1,6 +1,6 @@
 #include "core/search/KanaToVowels.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/SjisText.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 
 #include <gtest/gtest.h>
 

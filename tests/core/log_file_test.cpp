@@ -1,6 +1,6 @@
 #include "TempDir.h"
+#include "core/base/LopkinErrors.h"
 #include "core/log/LogFile.h"
-#include "core/words/LopkinErrors.h"
 #include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "FixtureText.h"
+#include "core/base/TRandom.h"
+#include "core/search/KanaToVowels.h"
 #include "core/talk/HaikuMaker.h"
 #include "core/talk/PickTango.h"
 #include "core/talk/RabbitLines.h"
 #include "core/talk/SentenceMaker.h"
-#include "core/search/KanaToVowels.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
-#include "core/words/TRandom.h"
 #include "core/words/TTangoList.h"
 
 #include <gtest/gtest.h>

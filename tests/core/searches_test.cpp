@@ -7,10 +7,10 @@
 #include "core/search/TFindLines.h"
 #include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 
 #include <gtest/gtest.h>
 

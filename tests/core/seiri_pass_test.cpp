@@ -1,5 +1,5 @@
+#include "core/base/TRandom.h"
 #include "core/words/TSeiriPass.h"
-#include "core/words/TRandom.h"
 
 #include <gtest/gtest.h>
 

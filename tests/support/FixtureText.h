@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures are written in UTF-8 in the tests and turned into the program's CP932 bytes here.
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 // The composition listener fed with the input-method events a real input method sends.
 #include "QtFixtureText.h"
+#include "core/text/Cp932Codec.h"
 #include "gui/widgets/TCompoString.h"
-#include "core/words/Cp932Codec.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>

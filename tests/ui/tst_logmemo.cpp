@@ -18,7 +18,7 @@
 
 #include "core/log/DisplayBlocks.h"
 #include "core/log/LogFile.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "gui/widgets/TContinuedBlock.h"
 #include "gui/widgets/TLogMemo.h"
 

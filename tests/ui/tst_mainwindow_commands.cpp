@@ -15,23 +15,23 @@
 #include <QTextEdit>
 #include <filesystem>
 
-#include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "gui/notebook/NativePath.h"
-#include "gui/widgets/TPushButton.h"
+#include "TestWindow.h"
 #include "app/THelpWindow.h"
-#include "gui/widgets/TImage.h"
 #include "app/UTango.h"
-#include "gui/widgets/TStrSortGrid.h"
+#include "core/base/LopkinErrors.h"
+#include "core/base/U_vb.h"
 #include "gui/input/TSpinEdit.h"
-#include "core/words/LopkinErrors.h"
+#include "gui/notebook/NativePath.h"
 #include "gui/text/SjisQString.h"
-#include "core/words/U_vb.h"
+#include "gui/widgets/TImage.h"
+#include "gui/widgets/TPushButton.h"
+#include "gui/widgets/TStrSortGrid.h"
 #include <QAction>
-#include "gui/widgets/TLogMemo.h"
+#include "core/files/TSaveBackup.h"
 #include "gui/info/TInfoTab.h"
 #include "gui/notebook/TWordNotebook.h"
-#include "core/words/TSaveBackup.h"
+#include "gui/widgets/TLogMemo.h"
 #include <filesystem>
 #include "Control.h"
 

@@ -2,8 +2,8 @@
 // moves, the selection, and the arrow it paints.
 #define QTEST_QPA_MOUSE_HANDLING  // through the window, as a real pointer arrives
 #include "QtFixtureText.h"
+#include "core/text/Cp932Codec.h"
 #include "gui/widgets/TStrSortGrid.h"
-#include "core/words/Cp932Codec.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -22,22 +22,22 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "TestWindow.h"
 #include "TScriptedDialogs.h"
-#include "gui/widgets/TPushButton.h"
+#include "TestWindow.h"
 #include "app/UTango.h"
-#include "gui/widgets/TStrSortGrid.h"
+#include "core/text/Cp932Codec.h"
 #include "gui/input/TSpinEdit.h"
-#include "core/words/Cp932Codec.h"
 #include "gui/text/SjisQString.h"
+#include "gui/widgets/TPushButton.h"
+#include "gui/widgets/TStrSortGrid.h"
 
 #include <algorithm>
 #include <climits>
 #include <QWidget>
-#include "gui/list/TListTab.h"
-#include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
 #include "WordTexts.h"
+#include "gui/list/TListTab.h"
+#include "gui/notebook/TWordNotebook.h"
 
 namespace {
 

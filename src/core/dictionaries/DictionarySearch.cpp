@@ -1,7 +1,7 @@
 #include "core/dictionaries/DictionarySearch.h"
 
 #include "core/search/SearchModes.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/dictionaries/TDictionary.h"
 
-#include "core/words/LopkinErrors.h"
-#include "core/words/TFileBytes.h"
+#include "core/base/LopkinErrors.h"
+#include "core/files/TFileBytes.h"
 
 TDictionary::TDictionary(const std::filesystem::path& path) : FPath(path) {
     // A list passes over a missing file in silence; a dictionary that is not there is worth

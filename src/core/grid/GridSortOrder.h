@@ -3,7 +3,7 @@
 // unsigned values, the first difference deciding, a key before every longer key it begins.
 // The order of the rows themselves is TGridSorter's.
 
-#include "core/words/SjisChars.h"
+#include "core/text/SjisChars.h"
 
 #include <cstddef>
 #include <deque>

@@ -13,7 +13,7 @@
 // the left one lies before the right one; where that ends, so does the row-by-row loop (see
 // StopsFrom).
 
-#include "core/words/ProcessorPieces.h"
+#include "core/base/ProcessorPieces.h"
 
 #include <algorithm>
 #include <atomic>

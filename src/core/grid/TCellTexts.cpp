@@ -1,7 +1,7 @@
 #include "core/grid/TCellTexts.h"
 
-#include "core/words/FreshMemory.h"
-#include "core/words/ProcessorPieces.h"
+#include "core/base/FreshMemory.h"
+#include "core/base/ProcessorPieces.h"
 
 #include <algorithm>
 #include <cstdint>

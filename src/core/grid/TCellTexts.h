@@ -16,8 +16,8 @@
 // grid showing its words) are not copied at all: their cells point into those bytes, and the
 // store keeps the bytes alive for as long as any cell does.
 
-#include "core/words/FewBytesCopy.h"
-#include "core/words/FreshMemory.h"
+#include "core/base/FewBytesCopy.h"
+#include "core/base/FreshMemory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "core/grid/TGridSorter.h"
 
+#include "core/base/FewBytesCopy.h"
+#include "core/base/FreshMemory.h"
+#include "core/base/ProcessorPieces.h"
 #include "core/grid/GridSortOrder.h"
 #include "core/grid/QuickSortRows.h"
-#include "core/words/FewBytesCopy.h"
-#include "core/words/FreshMemory.h"
-#include "core/words/ProcessorPieces.h"
 
 #include <algorithm>
 #include <cstring>

@@ -12,8 +12,8 @@
 // hold until a cell changes: pressing a header pressed before reads none of the texts again.
 // The buffers stay between sorts as well: the next press finds their memory ready.
 
+#include "core/base/FreshMemory.h"
 #include "core/grid/TCellTexts.h"
-#include "core/words/FreshMemory.h"
 
 #include <cstddef>
 #include <cstdint>

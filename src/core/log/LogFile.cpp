@@ -1,7 +1,7 @@
 #include "core/log/LogFile.h"
 
+#include "core/base/LopkinErrors.h"
 #include "core/log/TRtfReader.h"
-#include "core/words/LopkinErrors.h"
 #include "core/words/WordFile.h"
 
 #include <algorithm>

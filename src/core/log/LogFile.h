@@ -3,7 +3,7 @@
 // Format when it is that, otherwise as plain Shift-JIS text.
 
 #include "core/log/TRichText.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 #include <filesystem>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "core/log/TRtfReader.h"
 
-#include "core/words/Cp932Codec.h"
-#include "core/words/SjisText.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <array>

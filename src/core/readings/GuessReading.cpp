@@ -1,8 +1,8 @@
 #include "core/readings/GuessReading.h"
 
 #include "core/readings/TMecabModel.h"
-#include "core/words/Cp932Codec.h"
-#include "core/words/SjisText.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <vector>

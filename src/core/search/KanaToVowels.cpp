@@ -1,6 +1,6 @@
 #include "core/search/KanaToVowels.h"
 
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "core/search/ListSearches.h"
 
+#include "core/base/U_vb.h"
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
 #include "core/search/NameBytes.h"
@@ -9,8 +10,7 @@
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TSearchTexts.h"
 #include "core/search/TVowelKey.h"
-#include "core/words/SjisText.h"
-#include "core/words/U_vb.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "core/search/RhymeScore.h"
 
 #include "core/search/KanaToVowels.h"
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // The general search finds bytes, but a one-byte text must never be found inside a two-byte
 // character: each hit is checked for starting a character of its field.
 
-#include "core/words/SjisChars.h"
+#include "core/text/SjisChars.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "core/search/TSearchTexts.h"
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/search/TVowelStrings.h"
 
+#include "core/base/ProcessorPieces.h"
 #include "core/search/KanaToVowels.h"
-#include "core/words/ProcessorPieces.h"
 
 #include <algorithm>
 #include <cstring>

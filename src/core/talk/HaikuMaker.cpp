@@ -1,8 +1,8 @@
 #include "core/talk/HaikuMaker.h"
 
-#include "core/talk/PickTango.h"
 #include "core/search/KanaToVowels.h"
-#include "core/words/Cp932Codec.h"
+#include "core/talk/PickTango.h"
+#include "core/text/Cp932Codec.h"
 
 namespace {
 

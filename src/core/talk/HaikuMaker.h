@@ -2,7 +2,7 @@
 // The rabbit's haiku: three phrases of five, seven and five morae, each a registered word topped
 // up with a fixed ending, or a made-up word when none fits.
 
-#include "core/words/TRandom.h"
+#include "core/base/TRandom.h"
 #include "core/words/TTangoList.h"
 
 #include <array>

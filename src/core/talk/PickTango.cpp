@@ -1,6 +1,6 @@
 #include "core/talk/PickTango.h"
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Choosing words for the rabbit: a registered word of a part of speech, or a made-up one.
 
-#include "core/words/TRandom.h"
+#include "core/base/TRandom.h"
 #include "core/words/TTangoList.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "core/talk/RabbitLines.h"
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed lines the rabbit writes into the log and the hints it shows, as CP932.
 
-#include "core/words/TRandom.h"
+#include "core/base/TRandom.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "core/talk/SentenceMaker.h"
 
+#include "core/base/U_vb.h"
 #include "core/talk/PickTango.h"
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
-#include "core/words/U_vb.h"
 
 #include <array>
 

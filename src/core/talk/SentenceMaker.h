@@ -2,7 +2,7 @@
 // The rabbit's sentences ("話す") and one-word remarks ("一言"), as CP932 lines for the log.
 // Each is written after an empty line; these functions only make the line.
 
-#include "core/words/TRandom.h"
+#include "core/base/TRandom.h"
 #include "core/words/TTangoList.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // The rabbit's walk along the bottom of the Info tab: one step per timer tick. The window
 // applies each step's pose to its image; everything that decides the pose lives here.
 
-#include "core/words/TRandom.h"
+#include "core/base/TRandom.h"
 
 // What one step shows: a picture, and where the image goes when it moves.
 struct TRabbitPose {

@@ -1,7 +1,7 @@
 #include "core/words/DeleteByNames.h"
 
-#include "core/words/LopkinErrors.h"
-#include "core/words/SjisText.h"
+#include "core/base/LopkinErrors.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,8 +1,8 @@
 #include "core/words/TTangoList.h"
 
-#include "core/words/FreshMemory.h"
-#include "core/words/LopkinErrors.h"
-#include "core/words/SjisText.h"
+#include "core/base/FreshMemory.h"
+#include "core/base/LopkinErrors.h"
+#include "core/text/SjisText.h"
 #include "core/words/WordFile.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // or changed later have their bytes copied into blocks of the list's own. Bytes of removed or
 // overwritten words stay until the list compacts itself.
 
-#include "core/words/TFileBytes.h"
+#include "core/files/TFileBytes.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,8 +1,8 @@
 #include "core/words/WordFile.h"
 
-#include "core/words/LopkinErrors.h"
-#include "core/words/TFileBytes.h"
-#include "core/words/TFileSaver.h"
+#include "core/base/LopkinErrors.h"
+#include "core/files/TFileBytes.h"
+#include "core/files/TFileSaver.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/words/TRandom.h"
+#include "core/base/TRandom.h"
 #include "gui/dialogs/TDialogs.h"
 
 class QStatusBar;

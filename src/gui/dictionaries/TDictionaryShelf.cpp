@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/LopkinErrors.h"
 #include "core/dictionaries/TDictionary.h"
-#include "core/words/LopkinErrors.h"
 #include "gui/common/LopkinSettings.h"
 #include "gui/notebook/NativePath.h"
 

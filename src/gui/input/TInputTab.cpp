@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
 #include "gui/input/TLongTextField.h"

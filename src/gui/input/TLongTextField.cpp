@@ -4,8 +4,8 @@
 
 #include <limits>
 
+#include "core/text/SjisText.h"
 #include "gui/text/SjisQString.h"
-#include "core/words/SjisText.h"
 
 TLongTextField::TLongTextField(QLineEdit* edit) : QObject(edit), FEdit(edit) {
     // The line edit's own limit would cut a longer paste without a word.

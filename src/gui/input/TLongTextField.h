@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 class QLineEdit;
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/words/TSaveBackup.h"
+#include "core/files/TSaveBackup.h"
 #include "gui/notebook/NativePath.h"
 
 namespace {

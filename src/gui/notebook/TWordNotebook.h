@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <string>
 
-#include "core/words/TFileStamp.h"
+#include "core/files/TFileStamp.h"
 #include "core/words/TTangoList.h"
 #include "gui/dialogs/TDialogs.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/dictionaries/TDictionary.h"
 #include "core/search/WordTip.h"
-#include "gui/text/SjisQString.h"
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 #include "core/words/TTangoList.h"
+#include "gui/text/SjisQString.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "gui/text/SjisQString.h"
 
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 
 QString SjisToQString(std::string_view cp932) {
     return QString::fromStdString(Cp932ToUtf8(cp932));

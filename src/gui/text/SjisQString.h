@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 // Bytes with no CP932 meaning (a damaged word file) show as U+FFFD; the stored bytes stay.
 QString SjisToQString(std::string_view cp932);

@@ -3,8 +3,8 @@
 #include <QInputMethodEvent>
 #include <QWidget>
 
+#include "core/text/SjisText.h"
 #include "gui/text/SjisQString.h"
-#include "core/words/SjisText.h"
 
 THalfWidthKanaFilter::THalfWidthKanaFilter(QWidget* edit) : QObject(edit) {
     edit->installEventFilter(this);

@@ -1,8 +1,8 @@
 #include "gui/widgets/TCompoString.h"
 
 #include "core/readings/GuessReading.h"
+#include "core/text/SjisText.h"
 #include "gui/text/SjisQString.h"
-#include "core/words/SjisText.h"
 
 #include <QInputMethodEvent>
 

@@ -1,7 +1,7 @@
 #include "gui/widgets/TStrSortGridHeader.h"
 
+#include "core/text/Cp932Codec.h"
 #include "gui/widgets/TStrSortGrid.h"
-#include "core/words/Cp932Codec.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

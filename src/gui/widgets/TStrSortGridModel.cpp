@@ -1,8 +1,8 @@
 #include "gui/widgets/TStrSortGridModel.h"
 
-#include "core/words/Cp932Codec.h"
-#include "core/words/ProcessorPieces.h"
-#include "core/words/SjisText.h"
+#include "core/base/ProcessorPieces.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <numeric>

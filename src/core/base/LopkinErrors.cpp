@@ -1,4 +1,4 @@
-#include "core/words/LopkinErrors.h"
+#include "core/base/LopkinErrors.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "core/words/SjisText.h"
+#include "core/text/SjisText.h"
 
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "core/words/U_vb.h"
+#include "core/base/U_vb.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/words/Cp932Codec.h"
-#include "core/words/SjisChars.h"
+#include "core/text/Cp932Codec.h"
+#include "core/text/SjisChars.h"
 
 // The half-width spelling of the two-byte character `lead trail`, when it is a full-width kana,
 // the long-vowel mark, a voicing mark or the full-width blank; empty otherwise.

@@ -1,4 +1,4 @@
-#include "core/words/FreshMemory.h"
+#include "core/base/FreshMemory.h"
 
 #include <cstdint>
 #include <sys/mman.h>

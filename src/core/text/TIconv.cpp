@@ -1,4 +1,4 @@
-#include "core/words/TIconv.h"
+#include "core/text/TIconv.h"
 
 #include <array>
 #include <cerrno>

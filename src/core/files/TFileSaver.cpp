@@ -1,8 +1,8 @@
-#include "core/words/TFileSaver.h"
+#include "core/files/TFileSaver.h"
 
-#include "core/words/LopkinErrors.h"
-#include "core/words/TSaveBackup.h"
-#include "core/words/SyncFolder.h"
+#include "core/base/LopkinErrors.h"
+#include "core/files/SyncFolder.h"
+#include "core/files/TSaveBackup.h"
 
 #include <cerrno>
 #include <fcntl.h>

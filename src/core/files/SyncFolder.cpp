@@ -1,4 +1,4 @@
-#include "core/words/SyncFolder.h"
+#include "core/files/SyncFolder.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "core/words/Cp932Codec.h"
+#include "core/text/Cp932Codec.h"
 
-#include "core/words/SjisChars.h"
-#include "core/words/TIconv.h"
+#include "core/text/SjisChars.h"
+#include "core/text/TIconv.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/words/TFileStamp.h"
+#include "core/files/TFileStamp.h"
 
 #include <sys/stat.h>
 

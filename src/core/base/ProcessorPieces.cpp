@@ -1,4 +1,4 @@
-#include "core/words/ProcessorPieces.h"
+#include "core/base/ProcessorPieces.h"
 
 #include <algorithm>
 #include <future>

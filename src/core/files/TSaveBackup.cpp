@@ -1,6 +1,6 @@
-#include "core/words/TSaveBackup.h"
+#include "core/files/TSaveBackup.h"
 
-#include "core/words/SyncFolder.h"
+#include "core/files/SyncFolder.h"
 
 #include <cerrno>
 #include <cstdint>

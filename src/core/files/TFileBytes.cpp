@@ -1,7 +1,7 @@
-#include "core/words/TFileBytes.h"
+#include "core/files/TFileBytes.h"
 
-#include "core/words/FreshMemory.h"
-#include "core/words/LopkinErrors.h"
+#include "core/base/FreshMemory.h"
+#include "core/base/LopkinErrors.h"
 
 #include <algorithm>
 #include <cstdlib>
