@@ -8,6 +8,7 @@
 #include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ inline const std::filesystem::path& BenchWordFile() {
                             : std::filesystem::temp_directory_path() / "lopkin-bench-words.tng";
         std::cerr << "LOPKIN_BENCH_WORDS names no word file; writing " << GeneratedWordCount
                   << " made-up words to " << made << "\n";
-        GeneratedWords().SaveToFile(made);
+        SaveWordFile(GeneratedWords(), made);
         return made;
     }();
     return path;
@@ -72,7 +73,7 @@ inline const std::filesystem::path& BenchWordFile() {
 inline const TTangoList& BenchWords() {
     static const TTangoList words = [] {
         TTangoList loaded;
-        loaded.LoadFromFile(BenchWordFile());
+        LoadWordFile(loaded, BenchWordFile());
         return loaded;
     }();
     return words;
@@ -98,7 +99,7 @@ inline std::filesystem::path BenchWordFileOf(int count) {
         return BenchWordFile();
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("lopkin-bench-words-" + std::to_string(count) + ".tng");
-    BenchFirstWords(count).SaveToFile(file);
+    SaveWordFile(BenchFirstWords(count), file);
     return file;
 }
 
@@ -126,7 +127,7 @@ inline std::vector<std::filesystem::path> BenchSmallWordFiles(int count) {
             const int i = (f * WordsPerFile + k) % words.Count();
             part.Add(words.Names()[i], words.Kanas()[i], words.Hinsis()[i]);
         }
-        part.SaveToFile(files.back());
+        SaveWordFile(part, files.back());
     }
     return files;
 }

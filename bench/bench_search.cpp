@@ -12,6 +12,7 @@
 #include "core/search/TVowelStrings.h"
 #include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +54,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 void BM_LoadWordFile(benchmark::State& state) {
     for (auto _ : state) {
         TTangoList words;
-        words.LoadFromFile(BenchWordFile());
+        LoadWordFile(words, BenchWordFile());
         benchmark::DoNotOptimize(words.Count());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(BenchWordFile())));
@@ -67,7 +68,7 @@ void BM_AppendManyFiles(benchmark::State& state) {
     for (auto _ : state) {
         TTangoList words;
         for (const fs::path& file : files)
-            words.AppendFromFile(file);
+            AppendWordFile(words, file);
         benchmark::DoNotOptimize(words.Count());
     }
     state.SetComplexityN(state.range(0));
@@ -118,7 +119,7 @@ BENCHMARK_CAPTURE(RunMode, wildcard_all_wild, fmWildcard, "???")->Apply(Sizes);
 void RunFileSearch(benchmark::State& state,
                    TFindResult (*search)(const std::vector<std::string_view>&, std::string_view),
                    const char* utf8Text) {
-    const std::string file = Words(static_cast<int>(state.range(0))).FileText();
+    const std::string file = WordFileText(Words(static_cast<int>(state.range(0))));
     const std::vector<std::string_view> files = {file};
     const std::string text = Utf8ToCp932(utf8Text).Bytes;
     size_t lines = 0;

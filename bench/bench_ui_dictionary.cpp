@@ -55,7 +55,7 @@ TForm1& Form() {
     static TForm1* form = [] {
         auto* window = new TForm1(QStringList());
         for (const char* const* word : {Cat, Box, Night})
-            window->Notebook().Words().Add(Utf8ToCp932(word[0]).Bytes, Utf8ToCp932(word[1]).Bytes,
+            window->Notebook().AddWord(Utf8ToCp932(word[0]).Bytes, Utf8ToCp932(word[1]).Bytes,
                                            Utf8ToCp932(word[2]).Bytes);
         Control<QTabWidget>(window, "PC")->setCurrentWidget(Control<QWidget>(window, "TabSheet3"));
         window->show();

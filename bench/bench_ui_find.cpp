@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <QWidget>
 #include "Control.h"
 #include "gui/notebook/TWordNotebook.h"
@@ -43,7 +42,7 @@ TForm1& Form() {
     App();
     static TForm1* form = [] {
         auto* window = new TForm1(QStringList());
-        window->Notebook().Words() = BenchWords();
+        window->Notebook().Open({QString::fromStdString(BenchWordFile().native())});
         Control<QTabWidget>(window, "PC")->setCurrentWidget(Control<QWidget>(window, "TabSheet3"));
         window->show();
         QApplication::processEvents();
@@ -52,18 +51,12 @@ TForm1& Form() {
     return *form;
 }
 
-// The window holding the first `count` words of the list. Each size is made once; the window
-// takes a copy when the size changes.
+// The window holding the first `count` words of the list, opened from their word file when the
+// size changes.
 TForm1& FormWith(int count) {
     TForm1& form = Form();
-    if (form.Notebook().Words().Count() != count) {
-        static std::map<int, TTangoList> parts;
-        auto [part, made] = parts.try_emplace(count);
-        if (made)
-            for (int i = 0; i < count; ++i)
-                part->second.Add(BenchWords().Names()[i], BenchWords().Kanas()[i], BenchWords().Hinsis()[i]);
-        form.Notebook().Words() = part->second;
-    }
+    if (form.Notebook().Words().Count() != count)
+        form.Notebook().Open({QString::fromStdString(BenchWordFileOf(count).native())});
     return form;
 }
 

@@ -45,9 +45,9 @@ std::unique_ptr<TForm1> FormWithLongName(const char* page) {
     auto form = std::make_unique<TForm1>(QStringList());
     Control<QTimer>(form.get(), "Timer1")->stop();
     Control<QTimer>(form.get(), "Timer2")->stop();
-    form->Notebook().Words().Add(Utf8ToCp932("犬").Bytes, Utf8ToCp932("ｲﾇ").Bytes, Utf8ToCp932("名詞").Bytes);
-    form->Notebook().Words().Add(TenMegabyteName(), Utf8ToCp932("ﾈｺ").Bytes, Utf8ToCp932("名詞").Bytes);
-    form->Notebook().Words().Add(Utf8ToCp932("猿").Bytes, Utf8ToCp932("ｻﾙ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->Notebook().AddWord(Utf8ToCp932("犬").Bytes, Utf8ToCp932("ｲﾇ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->Notebook().AddWord(TenMegabyteName(), Utf8ToCp932("ﾈｺ").Bytes, Utf8ToCp932("名詞").Bytes);
+    form->Notebook().AddWord(Utf8ToCp932("猿").Bytes, Utf8ToCp932("ｻﾙ").Bytes, Utf8ToCp932("名詞").Bytes);
     form->Notebook().Refresh();
     Control<QTabWidget>(form.get(), "PC")->setCurrentWidget(Control<QWidget>(form.get(), page));
     form->show();

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include "gui/list/TListTab.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
 
@@ -35,7 +36,21 @@ QApplication& App() {
     return *app;
 }
 
-// The window, shown, holding `words` as an Open would leave it (grid filled).
+// `words` in a word file of their own, written once for each list, for the window to open.
+QStringList WordFileFor(const TTangoList& words) {
+    static std::map<const TTangoList*, QString> files;
+    auto [it, made] = files.try_emplace(&words);
+    if (made) {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            ("lopkin-bench-views-" + std::to_string(files.size()) + ".tng");
+        SaveWordFile(words, file);
+        it->second = QString::fromStdString(file.native());
+    }
+    return {it->second};
+}
+
+// The window, shown, with `words` opened (grid filled).
 std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
     App();
     auto form = std::make_unique<TForm1>(QStringList());
@@ -43,8 +58,7 @@ std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
     Control<QTimer>(form.get(), "Timer2")->stop();
     form->show();
     QApplication::processEvents();
-    form->Notebook().Words() = words;
-    form->Notebook().Refresh();
+    form->Notebook().Open(WordFileFor(words));
     QApplication::processEvents();
     return form;
 }
@@ -69,8 +83,7 @@ void BM_RefreshListGrid(benchmark::State& state) {
     auto form = FormWith(words);
     for (auto _ : state) {
         state.PauseTiming();
-        form->ResetAll(); // the grid back to its two rows, as Open leaves it before loading
-        form->Notebook().Words() = words;
+        form->ListTab().Reset(); // the grid back to its two rows, as Open leaves it before loading
         QApplication::processEvents();
         state.ResumeTiming();
         form->Notebook().Refresh();
@@ -101,10 +114,8 @@ void DeleteRows(benchmark::State& state, const TTangoList& words, int rows) {
     auto form = FormWith(words);
     for (auto _ : state) {
         state.PauseTiming();
-        if (form->Notebook().Words().Count() != words.Count()) {
-            form->Notebook().Words() = words;
-            form->Notebook().Refresh();
-        }
+        if (form->Notebook().Words().Count() != words.Count())
+            form->Notebook().Open(WordFileFor(words));
         const int top = Control<TStrSortGrid>(form.get(), "ListGrid")->RowCount() / 2;
         QAbstractItemModel* model = Control<TStrSortGrid>(form.get(), "ListGrid")->model();
         Control<TStrSortGrid>(form.get(), "ListGrid")->SetRow(top);

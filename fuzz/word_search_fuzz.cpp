@@ -9,6 +9,7 @@
 #include "core/search/TFindLines.h"
 #include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,7 +40,7 @@ TTangoList ReadWordFile(std::string_view bytes) {
     Check(::ftruncate(fd, 0) == 0);
     Check(::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
     TTangoList list;
-    list.AppendFromFile("/proc/self/fd/" + std::to_string(fd));
+    AppendWordFile(list, "/proc/self/fd/" + std::to_string(fd));
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/TextSource.h"
 #include "cli/VisibleControls.h"
 #include "core/base/LopkinErrors.h"
+#include "core/files/WholeFile.h"
 #include "core/readings/TMecabModel.h"
 #include "core/words/WordFile.h"
 
@@ -35,7 +36,7 @@ std::string ReadHead(const fs::path& path) {
 void ImportWordFile(TImportSource& source) {
     // Merged as they are, labels included; only a name seen before is left out.
     TTangoList words;
-    words.AppendFileText(std::string(source.Bytes), source.Path);
+    AppendWordFileText(words, std::string(source.Bytes), source.Path);
     for (int i = 0; i < words.Count(); ++i)
         source.Words.Add(std::string(words.Names()[i]), std::string(words.Kanas()[i]),
                          words.Hinsis()[i], source.Counts);
@@ -120,12 +121,12 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
     const std::string target = arguments.Output.empty() ? "stdout" : arguments.Output.string();
     try {
         if (arguments.Output.empty()) {
-            const std::string text = words.Words().FileText();
+            const std::string text = WordFileText(words.Words());
             if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
                 std::fflush(stdout) != 0)
                 throw std::runtime_error("cannot write to stdout");
         } else {
-            words.Words().SaveToFile(arguments.Output);
+            SaveWordFile(words.Words(), arguments.Output);
         }
     } catch (const std::exception& error) {
         messages << "lopkin-import: " << WithVisibleControls(error.what()) << '\n';

@@ -5,7 +5,7 @@
 #include "core/text/Cp932Codec.h"
 #include "core/text/TIconv.h"
 #include "core/words/HinsiLabels.h"
-#include "core/words/WordFile.h"
+#include "core/words/WordFileWalk.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "RunProgram.h"
 #include "TempDir.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ struct TWord {
 
 std::vector<TWord> WordsOf(const fs::path& file) {
     TTangoList list;
-    list.LoadFromFile(file);
+    LoadWordFile(list, file);
     std::vector<TWord> words;
     for (int i = 0; i < list.Count(); ++i)
         words.push_back({Cp932ToUtf8(list.Names()[i]), Cp932ToUtf8(list.Kanas()[i]),
@@ -111,7 +112,7 @@ TEST_F(LopkinImport, ADictionaryKeepsTheReadingItPrefersForANameListedOften) {
     const std::string others = Data("several-readings-2-eucjp.csv");
     TTangoList own;
     own.Add(Sjis("僕"), Sjis("ｼﾓﾍﾞ"), Sjis("名詞"));
-    own.SaveToFile(FDir / "own.tng");
+    SaveWordFile(own, FDir / "own.tng");
     const std::string ownFile = (FDir / "own.tng").string();
     const std::string noDictionary = (FDir / "no-dictionary").string();
     // Names in the order of their first entry; the reading and label of the preferred one.
@@ -173,7 +174,7 @@ TEST_F(LopkinImport, StdoutGetsTheWordFileAsItIsSaved) {
     expected.Add(Sjis("～"), Sjis("～"), Sjis("なし"));
     expected.Add(Sjis("林檎"), Sjis("ﾘﾝｺﾞ"), Sjis("名詞"));
     expected.Add(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
-    expected.SaveToFile(FDir / "expected.tng");
+    SaveWordFile(expected, FDir / "expected.tng");
     EXPECT_EQ(run.Out, ReadFile(FDir / "expected.tng"));
     EXPECT_TRUE(run.Err.ends_with("7 words written to stdout\n")) << run.Err;
 }

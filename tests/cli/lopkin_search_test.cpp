@@ -7,6 +7,7 @@
 #include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,11 @@ protected:
         second.Add(Sjis("赤い"), Sjis("ｱｶｲ"), Sjis("形容詞"));
         second.Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
         second.Add(Sjis("カタコ"), Sjis("ｶﾀｺ"), Sjis("なし"));
-        first.SaveToFile(FDir / "first.tng");
-        second.SaveToFile(FDir / "second.txt"); // any extension loads
-        TTangoList().SaveToFile(FDir / "empty.tng");
+        SaveWordFile(first, FDir / "first.tng");
+        SaveWordFile(second, FDir / "second.txt"); // any extension loads
+        SaveWordFile(TTangoList(), FDir / "empty.tng");
         FWords = first;
-        FWords.AppendFromFile(FDir / "second.txt");
+        AppendWordFile(FWords, FDir / "second.txt");
     }
     void TearDown() override { fs::remove_all(FDir); }
 
@@ -116,8 +117,8 @@ TEST_F(LopkinSearch, ListsOnePartOfSpeech) {
 // dictionary beside a part-of-speech listing, which covers the files alone.
 TEST_F(LopkinSearch, DictionariesFollowTheFilesUnderTheirHeaders) {
     TTangoList first, second;
-    first.LoadFromFile(First());
-    second.LoadFromFile(Second());
+    LoadWordFile(first, First());
+    LoadWordFile(second, Second());
     for (const TSearchMode& mode : SearchModes()) {
         for (const char* text : {"ﾈｺ", "ｶ"}) {
             const TFindResult files = RunSearch(mode.Mode, first, Sjis(text));
@@ -149,7 +150,7 @@ TEST_F(LopkinSearch, FullWidthQuestionMarkIsTheWildcard) {
     words.Add(Sjis("鬘"), Sjis("ｶﾂﾗ"), Sjis("名詞"));
     words.Add(Sjis("皿"), Sjis("ｻﾗ"), Sjis("名詞"));
     const std::string file = (FDir / "sakura.tng").string();
-    words.SaveToFile(file);
+    SaveWordFile(words, file);
     const TFindResult lines = RunSearch(fmWildcard, words, Sjis("ｻ?ﾗ"));
     ASSERT_TRUE(lines);
     const std::string expected = Expected(*lines);
@@ -177,7 +178,7 @@ TEST_F(LopkinSearch, LongListsComeOutWholeAndInOrder) {
     for (int i = 0; i < 150000; ++i)
         words.Add(Sjis("語" + std::to_string(i)), Sjis(i % 3 ? "ﾈｺ" : "ｿｺ"), Sjis("名詞"));
     const fs::path file = FDir / "long.tng";
-    words.SaveToFile(file);
+    SaveWordFile(words, file);
     // Where two outputs of megabytes part, rather than both in full.
     const auto firstDifference = [](const std::string& a, const std::string& b) {
         const size_t at = static_cast<size_t>(
@@ -403,7 +404,7 @@ TEST_F(LopkinSearch, ControlCharactersAreVisibleOnATerminalAndUntouchedElsewhere
     words.Add("a\tb\bc\x7F", Sjis("ﾈｺ"), Sjis("名詞"));
     words.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
     const std::string file = (FDir / "controls.tng").string();
-    words.SaveToFile(file);
+    SaveWordFile(words, file);
 
     const std::string visible = "00000:\\x1B[31mred\\a\n"
                                 "00001:a\tb\\bc\\x7F\n"

@@ -5,7 +5,7 @@
 #include "core/base/LopkinErrors.h"
 #include "core/files/TFileSaver.h"
 #include "core/files/TSaveBackup.h"
-#include "core/words/WordFile.h"
+#include "core/files/WholeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TempDir.h"
 #include "core/base/LopkinErrors.h"
+#include "core/files/WholeFile.h"
 #include "core/log/LogFile.h"
-#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/files/WholeFile.h"
 #include "core/log/TRtfReader.h"
-#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST(SearchModes, RunSearchGivesTheLinesOfTheItemsSearch) {
 TEST(SearchModes, SearchInFilesGivesTheLinesOfTheRowsListSearch) {
     // lopkin-search takes a row's file search in place of its list search.
     const TTangoList list = ModeFixture();
-    const std::string file = list.FileText();
+    const std::string file = WordFileText(list);
     const std::vector<std::string_view> files = {file};
     for (const TSearchMode& row : SearchModes()) {
         if (!row.SearchInFiles)

@@ -11,6 +11,7 @@
 #include "core/words/HinsiLabels.h"
 
 #include "core/text/SjisText.h"
+#include "core/words/WordFile.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +300,7 @@ TEST(SearchGeneral, AgreesWithASearchOfEachFieldOnItsOwn) {
                 std::replace(field.begin(), field.end(), '\r', 'a'); // a file's field is one line
             file += fields[0] + "\r\n" + fields[1] + (i % 3 ? "\n" : "\r\n") + fields[2] + "\r\n";
         }
-        list.AppendFileText(file, "words.tng");
+        AppendWordFileText(list, file, "words.tng");
         for (int i = 0; i < 10; ++i)
             list.Add(pick(4), pick(4), pick(2));
         list.Put(3, pick(4), pick(4), pick(2));
@@ -579,7 +580,7 @@ TEST(SearchesInFiles, GiveTheLinesOfTheListTheFilesLoadInto) {
         TTangoList list;
         std::vector<std::string_view> views;
         for (const std::string& file : files) {
-            list.AppendFileText(file, "words.tng");
+            AppendWordFileText(list, file, "words.tng");
             views.push_back(file);
         }
         for (int search = 0; search < 4; ++search) {
@@ -615,8 +616,8 @@ TEST(SearchesInFiles, FindAWordShortOfLinesAndNumberTheNextFileAfterIt) {
     for (const auto& c : cases) {
         const std::string first = Sjis(c.first);
         TTangoList list;
-        list.AppendFileText(first, "first.tng");
-        list.AppendFileText(second, "second.tng");
+        AppendWordFileText(list, first, "first.tng");
+        AppendWordFileText(list, second, "second.tng");
         EXPECT_EQ(list.Count(), 3) << c.first;
         EXPECT_EQ(Utf8(c.search({first, second}, Sjis(c.text))), c.lines) << c.first << ' ' << c.text;
     }
@@ -636,7 +637,7 @@ TEST(SearchesInFiles, JoinThePiecesOfALargeFileInOrder) {
     const std::vector<std::string_view> views = {large, small, large};
     TTangoList list;
     for (std::string_view file : views)
-        list.AppendFileText(std::string(file), "words.tng");
+        AppendWordFileText(list, std::string(file), "words.tng");
     for (const char* text : {"ｾｶｲ", "ｱ", "ﾈｺ"}) {
         for (const auto& [inFiles, inList] : FileAndListSearches) {
             const TFindResult lines = inFiles(views, Sjis(text));

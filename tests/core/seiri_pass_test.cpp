@@ -39,6 +39,17 @@ std::vector<std::string> Look(const TTangoList& list) {
 // What another command does while the pass waits between two words.
 using TBetweenSteps = std::function<void(TTangoList&)>;
 
+// Another command comes to the list the way the window lets it: through the notebook, which
+// settles the waiting pass first.
+std::vector<std::string> LookBetweenSteps(TSeiriPass& pass, TTangoList& list,
+                                          const TBetweenSteps& between) {
+    pass.Settle();
+    std::vector<std::string> seen = Look(list);
+    if (between)
+        between(list);
+    return seen;
+}
+
 // The words taken when the pass let others in; null: after every word.
 using TYieldPoints = const std::vector<int>*;
 
@@ -55,9 +66,7 @@ TPassOutcome RunPass(TTangoList list, const TBetweenSteps& between = {},
             if (!YieldsAfter(points, pass.Taken()))
                 continue;
             outcome.Progress.push_back(pass.Remaining());
-            outcome.Seen.push_back(Look(list)); // what another command would see
-            if (between)
-                between(list);
+            outcome.Seen.push_back(LookBetweenSteps(pass, list, between));
         }
     }
     outcome.Names = list.Names().ToStrings();
@@ -75,9 +84,7 @@ TPassOutcome RunSlicedPass(TTangoList list, std::chrono::steady_clock::duration 
         while (pass.StepFor(slice)) {
             points.push_back(pass.Taken());
             outcome.Progress.push_back(pass.Remaining());
-            outcome.Seen.push_back(Look(list));
-            if (between)
-                between(list);
+            outcome.Seen.push_back(LookBetweenSteps(pass, list, between));
         }
     }
     outcome.Names = list.Names().ToStrings();
@@ -200,15 +207,20 @@ TEST(SeiriPass, OthersSeeTheListAsThePlainPassLeavesItWhileItWaits) {
     }
 }
 
-TEST(SeiriPass, RemovalsStayUndoneUntilSomeoneLooks) {
+TEST(SeiriPass, RemovalsStayUndoneUntilSettled) {
     TTangoList list = ListOf({"A", "A", "B", "B", "C"});
     const unsigned long long before = list.Version();
     TSeiriPass pass(list);
     ASSERT_TRUE(pass.Step());
     ASSERT_TRUE(pass.Step());
     EXPECT_EQ(list.Version(), before); // nothing shifted yet
-    EXPECT_EQ(list.Count(), 3);        // the first look carries the removals out
+    EXPECT_EQ(list.Count(), 5);
+    pass.Settle(); // carries the removals out at once
+    EXPECT_EQ(list.Count(), 3);
     EXPECT_NE(list.Version(), before);
+    const unsigned long long settled = list.Version();
+    pass.Settle(); // nothing more to carry out: the list stays as it is
+    EXPECT_EQ(list.Version(), settled);
     EXPECT_TRUE(pass.Step());
     EXPECT_FALSE(pass.Step());
     EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"A", "B", "C"}));

@@ -1,6 +1,6 @@
 #include "core/words/TWordFileLines.h"
-#include "core/words/WordFile.h"
 #include "core/words/WordFilePieces.h"
+#include "core/words/WordFileWalk.h"
 
 #include <gtest/gtest.h>
 

@@ -262,7 +262,7 @@ TEST(TTangoList, WordsReadBackThroughEditsFilesCopiesAndCompaction) {
         }
         case 5: {
             const bool first = random.Random(2) == 0;
-            list.AppendFromFile(dir / (first ? "crlf.tng" : "mixed.tng"));
+            AppendWordFile(list, dir / (first ? "crlf.tng" : "mixed.tng"));
             const std::vector<TWord>& added = first ? crlf : mixed;
             model.insert(model.end(), added.begin(), added.end());
             break;
@@ -295,9 +295,9 @@ TEST(TTangoList, BiggestFileIsSharedAndOutlivesTheList) {
     WriteBytes(dir / "big.tng", big);
     TTangoList list;
     EXPECT_EQ(list.BiggestFile(), nullptr);
-    list.AppendFromFile(dir / "small.tng");
-    list.AppendFromFile(dir / "big.tng");
-    list.AppendFromFile(dir / "small.tng");
+    AppendWordFile(list, dir / "small.tng");
+    AppendWordFile(list, dir / "big.tng");
+    AppendWordFile(list, dir / "small.tng");
     std::shared_ptr<const TFileBytes> file = list.BiggestFile();
     ASSERT_NE(file, nullptr);
     // Read into memory of the list's own, the file's bytes lose their line breaks.
@@ -400,13 +400,13 @@ TEST(TTangoList, WordsReadIntoOwnMemoryLieBackToBack) {
             TTangoList list;
             const std::string_view way = how;
             if (way == "read")
-                list.LoadFromFile(dir / "w.tng");
+                LoadWordFile(list, dir / "w.tng");
             else if (way == "given")
-                list.AppendFileText(c.text, "w.tng");
+                AppendWordFileText(list, c.text, "w.tng");
             else
                 list.AppendFileBytes(TFileBytes::Map(dir / "w.tng"), dir / "w.tng");
             EXPECT_EQ(WordsOf(list), expected) << c.what << ", " << how;
-            EXPECT_EQ(list.FileText(), SavedTextOf(expected)) << c.what << ", " << how;
+            EXPECT_EQ(WordFileText(list), SavedTextOf(expected)) << c.what << ", " << how;
             const std::shared_ptr<const TFileBytes> file = list.BiggestFile();
             ASSERT_NE(file, nullptr) << c.what << ", " << how;
             if (way == "mapped") {
@@ -487,7 +487,7 @@ TEST(TTangoList, WordsTooBigForACompactRecordWorkAsAnyOther) {
         model.push_back(other);
         check(list, "deleting by indexes");
 
-        list.SaveToFile(dir / "big.tng");
+        SaveWordFile(list, dir / "big.tng");
         ASSERT_EQ(ReadBytes(dir / "big.tng"), SavedTextOf(model)) << c.what;
         // Loaded back from the file as saved and with other line breaks, read and mapped: the
         // breaks between the fields differ in size.
@@ -496,13 +496,13 @@ TEST(TTangoList, WordsTooBigForACompactRecordWorkAsAnyOther) {
         WriteBytes(dir / "lf.tng", lfText);
         for (const char* file : {"big.tng", "lf.tng"}) {
             TTangoList read;
-            read.LoadFromFile(dir / file);
+            LoadWordFile(read, dir / file);
             check(read, file);
             TTangoList mapped;
             mapped.AppendFileBytes(TFileBytes::Map(dir / file), dir / file);
             check(mapped, file);
             mapped.Add("new", "", "");
-            EXPECT_EQ(mapped.FileText(), SavedTextOf(model) + "new\r\n\r\n\r\n") << c.what;
+            EXPECT_EQ(WordFileText(mapped), SavedTextOf(model) + "new\r\n\r\n\r\n") << c.what;
         }
     }
 }
@@ -513,20 +513,20 @@ TEST(WordFile, SaveWritesCrLfRecordsAndLoadsBackByteForByte) {
     list.Add(Sjis("林檎"), Sjis("ﾘﾝｺﾞ"), Sjis("名詞"));
     list.Add(Sjis("走る"), "", Sjis("動詞"));
     list.Add("", "", "");
-    list.SaveToFile(dir / "a.tng");
+    SaveWordFile(list, dir / "a.tng");
     EXPECT_EQ(ReadBytes(dir / "a.tng"),
               Sjis("林檎\r\nﾘﾝｺﾞ\r\n名詞\r\n走る\r\n\r\n動詞\r\n\r\n\r\n\r\n"));
 
     TTangoList back;
-    back.LoadFromFile(dir / "a.tng");
+    LoadWordFile(back, dir / "a.tng");
     EXPECT_EQ(back.Names().ToStrings(), list.Names().ToStrings());
     EXPECT_EQ(back.Kanas().ToStrings(), list.Kanas().ToStrings());
     EXPECT_EQ(back.Hinsis().ToStrings(), list.Hinsis().ToStrings());
 
     TTangoList empty;
-    empty.SaveToFile(dir / "empty.tng");
+    SaveWordFile(empty, dir / "empty.tng");
     EXPECT_EQ(fs::file_size(dir / "empty.tng"), 0u);
-    back.AppendFromFile(dir / "empty.tng");
+    AppendWordFile(back, dir / "empty.tng");
     EXPECT_EQ(back.Count(), 3);
 }
 
@@ -555,7 +555,7 @@ TEST(WordFile, SaveRefusesFieldsWithLineBreaksOrNul) {
         list.Add("a\r", "b", "c"); // a later culprit is not the one named
         for (const char* name : {"old.tng", "new.tng"}) {
             try {
-                list.SaveToFile(dir / name);
+                SaveWordFile(list, dir / name);
                 ADD_FAILURE() << "saved " << c.value;
             } catch (const TUnstorableWordError& e) {
                 EXPECT_EQ(e.Index(), 1);
@@ -595,7 +595,7 @@ TEST(WordFile, LineBreaksAndLeftoverLines) {
     for (const auto& c : cases) {
         WriteBytes(dir / "f.tng", c.bytes);
         TTangoList list;
-        list.AppendFromFile(dir / "f.tng");
+        AppendWordFile(list, dir / "f.tng");
         EXPECT_EQ(list.Names().ToStrings(), c.names) << c.bytes;
         EXPECT_EQ(list.Kanas().ToStrings(), c.kanas) << c.bytes;
         EXPECT_EQ(list.Hinsis().ToStrings(), c.hinsis) << c.bytes;
@@ -619,9 +619,9 @@ TEST(WordFile, AWordShortOfLinesIsKeptThroughSaveAndNumbersTheNextFile) {
     for (const auto& c : cases) {
         WriteBytes(dir / "f.tng", c.bytes);
         TTangoList list;
-        list.LoadFromFile(dir / "f.tng");
-        list.AppendFromFile(dir / "next.tng");
-        list.SaveToFile(dir / "saved.tng");
+        LoadWordFile(list, dir / "f.tng");
+        AppendWordFile(list, dir / "next.tng");
+        SaveWordFile(list, dir / "saved.tng");
         EXPECT_EQ(ReadBytes(dir / "saved.tng"), c.saved) << c.bytes;
         EXPECT_EQ(list.IndexOf("next"), list.Count() - 1) << c.bytes;
     }
@@ -642,7 +642,7 @@ TEST(WordFile, ASparseFileIsReadOnlyUpToItsText) {
     };
     const long before = peakKb();
     TTangoList list;
-    list.AppendFromFile(path);
+    AppendWordFile(list, path);
     EXPECT_EQ(list.Names().ToStrings(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(list.Kanas().ToStrings(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul).View(), text);
@@ -655,9 +655,9 @@ TEST(WordFile, MissingFilesAndFoldersChangeNothing) {
     fs::create_directory(dir / "folder.tng");
     TTangoList list;
     list.Add("keep", "", "");
-    list.LoadFromFile(dir / "missing.tng");
-    list.AppendFromFile(dir / "missing.tng");
-    list.LoadFromFile(dir / "folder.tng");
+    LoadWordFile(list, dir / "missing.tng");
+    AppendWordFile(list, dir / "missing.tng");
+    LoadWordFile(list, dir / "folder.tng");
     EXPECT_EQ(list.Names().ToStrings(), std::vector<std::string>{"keep"});
 }
 
@@ -674,7 +674,7 @@ TEST(WordFile, UnreadableFileThrowsNamingIt) {
     TTangoList list;
     list.Add("kept", "", "");
     try {
-        list.LoadFromFile(socketPath);
+        LoadWordFile(list, socketPath);
         ADD_FAILURE() << "an unreadable file must throw";
     } catch (const TFileOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + socketPath.string());
@@ -689,7 +689,7 @@ TEST(WordFile, PipesAndDevicesAreNotReadAsWordFiles) {
     // Neither may hang: the pipe has no writer and /dev/zero never ends.
     for (const fs::path& path : {dir / "pipe.tng", fs::path("/dev/zero")}) {
         TTangoList list;
-        EXPECT_THROW(list.AppendFromFile(path), TFileOpenError) << path;
+        EXPECT_THROW(AppendWordFile(list, path), TFileOpenError) << path;
         EXPECT_EQ(list.Count(), 0);
     }
 }
@@ -729,16 +729,16 @@ TEST(WordFile, FailedSaveKeepsTheOldFile) {
     TTangoList list;
     list.Add("new", "", "");
     // A folder at the target and a target in a missing folder cannot be created.
-    EXPECT_THROW(list.SaveToFile(dir / "sub"), TFileCreateError);
+    EXPECT_THROW(SaveWordFile(list, dir / "sub"), TFileCreateError);
     try {
-        list.SaveToFile(dir / "nowhere" / "w.tng");
+        SaveWordFile(list, dir / "nowhere" / "w.tng");
         ADD_FAILURE() << "a save into a missing folder must throw";
     } catch (const TFileCreateError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot create file " + (dir / "nowhere" / "w.tng").string());
     }
     EXPECT_EQ(ReadBytes(dir / "sub" / "w.tng"), "old\r\n\r\n\r\n");
-    list.SaveToFile(dir / "sub" / "w.tng");
+    SaveWordFile(list, dir / "sub" / "w.tng");
     EXPECT_EQ(ReadBytes(dir / "sub" / "w.tng"), "new\r\n\r\n\r\n");
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "sub"), fs::directory_iterator()), 1);

@@ -28,6 +28,7 @@
 #include "core/dictionaries/DictionarySearch.h"
 #include "core/search/SearchModes.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordFile.h"
 #include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/input/TSpinEdit.h"
 #include "gui/list/TListTab.h"
@@ -158,7 +159,7 @@ private slots:
         QFETCH(QString, text);
         Find(mode, text);
         TTangoList dictionary;
-        dictionary.AppendFileText(FDictionaryBytes.toStdString(), "ref.tng");
+        AppendWordFileText(dictionary, FDictionaryBytes.toStdString(), "ref.tng");
         const TFindLines notebook = *RunSearch(mode, FForm->Notebook().Words(), Sjis(text));
         const TFindLines own = *RunSearch(mode, dictionary, Sjis(text));
         std::vector<std::string> expected(notebook.begin(), notebook.end());

@@ -171,8 +171,8 @@ private slots:
     }
 
     void commandsThatFillTheFieldsGuessNothing() {
-        FForm->Notebook().Words().Add(Sjis("猫"), "", Sjis("名詞"));
-        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("猫"), "", Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         // A stored reading is not a guess, even where it could pass for one.
         Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(1);
         Name()->selectAll();

@@ -223,7 +223,7 @@ private slots:
 
     void everyRabbitLineFollowsOneEmptyLine() {
         Start();
-        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         struct {
             TCuteButton* button;
             QRegularExpression line;
@@ -251,7 +251,7 @@ private slots:
         const int blocks = Memo()->document()->blockCount();
         QCOMPARE(FormatOf(Block(blocks - 4)).fontPointSize(), 12.0);
         QCOMPARE(FormatOf(Block(blocks - 2)).fontPointSize(), 9.0);
-        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
         QCOMPARE(Lines()[Lines().size() - 2], QStringLiteral("現在の単語数 = 1"));
     }
@@ -337,7 +337,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, hint);
         Start();
-        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         FForm->Services().StatusText(QString());
         QWidget* widget = FForm->findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -348,7 +348,7 @@ private slots:
 
     void aSavedLogOpensAsTheSameLines() {
         Start();
-        FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
         Control<TCuteButton>(FForm.get(), "TatakuBtn")->Click();
         Control<TCuteButton>(FForm.get(), "SpeakBtn")->Click();
         Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();

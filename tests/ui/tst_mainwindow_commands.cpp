@@ -29,6 +29,7 @@
 #include "gui/widgets/TStrSortGrid.h"
 #include <QAction>
 #include "core/files/TSaveBackup.h"
+#include "core/words/WordFile.h"
 #include "gui/info/TInfoTab.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "gui/widgets/TLogMemo.h"
@@ -70,7 +71,7 @@ private:
         for (int i = 1; i <= count; ++i)
             words.Add(Sjis(stem + QString::number(i)), Sjis(QStringLiteral("ﾈｺ")),
                       Sjis(QStringLiteral("名詞")));
-        words.SaveToFile(QFile::encodeName(PathOf(file)).toStdString());
+        SaveWordFile(words, QFile::encodeName(PathOf(file)).toStdString());
         return PathOf(file);
     }
 
@@ -199,7 +200,7 @@ private slots:
         const std::string file = folder + "/\x92\x50\x8c\xea.tng";
         TTangoList words;
         words.Add(Sjis(QStringLiteral("猫")), Sjis(QStringLiteral("ﾈｺ")), Sjis(QStringLiteral("名詞")));
-        words.SaveToFile(file);
+        SaveWordFile(words, file);
         const char* argv[] = {"lopkin", file.c_str()};
         Start(CommandLineArguments(2, argv));
         VerifyShown({QStringLiteral("猫")});
@@ -208,14 +209,14 @@ private slots:
                               QChar::ReplacementCharacter + QChar::ReplacementCharacter + ".tng";
         QCOMPARE(FForm->windowTitle(), shown + " [Lopkin]");
 
-        FForm->Notebook().Words().Add(Sjis(QStringLiteral("犬")), Sjis(QStringLiteral("ｲﾇ")), Sjis(QStringLiteral("名詞")));
+        FForm->Notebook().AddWord(Sjis(QStringLiteral("犬")), Sjis(QStringLiteral("ｲﾇ")), Sjis(QStringLiteral("名詞")));
         FForm->Notebook().SetModified(true);
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 0);
         QCOMPARE(FForm->Services().StatusText(), "Save >" + shown);
         QVERIFY(!FForm->Notebook().Modified());
         TTangoList written;
-        written.LoadFromFile(file);
+        LoadWordFile(written, file);
         QCOMPARE(Names(written), QStringList({QStringLiteral("猫"), QStringLiteral("犬")}));
         // Qt can neither list nor remove such a name: look and clean up with the bytes.
         QCOMPARE(std::distance(std::filesystem::directory_iterator(folder),
@@ -376,7 +377,7 @@ private slots:
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
         TTangoList written;
-        written.LoadFromFile(QFile::encodeName(PathOf("new.tng")).toStdString());
+        LoadWordFile(written, QFile::encodeName(PathOf("new.tng")).toStdString());
         QCOMPARE(Names(written), QStringList({"n1"}));
     }
 
@@ -399,14 +400,14 @@ private slots:
     void saveWritesTheCurrentFile() {
         WriteWords("s.tng", 2);
         Start({PathOf("s.tng")});
-        FForm->Notebook().Words().Add(Sjis("s3"), Sjis("ｻﾝ"), Sjis("なし"));
+        FForm->Notebook().AddWord(Sjis("s3"), Sjis("ｻﾝ"), Sjis("なし"));
         FForm->Notebook().SetModified(true);
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FForm->Services().StatusText(), QStringLiteral("Save >s.tng"));
         QVERIFY(!FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 1);
         TTangoList written;
-        written.LoadFromFile(QFile::encodeName(PathOf("s.tng")).toStdString());
+        LoadWordFile(written, QFile::encodeName(PathOf("s.tng")).toStdString());
         QCOMPARE(Names(written), QStringList({"s1", "s2", "s3"}));
         QCOMPARE(FDialogs->AskedOf("SaveFile").size(), 0);
     }
@@ -440,8 +441,8 @@ private slots:
             WriteWords("s.tng", 2);
         Start({PathOf("s.tng")});
         if (change == "created") {
-            FForm->Notebook().Words().Add(Sjis("s1"), Sjis("ﾈｺ"), Sjis("名詞"));
-            FForm->Notebook().Words().Add(Sjis("s2"), Sjis("ﾈｺ"), Sjis("名詞"));
+            FForm->Notebook().AddWord(Sjis("s1"), Sjis("ﾈｺ"), Sjis("名詞"));
+            FForm->Notebook().AddWord(Sjis("s2"), Sjis("ﾈｺ"), Sjis("名詞"));
         }
         if (change == "rewritten" || change == "created")
             WriteWords("s.tng", 4);
@@ -449,7 +450,7 @@ private slots:
             QVERIFY(QFile::remove(PathOf("s.tng")));
         if (change == "saved")
             Control<QAction>(FForm.get(), "Save2")->trigger();
-        FForm->Notebook().Words().Add(Sjis("x"), Sjis("ｴｯｸｽ"), Sjis("なし"));
+        FForm->Notebook().AddWord(Sjis("x"), Sjis("ｴｯｸｽ"), Sjis("なし"));
         FForm->Notebook().SetModified(true);
         FDialogs->Answers = {TAnswer(answer)};
         Control<QAction>(FForm.get(), "Save2")->trigger();
@@ -460,7 +461,7 @@ private slots:
         const bool saved = !asked || TAnswer(answer) == TAnswer::anYes;
         QCOMPARE(FForm->Notebook().Modified(), !saved);
         TTangoList onDisk;
-        onDisk.LoadFromFile(QFile::encodeName(PathOf("s.tng")).toStdString());
+        LoadWordFile(onDisk, QFile::encodeName(PathOf("s.tng")).toStdString());
         QCOMPARE(Names(onDisk), written);
     }
 
@@ -529,7 +530,7 @@ private slots:
     void aWordWithALineBreakIsNotSaved() {
         WriteWords("a.tng", 2);
         Start({PathOf("a.tng")});
-        FForm->Notebook().Words().Add(Sjis(QStringLiteral("猫")) + "\r\n", Sjis(QStringLiteral("ﾈｺ")),
+        FForm->Notebook().AddWord(Sjis(QStringLiteral("猫")) + "\r\n", Sjis(QStringLiteral("ﾈｺ")),
                              Sjis(QStringLiteral("名詞")));
         FForm->Notebook().SetModified(true);
         Control<QAction>(FForm.get(), "Save2")->trigger();
@@ -540,7 +541,7 @@ private slots:
         QVERIFY(FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 0);
         TTangoList written;
-        written.LoadFromFile(NativePath(PathOf("a.tng")));
+        LoadWordFile(written, NativePath(PathOf("a.tng")));
         QCOMPARE(Names(written), QStringList({"a1", "a2"}));
     }
 

@@ -218,8 +218,8 @@ private slots:
     // Hovering a word line tells its word's name, reading, vowels and label; header and none
     // lines tell nothing, and neither does a line written before the word list changed.
     void wordLinesTellWhyTheyWereFound() {
-        FForm->Notebook().Words().Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
-        FForm->Notebook().Words().Add(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
+        FForm->Notebook().AddWord(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
         Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("ﾈｺ"));
         Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(2); // end rhymes: 猫 rhymes at once, no word vaguely
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(QToolTip::text(), tipOf(wordRow));
         QToolTip::hideText();
 
-        FForm->Notebook().Words().Delete(0); // the line now names another word, or none
+        FForm->Notebook().DeleteWord(0); // the line now names another word, or none
         QCOMPARE(tipOf(wordRow), QString());
     }
 };

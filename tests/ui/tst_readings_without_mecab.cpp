@@ -32,8 +32,8 @@ private slots:
     void initTestCase() { QVERIFY(!TMecabModel::Shared()); }
     void init() {
         FForm = MakeTestWindow(QStringList(), FDialogs);
-        FForm->Notebook().Words().Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
-        FForm->Notebook().Words().Add(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("寝言"), Sjis("ﾈｺﾞﾄ"), Sjis("名詞"));
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     }

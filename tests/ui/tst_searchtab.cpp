@@ -78,7 +78,7 @@ private slots:
     void init() {
         FForm = MakeTestWindow(QStringList(), FDialogs);
         for (const TWord& word : Words)
-            FForm->Notebook().Words().Add(Sjis(QString::fromUtf8(word.Name)), Sjis(QString::fromUtf8(word.Kana)),
+            FForm->Notebook().AddWord(Sjis(QString::fromUtf8(word.Name)), Sjis(QString::fromUtf8(word.Kana)),
                                  Sjis(QString::fromUtf8(word.Hinsi)));
         Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         FForm->show();
@@ -178,9 +178,9 @@ private slots:
         Find(0, QStringLiteral("ﾍｿ"));
         const QStringList shown = Shown();
         QCOMPARE(shown.at(1), QStringLiteral("00000:猫"));
-        FForm->Notebook().Words().Put(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
-        FForm->Notebook().Words().Delete(2);
-        FForm->Notebook().Words().Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
+        FForm->Notebook().PutWord(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+        FForm->Notebook().DeleteWord(2);
+        FForm->Notebook().AddWord(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
         List()->viewport()->repaint();
         QCOMPARE(Shown(), shown);
         QCOMPARE(List()->HoverLine(1), QStringLiteral("00000:猫"));
@@ -200,7 +200,7 @@ private slots:
     void anEmptyWordListEmptiesOrKeepsTheList() {
         QFETCH(int, mode);
         QFETCH(bool, kept);
-        FForm->Notebook().Words().Clear();
+        FForm->Notebook().ClearWords();
         ShowLines({"00003:old"});
         Find(mode, QStringLiteral("ﾈｺ"));
         QCOMPARE(Shown(), kept ? QStringList({"00003:old"}) : QStringList());
@@ -258,7 +258,7 @@ private slots:
         Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         // The number box sends a slot past the empty one back to it: the word must exist.
         while (FForm->Notebook().Words().Count() <= 123456)
-            FForm->Notebook().Words().Add("y", "", "");
+            FForm->Notebook().AddWord("y", "", "");
         List()->SetItemIndex(2);
         Control<QAction>(FForm.get(), "EditData2")->trigger();
         QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 123456);
@@ -363,8 +363,8 @@ private slots:
         std::string name;
         for (int i = 0; i < 500000; ++i)
             name += Sjis("猫a");
-        FForm->Notebook().Words().Clear();
-        FForm->Notebook().Words().Add(name, Sjis("ﾈｺ"), Sjis("名詞"));
+        FForm->Notebook().ClearWords();
+        FForm->Notebook().AddWord(name, Sjis("ﾈｺ"), Sjis("名詞"));
         List()->SetLines(TFindLines({"00000:" + name}));
         QString expectedLine = QStringLiteral("00000:");
         while (expectedLine.size() < 1000)

@@ -36,6 +36,7 @@
 #include <QWidget>
 #include "Control.h"
 #include "WordTexts.h"
+#include "core/words/WordFile.h"
 #include "gui/list/TListTab.h"
 #include "gui/notebook/TWordNotebook.h"
 
@@ -90,6 +91,7 @@ private slots:
     void organisingKeepsTheFirstOfEachName();
     void aPassInSlicesShowsWhatTheWordByWordPassShows();
     void aSecondStartCancelsThePass();
+    void commandsWhileThePassWaitsSeeItsRemovalsDone();
     void deletingRowsThatShareAName();
     void aSelectionStartingAtTheEmptyRowDeletesNothing();
     void aRowWhoseNameIsGoneStopsDeleting();
@@ -119,9 +121,9 @@ void TestWordViews::cleanup() {
 
 // Words as a loaded file gives them: in the list and in a freshly filled grid.
 void TestWordViews::SetWords(const QList<TWord>& words) {
-    FForm->Notebook().Words().Clear();
+    FForm->Notebook().ClearWords();
     for (const TWord& w : words)
-        FForm->Notebook().Words().Add(Sjis(w.Name), Sjis(w.Kana), Sjis(w.Hinsi));
+        FForm->Notebook().AddWord(Sjis(w.Name), Sjis(w.Kana), Sjis(w.Hinsi));
     FForm->Notebook().Refresh();
 }
 
@@ -153,8 +155,8 @@ void TestWordViews::aNameTooLongToShowIsRegisteredWhole() {
     std::string longName;
     for (int i = 0; i < 20000; ++i)
         longName += Sjis("猫a");
-    FForm->Notebook().Words().Add(longName, Sjis("ﾈｺ"), Sjis("名詞"));
-    FForm->Notebook().Words().Add(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
+    FForm->Notebook().AddWord(longName, Sjis("ﾈｺ"), Sjis("名詞"));
+    FForm->Notebook().AddWord(Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
     FForm->Notebook().Refresh();
     Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(0);
     QCOMPARE(Control<QLineEdit>(FForm.get(), "Edit1")->text().size(), 32767);
@@ -254,7 +256,7 @@ void TestWordViews::numberBoxShowsTheSlotItSelects() {
         Control<TPushButton>(FForm.get(), "TorokuBtn")->click();
         QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->MaxValue(), 3);
     } else {
-        FForm->Notebook().Words().Add(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
+        FForm->Notebook().AddWord(Sjis("鳥"), Sjis("ﾄﾘ"), Sjis("名詞"));
     }
     Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet2"));
     Control<TSpinEdit>(FForm.get(), "InputNo")->SetValue(start);
@@ -679,7 +681,7 @@ void TestWordViews::openingAWordAfterLoadingIntoAnEmptiedList() {
     TTangoList three;
     for (const char* name : {"一", "二", "三"})
         three.Add(Sjis(QString::fromUtf8(name)), "", "");
-    three.SaveToFile(QFile::encodeName(file).toStdString());
+    SaveWordFile(three, QFile::encodeName(file).toStdString());
     FDialogs->OpenResults.append(QStringList{file});
     Control<QAction>(FForm.get(), "Open1")->trigger();
     QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), 0); // an empty list is not asked about
@@ -784,6 +786,27 @@ void TestWordViews::aSecondStartCancelsThePass() {
     QCOMPARE(Words(), (QList<TWord>{{"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}}));
     QCOMPARE(GridNames(), before);
     QCOMPARE(FForm->Services().StatusText(), QStringLiteral("あと 3つ"));
+}
+
+void TestWordViews::commandsWhileThePassWaitsSeeItsRemovalsDone() {
+    SetWords({{"A", "", ""}, {"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}});
+    QList<TWord> seen;
+    QMetaObject::invokeMethod(
+        FForm.get(),
+        [&] {
+            // The pass has taken A and waits: its removal is carried out before anyone looks,
+            // and a word registered now lands after it.
+            seen = Words();
+            FForm->Notebook().AddWord(Sjis("A"), Sjis("ｱﾄ"), "");
+        },
+        Qt::QueuedConnection);
+    Control<QAction>(FForm.get(), "N1")->trigger();
+    QCOMPARE(seen, (QList<TWord>{{"A", "", ""}, {"B", "", ""}, {"B", "", ""}, {"C", "", ""}}));
+    // A was taken before the new one came, so the new one stays, as when each repeat goes at
+    // once; B's repeat still goes.
+    QCOMPARE(Words(), (QList<TWord>{{"A", "", ""}, {"B", "", ""}, {"C", "", ""}, {"A", "ｱﾄ", ""}}));
+    QCOMPARE(GridNames(), (QStringList{"A", "B", "C", "A", ""}));
+    QVERIFY(!FForm->ListTab().SeiriRunning());
 }
 
 void TestWordViews::deletingRowsThatShareAName() {

@@ -1,8 +1,8 @@
 #include "core/log/LogFile.h"
 
 #include "core/base/LopkinErrors.h"
+#include "core/files/WholeFile.h"
 #include "core/log/TRtfReader.h"
-#include "core/words/WordFile.h"
 
 #include <algorithm>
 

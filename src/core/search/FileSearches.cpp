@@ -2,15 +2,15 @@
 
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
-#include "core/search/TCharStartWalk.h"
 #include "core/search/RhymeScore.h"
+#include "core/search/TCharStartWalk.h"
 #include "core/search/TEndRhymeGroups.h"
 #include "core/search/TRhymeRanking.h"
 #include "core/search/TSearchTexts.h"
 #include "core/search/TVowelGroups.h"
 #include "core/words/TWordFileLines.h"
-#include "core/words/WordFile.h"
 #include "core/words/WordFilePieces.h"
+#include "core/words/WordFileWalk.h"
 
 #include <algorithm>
 #include <future>

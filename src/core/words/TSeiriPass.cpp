@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 #include <functional>
+#include <string_view>
 
 TSeiriPass::TSeiriPass(TTangoList& list) : FList(list), FTotal(list.Count()) {}
 
 TSeiriPass::~TSeiriPass() { Settle(); }
-
-bool TSeiriPass::Step() {
-    // The pass reads the list with its removals still undone; only others must not.
-    FList.SetPendingRemovals({});
-    const bool taken = TakeNext();
-    if (FPending > 0)
-        FList.SetPendingRemovals([this] { Settle(); });
-    return taken;
-}
 
 bool TSeiriPass::StepFor(std::chrono::steady_clock::duration slice) {
     if (!Step())
@@ -33,7 +24,7 @@ bool TSeiriPass::StepFor(std::chrono::steady_clock::duration slice) {
     }
 }
 
-bool TSeiriPass::TakeNext() {
+bool TSeiriPass::Step() {
     if (FPlanned && FList.Version() != FPlanVersion)
         FPlanned = false; // another command changed the list: the planned positions are stale
     if (!FPlanned)
@@ -96,18 +87,17 @@ void TSeiriPass::Plan() {
     FPlanned = true;
 }
 
-// Removals are pending only while nobody else has touched the list (the list has them carried
-// out before anyone does), so the planned positions still hold here.
+// Removals are pending only while nobody else has touched the list (whoever lets others at it
+// settles the pass first), so the planned positions still hold here.
 void TSeiriPass::Settle() {
-    FList.SetPendingRemovals({});
-    if (FPending > 0) {
-        std::vector<int> doomed;
-        doomed.reserve(FPending);
-        for (size_t k = 0; k < FRepeatOf.size(); ++k)
-            if (FRepeatOf[k] >= 0 && static_cast<size_t>(FRepeatOf[k]) < FNextFirst)
-                doomed.push_back(FPlanStart + static_cast<int>(k));
-        FList.DeleteIndexes(doomed);
-    }
+    if (FPending == 0)
+        return;
+    std::vector<int> doomed;
+    doomed.reserve(FPending);
+    for (size_t k = 0; k < FRepeatOf.size(); ++k)
+        if (FRepeatOf[k] >= 0 && static_cast<size_t>(FRepeatOf[k]) < FNextFirst)
+            doomed.push_back(FPlanStart + static_cast<int>(k));
+    FList.DeleteIndexes(doomed);
     FPending = 0;
     FPlanned = false;
 }

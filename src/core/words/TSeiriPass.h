@@ -5,10 +5,11 @@
 // letting events run after each of two million words would cost seconds by itself.
 //
 // Removing words one by one from a list of 200,000 would cost a full shift per repeat, so the
-// removals decided are carried out together by Settle(). Should another command read or change
-// the list while the pass waits, the list has them carried out first: every other command sees
-// the list exactly as a pass that removed each repeat at once would have left it, and the pass
-// plans afresh from there.
+// removals decided are carried out together by Settle(). Until then the list still holds the
+// repeats found: whoever lets other commands at the list while the pass waits settles the pass
+// first (the notebook does, at every read and change), so every other command sees the list
+// exactly as a pass that removed each repeat at once would have left it, and the pass plans
+// afresh from there.
 
 #include "core/words/TTangoList.h"
 
@@ -34,11 +35,11 @@ public:
     // Words not yet taken, less the repeats found so far; 0 after the last word.
     int Remaining() const { return FTotal - FTaken - FRemoved; }
 
-    // Carries out the removals decided so far: at the end of the pass or when it is cancelled.
+    // Carries out the removals decided so far: before anyone else reads or changes the list, at
+    // the end of the pass, or when it is cancelled. Nothing to do when none are pending.
     void Settle();
 
 private:
-    bool TakeNext();
     void Plan();
 
     TTangoList& FList;

@@ -3,7 +3,7 @@
 #include "core/base/FreshMemory.h"
 #include "core/base/LopkinErrors.h"
 #include "core/text/SjisText.h"
-#include "core/words/WordFile.h"
+#include "core/words/WordFileWalk.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,14 +89,11 @@ __attribute__((always_inline)) inline void CheckFieldSizes(std::string_view name
 TTangoList::TTangoList() : FVersion(NewVersion()) {}
 
 TTangoList::TTangoList(const TTangoList& other) : FVersion(NewVersion()) {
-    other.SettlePending();
     CopyFrom(other.FWords);
 }
 
 TTangoList& TTangoList::operator=(const TTangoList& other) {
     if (this != &other) {
-        SettlePending();
-        other.SettlePending();
         FFiles.clear();
         FBlocks.clear();
         FFullRecords.clear();
@@ -123,7 +120,7 @@ void TTangoList::CopyFrom(const std::vector<TWordRecord>& words) {
     }
 }
 
-TTangoList::TWordRecord TTangoList::FullRecordOf(const char* text, size_t nameSize,
+TWordRecord TTangoList::FullRecordOf(const char* text, size_t nameSize,
                                                  size_t kanaSize, size_t hinsiSize,
                                                  size_t kanaGap, size_t hinsiGap) {
     FFullRecords.push_back({text, static_cast<uint32_t>(nameSize),
@@ -138,7 +135,7 @@ void TTangoList::Changed() {
     FVersion = NewVersion();
 }
 
-TTangoList::TWordRecord TTangoList::Copied(std::string_view Name, std::string_view Kana,
+TWordRecord TTangoList::Copied(std::string_view Name, std::string_view Kana,
                                            std::string_view Hinsi) {
     if (Name.size() > MaxFieldSize || Kana.size() > MaxFieldSize || Hinsi.size() > MaxFieldSize)
         throw std::length_error("a word's field is longer than a word list can hold");
@@ -172,14 +169,12 @@ void TTangoList::Forgotten(size_t bytes) {
 }
 
 void TTangoList::Add(std::string_view Name, std::string_view Kana, std::string_view Hinsi) {
-    SettlePending();
     FWords.push_back(Copied(Name, Kana, Hinsi));
     Changed();
 }
 
 void TTangoList::Put(int Index, std::string_view Name, std::string_view Kana,
                      std::string_view Hinsi) {
-    SettlePending();
     CheckIndex(Index);
     const size_t old = HeldFor(FWords[Index]);
     FWords[Index] = Copied(Name, Kana, Hinsi);
@@ -188,7 +183,6 @@ void TTangoList::Put(int Index, std::string_view Name, std::string_view Kana,
 }
 
 void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const {
-    SettlePending();
     CheckIndex(Index);
     const TWordRecord& word = FWords[Index];
     Name = word.Name();
@@ -197,7 +191,6 @@ void TTangoList::Get(int Index, std::string& Name, std::string& Kana, std::strin
 }
 
 void TTangoList::Delete(int Index) {
-    SettlePending();
     CheckIndex(Index);
     const size_t old = HeldFor(FWords[Index]);
     FWords.erase(FWords.begin() + Index);
@@ -206,7 +199,6 @@ void TTangoList::Delete(int Index) {
 }
 
 void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
-    SettlePending();
     if (ascending.empty())
         return;
     size_t write = static_cast<size_t>(ascending.front());
@@ -226,7 +218,6 @@ void TTangoList::DeleteIndexes(const std::vector<int>& ascending) {
 }
 
 void TTangoList::Clear() {
-    SettlePending();
     FWords.clear();
     FWords.shrink_to_fit();
     FFiles.clear();
@@ -237,7 +228,6 @@ void TTangoList::Clear() {
 }
 
 int TTangoList::IndexOf(std::string_view Name) const {
-    SettlePending();
     for (size_t i = 0; i < FWords.size(); ++i)
         if (SameTextIgnoringCase(FWords[i].Name(), Name))
             return static_cast<int>(i);
@@ -252,62 +242,7 @@ std::shared_ptr<const TFileBytes> TTangoList::BiggestFile() const {
     return biggest;
 }
 
-void TTangoList::SaveToFile(const std::filesystem::path& path) const {
-    WriteFileReplacing(path, FileText());
-}
-
-std::string TTangoList::FileText() const {
-    SettlePending();
-    std::string text;
-    size_t size = 0;
-    for (const TWordRecord& word : FWords)
-        size += word.Bytes() + 6;
-    text.reserve(size);
-    for (const TWordRecord& word : FWords)
-        for (std::string_view field : {word.Name(), word.Kana(), word.Hinsi()}) {
-            text += field;
-            text += "\r\n";
-        }
-    // Each field adds exactly one CR LF; any other CR, LF or NUL would split or cut a line.
-    // Counting finds none quickly; only then are the fields searched for the first culprit.
-    const size_t breaks = 3 * static_cast<size_t>(Count());
-    if (std::count(text.begin(), text.end(), '\r') != static_cast<std::ptrdiff_t>(breaks) ||
-        std::count(text.begin(), text.end(), '\n') != static_cast<std::ptrdiff_t>(breaks) ||
-        text.find('\0') != std::string::npos)
-        CheckStorable();
-    return text;
-}
-
-void TTangoList::CheckStorable() const {
-    for (size_t i = 0; i < FWords.size(); ++i) {
-        const std::string_view fields[] = {FWords[i].Name(), FWords[i].Kana(), FWords[i].Hinsi()};
-        for (int field = 0; field < 3; ++field)
-            if (fields[field].find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-                throw TUnstorableWordError(static_cast<int>(i), field);
-    }
-}
-
-void TTangoList::LoadFromFile(const std::filesystem::path& path) {
-    SettlePending();
-    if (!IsExistingFile(path))
-        return;
-    Clear();
-    AppendFromFile(path);
-}
-
-void TTangoList::AppendFromFile(const std::filesystem::path& path) {
-    SettlePending();
-    if (!IsExistingFile(path))
-        return;
-    AppendFileBytes(TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul), path);
-}
-
-void TTangoList::AppendFileText(std::string fileText, const std::filesystem::path& path) {
-    AppendFileBytes(TFileBytes(std::move(fileText)), path);
-}
-
 void TTangoList::AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path) {
-    SettlePending();
     // The file's bytes stay, in place; the words point into them.
     const std::shared_ptr<TFileBytes> file = std::make_shared<TFileBytes>(std::move(fileBytes));
     FFiles.push_back(file);

@@ -10,11 +10,11 @@
 // overwritten words stay until the list compacts itself.
 
 #include "core/files/TFileBytes.h"
+#include "core/words/TWordRecord.h"
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -22,78 +22,6 @@
 #include <vector>
 
 class TTangoList {
-    // Where a word's fields lie: the name from Text on, then KanaGap bytes (a line break of the
-    // file it was read from), the reading, HinsiGap bytes, the label.
-    struct TFullRecord {
-        const char* Text;
-        uint32_t NameSize;
-        uint32_t KanaSize;
-        uint32_t HinsiSize;
-        uint8_t KanaGap;
-        uint8_t HinsiGap;
-
-        std::string_view Name() const { return {Text, NameSize}; }
-        std::string_view Kana() const { return {Text + NameSize + KanaGap, KanaSize}; }
-        std::string_view Hinsi() const {
-            return {Text + NameSize + KanaGap + KanaSize + HinsiGap, HinsiSize};
-        }
-    };
-
-    // A word in sixteen bytes: four million words take 64 MB of records instead of 96. The
-    // sizes fit the words of any dictionary; a word whose fields do not (a name of
-    // 16 MB, a reading of 64 KB, a label of 256 bytes) has a full record of its own, and At
-    // points to that instead of to its bytes. Rare enough that the test for it is a branch the
-    // processor always guesses right.
-    struct TWordRecord {
-        // The sizes packed into Sizes, from the lowest bits up: the name, the reading, the
-        // label, the two gaps, and a bit set for a word with a full record.
-        static constexpr unsigned NameBits = 24, KanaBits = 16, HinsiBits = 8, GapBits = 2;
-        static constexpr unsigned KanaShift = NameBits;
-        static constexpr unsigned HinsiShift = KanaShift + KanaBits;
-        static constexpr unsigned KanaGapShift = HinsiShift + HinsiBits;
-        static constexpr unsigned HinsiGapShift = KanaGapShift + GapBits;
-        static constexpr unsigned FullShift = HinsiGapShift + GapBits;
-        static constexpr size_t MaxNameSize = (size_t{1} << NameBits) - 1;
-        static constexpr size_t MaxKanaSize = (size_t{1} << KanaBits) - 1;
-        static constexpr size_t MaxHinsiSize = (size_t{1} << HinsiBits) - 1;
-        static constexpr size_t MaxGap = (size_t{1} << GapBits) - 1;
-
-        const void* At; // the name's first byte, or the full record
-        uint64_t Sizes;
-
-        // Sizes and gaps within the maximums above.
-        static TWordRecord Compact(const char* text, size_t nameSize, size_t kanaSize,
-                                   size_t hinsiSize, size_t kanaGap, size_t hinsiGap) {
-            return {text, nameSize | kanaSize << KanaShift | hinsiSize << HinsiShift |
-                              kanaGap << KanaGapShift | hinsiGap << HinsiGapShift};
-        }
-        static TWordRecord PointingTo(const TFullRecord& full) {
-            return {&full, uint64_t{1} << FullShift};
-        }
-
-        bool Full() const { return (Sizes >> FullShift) != 0; }
-        const char* Text() const { return static_cast<const char*>(At); }
-        const TFullRecord& FullRecord() const { return *static_cast<const TFullRecord*>(At); }
-        size_t NameSize() const { return Sizes & MaxNameSize; }
-        size_t KanaStart() const { return NameSize() + ((Sizes >> KanaGapShift) & MaxGap); }
-        size_t KanaSize() const { return (Sizes >> KanaShift) & MaxKanaSize; }
-        size_t HinsiStart() const {
-            return KanaStart() + KanaSize() + ((Sizes >> HinsiGapShift) & MaxGap);
-        }
-        size_t HinsiSize() const { return (Sizes >> HinsiShift) & MaxHinsiSize; }
-
-        // The fields of a word without a full record.
-        std::string_view CompactName() const { return {Text(), NameSize()}; }
-        std::string_view CompactKana() const { return {Text() + KanaStart(), KanaSize()}; }
-        std::string_view CompactHinsi() const { return {Text() + HinsiStart(), HinsiSize()}; }
-
-        std::string_view Name() const { return Full() ? FullRecord().Name() : CompactName(); }
-        std::string_view Kana() const { return Full() ? FullRecord().Kana() : CompactKana(); }
-        std::string_view Hinsi() const { return Full() ? FullRecord().Hinsi() : CompactHinsi(); }
-        size_t Bytes() const { return Name().size() + Kana().size() + Hinsi().size(); }
-    };
-    static_assert(sizeof(TWordRecord) == 16);
-
 public:
     // One of the three lists, read by index: what the searches and the rabbit walk.
     class TColumn {
@@ -161,8 +89,7 @@ public:
     };
 
     TTangoList();
-    // A copy holds the words only (compacted into one block); removals pending on the original
-    // stay the original's business.
+    // A copy holds the words only, compacted into one block.
     TTangoList(const TTangoList& other);
     TTangoList& operator=(const TTangoList& other);
 
@@ -171,10 +98,7 @@ public:
     void Get(int Index, std::string& Name, std::string& Kana, std::string& Hinsi) const;
     void Delete(int Index);
     void Clear();
-    int Count() const {
-        SettlePending();
-        return static_cast<int>(FWords.size());
-    }
+    int Count() const { return static_cast<int>(FWords.size()); }
 
     // The first word whose name equals `Name` ignoring letter case, or -1.
     int IndexOf(std::string_view Name) const;
@@ -185,17 +109,8 @@ public:
     // into them instead of copying the texts.
     std::shared_ptr<const TFileBytes> BiggestFile() const;
 
-    // Throws TFileCreateError; an existing file is replaced only once the new one is written.
-    // A field holding CR, LF or NUL is refused with TUnstorableWordError before anything is
-    // written.
-    void SaveToFile(const std::filesystem::path& path) const;
-    // The bytes SaveToFile writes, with the same refusal.
-    std::string FileText() const;
-    // Missing files (and folders) are ignored; unreadable ones throw TFileOpenError.
-    void LoadFromFile(const std::filesystem::path& path);
-    void AppendFromFile(const std::filesystem::path& path);
-    // The words of a word file already read; `path` names it in the error of a damaged file.
-    void AppendFileText(std::string fileText, const std::filesystem::path& path);
+    // The words of a word file's bytes (see WordFile.h), appended; the list keeps the bytes and
+    // its words point into them. `path` names the file in the error of a damaged one.
     void AppendFileBytes(TFileBytes fileBytes, const std::filesystem::path& path);
 
     // Removes the words at the given indexes (ascending, each valid) in one pass.
@@ -206,37 +121,14 @@ public:
     // run, and whatever is worked out from a list's words can be kept until the value changes.
     unsigned long long Version() const { return FVersion; }
 
-    // A command that has decided removals without carrying them out yet (the organise pass does
-    // them together) registers how to carry them out. The list does so before anyone reads or
-    // changes it, so no other command ever sees them undone. An empty function withdraws it.
-    void SetPendingRemovals(std::function<void()> settle) { FSettle = std::move(settle); }
-
     // Read-only views for the searches and the rabbit, which walk the lists by index. A field
     // read from them stays valid until the list next changes.
-    TColumn Names() const {
-        SettlePending();
-        return {FWords, TColumn::fdName};
-    }
-    TColumn Kanas() const {
-        SettlePending();
-        return {FWords, TColumn::fdKana};
-    }
-    TColumn Hinsis() const {
-        SettlePending();
-        return {FWords, TColumn::fdHinsi};
-    }
+    TColumn Names() const { return {FWords, TColumn::fdName}; }
+    TColumn Kanas() const { return {FWords, TColumn::fdKana}; }
+    TColumn Hinsis() const { return {FWords, TColumn::fdHinsi}; }
 
 private:
     void CheckIndex(int Index) const;
-    // Throws TUnstorableWordError for the first field that holds CR, LF or NUL.
-    void CheckStorable() const;
-    void SettlePending() const {
-        if (FSettle) {
-            std::function<void()> settle = std::move(FSettle);
-            FSettle = nullptr;
-            settle();
-        }
-    }
     void Changed();
     // The record of a word whose fields lie at `text` with the given sizes and gaps between
     // them: compact where it fits, else pointing to a full record made for it.
@@ -281,5 +173,4 @@ private:
     size_t FLiveBytes = 0; // bytes the words in the list hold (HeldFor)
     size_t FHeldBytes = 0; // bytes of every block and full record
     unsigned long long FVersion = 0;
-    mutable std::function<void()> FSettle;
 };

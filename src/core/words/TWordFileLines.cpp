@@ -1,6 +1,7 @@
 #include "core/words/TWordFileLines.h"
 
-#include "core/words/WordFile.h"
+#include "core/words/WordFileWalk.h"
+
 
 namespace {
 

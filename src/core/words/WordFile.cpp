@@ -2,40 +2,65 @@
 
 #include "core/base/LopkinErrors.h"
 #include "core/files/TFileBytes.h"
-#include "core/files/TFileSaver.h"
+#include "core/files/WholeFile.h"
 
 #include <algorithm>
+#include <string_view>
 
-bool IsExistingFile(const std::filesystem::path& path) {
-    std::error_code error;
-    auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+namespace {
+
+// Throws TUnstorableWordError for the first field that holds CR, LF or NUL.
+void CheckStorable(const TTangoList& words) {
+    const TTangoList::TColumn columns[] = {words.Names(), words.Kanas(), words.Hinsis()};
+    for (size_t i = 0; i < columns[0].size(); ++i)
+        for (int field = 0; field < 3; ++field)
+            if (columns[field][i].find_first_of(std::string_view("\r\n\0", 3)) !=
+                std::string_view::npos)
+                throw TUnstorableWordError(static_cast<int>(i), field);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    return std::string(TFileBytes::Read(path).View());
+} // namespace
+
+void LoadWordFile(TTangoList& words, const std::filesystem::path& path) {
+    if (!IsExistingFile(path))
+        return;
+    words.Clear();
+    AppendWordFile(words, path);
 }
 
-void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    TFileSaver().Save(path, bytes);
+void AppendWordFile(TTangoList& words, const std::filesystem::path& path) {
+    if (!IsExistingFile(path))
+        return;
+    words.AppendFileBytes(TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul), path);
 }
 
-void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
-    // Word files run to several megabytes: size the list once (LF or CR LF files have one LF
-    // a line).
-    text = text.substr(0, text.find('\0'));
-    lines.reserve(lines.size() + CountLineFeeds(text) + 1);
-    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
+void AppendWordFileText(TTangoList& words, std::string fileText,
+                        const std::filesystem::path& path) {
+    words.AppendFileBytes(TFileBytes(std::move(fileText)), path);
 }
 
-size_t CountLineFeeds(std::string_view text) {
-    size_t count = 0;
-    size_t pos = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    count = WordFileDetail::CountMarkedBytes(pos, text.size(), [&](size_t at) {
-        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)), lf);
-    });
-#endif
-    return count + static_cast<size_t>(std::count(text.begin() + pos, text.end(), '\n'));
+std::string WordFileText(const TTangoList& words) {
+    const TTangoList::TColumn names = words.Names(), kanas = words.Kanas(), hinsis = words.Hinsis();
+    std::string text;
+    size_t size = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+        size += names[i].size() + kanas[i].size() + hinsis[i].size() + 6;
+    text.reserve(size);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (std::string_view field : {names[i], kanas[i], hinsis[i]}) {
+            text += field;
+            text += "\r\n";
+        }
+    // Each field adds exactly one CR LF; any other CR, LF or NUL would split or cut a line.
+    // Counting finds none quickly; only then are the fields searched for the first culprit.
+    const size_t breaks = 3 * names.size();
+    if (std::count(text.begin(), text.end(), '\r') != static_cast<std::ptrdiff_t>(breaks) ||
+        std::count(text.begin(), text.end(), '\n') != static_cast<std::ptrdiff_t>(breaks) ||
+        text.find('\0') != std::string::npos)
+        CheckStorable(words);
+    return text;
+}
+
+void SaveWordFile(const TTangoList& words, const std::filesystem::path& path) {
+    WriteFileReplacing(path, WordFileText(words));
 }

@@ -249,8 +249,7 @@ void TInputTab::TorokuBtnClick() {
 void TInputTab::Button2Click() {
     if (FNotebook.Words().Count() == 0)
         return;
-    FNotebook.Words().Delete(InputNo->Value());
-    FNotebook.Refresh();
+    FNotebook.DeleteWord(InputNo->Value());
 }
 
 void TInputTab::btnMeisiClick() {

@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "core/words/DeleteByNames.h"
-#include "core/words/TSeiriPass.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
 #include "gui/notebook/TWordNotebook.h"
@@ -117,7 +115,7 @@ void TListTab::SeiriClick() {
         return;
     }
     FServices.PauseIdleRemarks(); // the idle remarks would hide the progress
-    TSeiriPass pass(FNotebook.Words());
+    TSeiriPass& pass = FNotebook.StartOrganising();
     TPaintThrottle progressPaint(FServices.StatusBar());
     FSeiriRunning = true;
     while (pass.StepFor(FSeiriSlice)) {
@@ -128,12 +126,11 @@ void TListTab::SeiriClick() {
         progressPaint.AfterYield();
         if (!FSeiriRunning) {
             // Cancelled: what was found so far goes, and the grid keeps showing the old rows.
-            pass.Settle();
+            FNotebook.EndOrganising(false);
             return;
         }
     }
-    pass.Settle();
-    FNotebook.Refresh();
+    FNotebook.EndOrganising(true);
     FServices.ResumeIdleRemarks();
     FSeiriRunning = false;
 }
@@ -148,6 +145,6 @@ void TListTab::sakujoClick() {
     }
     // A row whose name no word has any more ends the command with the list's index error:
     // the rows before it stay deleted and no organise pass runs.
-    DeleteByNames(FNotebook.Words(), names);
+    FNotebook.DeleteNames(names);
     SeiriClick();
 }

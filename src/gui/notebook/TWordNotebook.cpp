@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "core/files/TSaveBackup.h"
+#include "core/words/DeleteByNames.h"
+#include "core/words/WordFile.h"
 #include "gui/notebook/NativePath.h"
 
 namespace {
@@ -17,6 +19,16 @@ bool IsWordFileArgument(const QString& argument) {
 } // namespace
 
 TWordNotebook::TWordNotebook(QObject* parent) : QObject(parent) {}
+
+const TTangoList& TWordNotebook::Words() const {
+    SettleOrganising();
+    return FWords;
+}
+
+void TWordNotebook::SettleOrganising() const {
+    if (FSeiri)
+        FSeiri->Settle();
+}
 
 void TWordNotebook::SetModified(bool modified) {
     if (FModified == modified)
@@ -39,10 +51,11 @@ void TWordNotebook::Open(const QStringList& files) {
 
 // `named` decides the current file: one name becomes it, several leave none.
 void TWordNotebook::LoadFiles(const QStringList& files, const QStringList& named) {
+    SettleOrganising();
     FWords.Clear();
     FLeftoverBackups.clear();
     for (const QString& file : files) {
-        FWords.AppendFromFile(NativePath(file));
+        AppendWordFile(FWords, NativePath(file));
         const std::filesystem::path backup = TSaveBackup::Leftover(NativePath(file));
         if (!backup.empty())
             FLeftoverBackups << PathFromNative(backup.native());
@@ -69,19 +82,20 @@ void TWordNotebook::StampCurrentFile() {
 }
 
 void TWordNotebook::Save() {
-    FWords.SaveToFile(NativePath(FFileName));
+    SaveWordFile(Words(), NativePath(FFileName));
     StampCurrentFile();
     SetModified(false);
 }
 
 void TWordNotebook::SaveAs(const QString& file) {
-    FWords.SaveToFile(NativePath(file));
+    SaveWordFile(Words(), NativePath(file));
     FFileName = file;
     StampCurrentFile();
     SetModified(false);
 }
 
 void TWordNotebook::ClearWords() {
+    SettleOrganising();
     FWords.Clear();
 }
 
@@ -96,14 +110,39 @@ void TWordNotebook::ForgetFileName() {
 
 void TWordNotebook::AddWord(const std::string& name, const std::string& kana,
                             const std::string& hinsi) {
+    SettleOrganising();
     FWords.Add(name, kana, hinsi);
     emit WordStored(FWords.Count() - 1, true);
 }
 
 void TWordNotebook::PutWord(int index, const std::string& name, const std::string& kana,
                             const std::string& hinsi) {
+    SettleOrganising();
     FWords.Put(index, name, kana, hinsi);
     emit WordStored(index, false);
+}
+
+void TWordNotebook::DeleteWord(int index) {
+    SettleOrganising();
+    FWords.Delete(index);
+    Refresh();
+}
+
+void TWordNotebook::DeleteNames(const std::vector<std::string>& names) {
+    SettleOrganising();
+    DeleteByNames(FWords, names);
+}
+
+TSeiriPass& TWordNotebook::StartOrganising() {
+    EndOrganising(false);
+    FSeiri = std::make_unique<TSeiriPass>(FWords);
+    return *FSeiri;
+}
+
+void TWordNotebook::EndOrganising(bool finished) {
+    FSeiri.reset(); // the pass carries out what it decided as it goes
+    if (finished)
+        Refresh();
 }
 
 void TWordNotebook::Refresh() {

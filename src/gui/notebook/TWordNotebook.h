@@ -1,6 +1,7 @@
 #pragma once
 // TWordNotebook: the words the user works on, the word file they came from and whether they
-// changed since. Every tab reads and changes the words through it, and hears here what changed.
+// changed since. Every tab reads the words through it and changes them only by its commands,
+// which tell every view what changed: no caller has to remember to.
 //
 // Glossary of the romanised names used throughout the program:
 //   Tango = word            Toroku = register        Seiri = organise       sakujo = delete
@@ -13,9 +14,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/files/TFileStamp.h"
+#include "core/words/TSeiriPass.h"
 #include "core/words/TTangoList.h"
 #include "gui/dialogs/TDialogs.h"
 
@@ -24,8 +28,9 @@ class TWordNotebook : public QObject {
 public:
     explicit TWordNotebook(QObject* parent = nullptr);
 
-    TTangoList& Words() { return FWords; }
-    const TTangoList& Words() const { return FWords; }
+    // The words as every command must see them: removals an organise pass has decided while it
+    // waits between slices are carried out first.
+    const TTangoList& Words() const;
     // Path of the current word file (see NativePath.h); empty: none.
     const QString& FileName() const { return FFileName; }
     bool Modified() const { return FModified; }
@@ -57,7 +62,22 @@ public:
     void AddWord(const std::string& name, const std::string& kana, const std::string& hinsi);
     void PutWord(int index, const std::string& name, const std::string& kana,
                  const std::string& hinsi);
-    // Tells every view that the words changed as a whole (loaded, deleted, organised).
+    // Word `index` goes (the list's index error for any other); every view is told.
+    void DeleteWord(int index);
+    // The words of the List grid's selected rows go, found by name (see DeleteByNames). The
+    // organise pass that follows in the same command tells the views; a name no word has ends
+    // the command with the list's index error and the views keep what the user saw.
+    void DeleteNames(const std::vector<std::string>& names);
+
+    // The organise pass over the words, run by whoever shows its progress a slice at a time
+    // between window events. While it waits, every read and change of the words through the
+    // notebook has its removals carried out first.
+    TSeiriPass& StartOrganising();
+    // The removals decided so far are carried out and the pass is gone. `finished`: every view
+    // is told; a pass cancelled halfway leaves the views as they were.
+    void EndOrganising(bool finished);
+
+    // Tells every view that the words changed as a whole.
     void Refresh();
 
     // The copies that unfinished saves of the files just loaded left behind (see TSaveBackup).
@@ -76,8 +96,10 @@ signals:
 private:
     void LoadFiles(const QStringList& files, const QStringList& named);
     void StampCurrentFile();
+    void SettleOrganising() const;
 
     TTangoList FWords;
+    std::unique_ptr<TSeiriPass> FSeiri; // the organise pass while it runs
     QString FFileName;
     bool FModified = false;
     TFileStamp FStamp; // the current file as last read or written

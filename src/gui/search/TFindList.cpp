@@ -48,8 +48,8 @@ void TFindList::Clear() {
     FModel->Clear();
 }
 
-void TFindList::SetWordList(const TTangoList* words) {
-    FModel->SetWordList(words);
+void TFindList::SetNotebook(const TWordNotebook* notebook) {
+    FModel->SetNotebook(notebook);
 }
 
 int TFindList::ItemIndex() const {

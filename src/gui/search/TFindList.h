@@ -17,7 +17,7 @@
 #include "core/search/TFindLines.h"
 #include "gui/search/TFindListModel.h"
 
-class TTangoList;
+class TWordNotebook;
 
 class TFindList : public QListView {
     Q_OBJECT
@@ -32,8 +32,9 @@ public:
     // The word line `row` names, in the notebook or a dictionary.
     std::optional<TLineWord> WordAt(int row) const;
     void Clear();
-    // The words the lines name: hovering a word line shows its name, reading, vowels and label.
-    void SetWordList(const TTangoList* words);
+    // The notebook whose words the lines name: hovering a word line shows its name, reading,
+    // vowels and label.
+    void SetNotebook(const TWordNotebook* notebook);
 
     int ItemIndex() const;
     void SetItemIndex(int row);

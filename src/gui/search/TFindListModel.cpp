@@ -6,6 +6,7 @@
 #include "core/search/WordTip.h"
 #include "core/text/SjisText.h"
 #include "core/words/TTangoList.h"
+#include "gui/notebook/TWordNotebook.h"
 #include "gui/text/SjisQString.h"
 
 namespace {
@@ -19,7 +20,7 @@ void TFindListModel::SetLines(TFindLines lines, std::vector<TLineSection> sectio
     beginResetModel();
     FLines = std::move(lines);
     FSections = std::move(sections);
-    FWordsVersion = FWords ? FWords->Version() : 0;
+    FWordsVersion = FNotebook ? FNotebook->Words().Version() : 0;
     endResetModel();
 }
 
@@ -82,10 +83,10 @@ QString TFindListModel::WordToolTip(size_t row) const {
     if (!word)
         return {};
     // A dictionary never changes; the notebook's lines are stale once its words changed.
-    if (!word->Dictionary && (!FWords || FWords->Version() != FWordsVersion))
+    if (!word->Dictionary && (!FNotebook || FNotebook->Words().Version() != FWordsVersion))
         return {};
     const std::optional<TWordTip> tip =
-        WordTip(word->Dictionary ? word->Dictionary->Words() : *FWords, word->Index);
+        WordTip(word->Dictionary ? word->Dictionary->Words() : FNotebook->Words(), word->Index);
     if (!tip)
         return {};
     const std::string_view vowels = SjisPrefix(tip->Vowels, HoverChars);

@@ -14,7 +14,7 @@
 #include "core/search/TFindLines.h"
 
 class TDictionary;
-class TTangoList;
+class TWordNotebook;
 
 // Where a reference dictionary's lines begin: the row of its header. Lines after it name that
 // dictionary's words; lines before the first header, the notebook's. The dictionary is not kept
@@ -42,10 +42,10 @@ public:
     // Header and none lines, and lines of a dictionary closed since, name no word.
     std::optional<TLineWord> WordAt(size_t row) const;
 
-    // The words the lines name, for the tool tip of a word line (its name, reading, vowels and
-    // label). Lines written before the list last changed show no tip: their index may name
-    // another word by now.
-    void SetWordList(const TTangoList* words) { FWords = words; }
+    // The notebook whose words the lines name, for the tool tip of a word line (its name,
+    // reading, vowels and label). Lines written before its words last changed show no tip: their
+    // index may name another word by now.
+    void SetNotebook(const TWordNotebook* notebook) { FNotebook = notebook; }
 
     // Every row asks for this height; the view reads it from the first row alone.
     void SetItemHeight(int pixels) { FItemHeight = pixels; }
@@ -72,7 +72,7 @@ private:
     TFindLines FLines;
     std::vector<TLineSection> FSections;
     int FItemHeight = 12;
-    const TTangoList* FWords = nullptr;
-    unsigned long long FWordsVersion = 0; // the list's version when the lines were written
+    const TWordNotebook* FNotebook = nullptr;
+    unsigned long long FWordsVersion = 0; // the words' version when the lines were written
     size_t FShownChars = 256;
 };

@@ -61,7 +61,7 @@ void TSearchTab::BuildControls() {
     FindEdit = Placed(new QLineEdit(this), "FindEdit", 8, 8, 121, 20);
     FindBtn = CuteButton(this, "FindBtn", QStringLiteral("Find"), 136, 8, 29, 20, Aqua, true);
     FindList = Placed(new TFindList(this), "FindList", 8, 64, 161, 105);
-    FindList->SetWordList(&FNotebook.Words());
+    FindList->SetNotebook(&FNotebook);
     QStringList modeCaptions;
     for (const TSearchMode& mode : SearchModes())
         modeCaptions << QString::fromUtf8(mode.Caption.data(),
