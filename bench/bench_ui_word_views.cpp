@@ -3,6 +3,7 @@
 // time, and the refresh it ends with). The refresh and the delete of one row also run at a
 // quarter and half of the list.
 
+#include "BenchApp.h"
 #include "BenchWords.h"
 #include "gui/widgets/TPushButton.h"
 #include "app/UTango.h"
@@ -24,20 +25,9 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_word_views";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 // The window, shown, holding `words` as an Open would leave it (grid filled).
 std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
-    App();
+    BenchApp();
     auto form = std::make_unique<TForm1>(QStringList());
     Control<QTimer>(form.get(), "Timer1")->stop();
     Control<QTimer>(form.get(), "Timer2")->stop();
