@@ -2,6 +2,7 @@
 // dictionary (the word file LOPKIN_BENCH_WORDS names) and the memory it adds, and Find with it
 // open, the first Find after opening included, as a user waits for it.
 
+#include "BenchApp.h"
 #include "BenchWords.h"
 #include "Control.h"
 #include "app/UTango.h"
@@ -29,21 +30,6 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_dictionary";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* application = new QApplication(argc, argv);
-        // Opening dictionaries from the menu is remembered; not in the user's own settings.
-        static QTemporaryDir settings;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        return application;
-    }();
-    return *app;
-}
-
 const char* const Cat[] = {"猫", "ﾈｺ", "名詞"};
 const char* const Box[] = {"箱", "ﾊｺ", "名詞"};
 const char* const Night[] = {"夜空", "ﾖｿﾞﾗ", "名詞"};
@@ -51,8 +37,11 @@ const char* const Night[] = {"夜空", "ﾖｿﾞﾗ", "名詞"};
 // The window as a user has it: a notebook of a few words, the search tab in front, and no
 // dictionary open yet.
 TForm1& Form() {
-    App();
+    BenchApp();
     static TForm1* form = [] {
+        // Opening dictionaries from the menu is remembered; not in the user's own settings.
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         auto* window = new TForm1(QStringList());
         for (const char* const* word : {Cat, Box, Night})
             window->Notebook().AddWord(Utf8ToCp932(word[0]).Bytes, Utf8ToCp932(word[1]).Bytes,

@@ -7,6 +7,7 @@
 // Every Find also runs over the first quarter and half of the list, so the report shows how its
 // cost grows.
 
+#include "BenchApp.h"
 #include "BenchWords.h"
 #include "app/UTango.h"
 #include "core/text/Cp932Codec.h"
@@ -26,20 +27,9 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_find";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 // The window as a user has it: the word list loaded and the search tab in front.
 TForm1& Form() {
-    App();
+    BenchApp();
     static TForm1* form = [] {
         auto* window = new TForm1(QStringList());
         window->Notebook().Open({QString::fromStdString(BenchWordFile().native())});

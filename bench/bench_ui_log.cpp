@@ -3,6 +3,7 @@
 // the window for minutes and for an ordinary long log; and how long the window goes without
 // answering when the rabbit writes a line right after such a log is opened.
 
+#include "BenchApp.h"
 #include "BenchLogs.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
@@ -30,17 +31,6 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_log";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 QString WriteLogFile(const QTemporaryDir& folder, const std::string& bytes) {
     const QString path = folder.filePath(QStringLiteral("log.txt"));
     QFile file(path);
@@ -53,7 +43,7 @@ QString WriteLogFile(const QTemporaryDir& folder, const std::string& bytes) {
 // the log in `bytes` in a file at `path` for the open dialog to answer with.
 void WithLogFile(const std::string& bytes,
                  const std::function<void(TForm1& form, TScriptedDialogs& answers, const QString& path)>& run) {
-    App();
+    BenchApp();
     QTemporaryDir folder;
     const QString path = WriteLogFile(folder, bytes);
     auto dialogs = std::make_unique<TScriptedDialogs>();

@@ -2,6 +2,7 @@
 // search tab's result list with that word on screen (offscreen, the real window). Each draws
 // only the beginning of the name that fits; drawing all of it took 11 s and 17 s a repaint.
 
+#include "BenchApp.h"
 #include "app/UTango.h"
 #include "core/search/TFindLines.h"
 #include "core/text/Cp932Codec.h"
@@ -18,17 +19,6 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_long_names";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 // "猫" and "a" in turn, 10 MB of them.
 std::string TenMegabyteName() {
     const std::string piece = Utf8ToCp932("猫a").Bytes;
@@ -41,7 +31,7 @@ std::string TenMegabyteName() {
 
 // The window on `page`, its list holding a few ordinary words and the long one.
 std::unique_ptr<TForm1> FormWithLongName(const char* page) {
-    App();
+    BenchApp();
     auto form = std::make_unique<TForm1>(QStringList());
     Control<QTimer>(form.get(), "Timer1")->stop();
     Control<QTimer>(form.get(), "Timer2")->stop();

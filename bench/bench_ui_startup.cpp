@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchApp.h"
 #include "BenchWords.h"
 #include "app/UTango.h"
 #include "core/words/TTangoList.h"
@@ -62,14 +63,6 @@ void WaitUntilShown(TForm1& form) {
     QApplication::processEvents();
 }
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_startup";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // words: 0 no file, 1 the big word file, 2 two thousand small word files.
 QStringList Arguments(int64_t words) {
     QStringList arguments;
@@ -83,7 +76,7 @@ QStringList Arguments(int64_t words) {
 
 void BM_WindowStartUp(benchmark::State& state) {
     const QStringList arguments = Arguments(state.range(0));
-    App();
+    BenchApp();
     for (auto _ : state) {
         TForm1 form(arguments);
         WaitUntilShown(form);

@@ -3,6 +3,7 @@
 // time, and the refresh it ends with). The refresh and the delete of one row also run at a
 // quarter and half of the list.
 
+#include "BenchApp.h"
 #include "BenchWords.h"
 #include "gui/widgets/TPushButton.h"
 #include "app/UTango.h"
@@ -25,17 +26,6 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_ui_word_views";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 // `words` in a word file of their own, written once for each list, for the window to open.
 QStringList WordFileFor(const TTangoList& words) {
     static std::map<const TTangoList*, QString> files;
@@ -52,7 +42,7 @@ QStringList WordFileFor(const TTangoList& words) {
 
 // The window, shown, with `words` opened (grid filled).
 std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
-    App();
+    BenchApp();
     auto form = std::make_unique<TForm1>(QStringList());
     Control<QTimer>(form.get(), "Timer1")->stop();
     Control<QTimer>(form.get(), "Timer2")->stop();

@@ -52,8 +52,8 @@ void TForm1::BuildLayout() {
                      QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = MenuItem(File1, "SaveAs1", QStringLiteral("名前を付けて保存(&A)"));
     Separator(File1, "N12");
-    DictionaryOpen1 = MenuItem(File1, "DictionaryOpen1", QStringLiteral("辞書を開く..."));
-    DictionaryClose1 = MenuItem(File1, "DictionaryClose1", QStringLiteral("辞書を閉じる"));
+    FOpenDictionaryItem = MenuItem(File1, "DictionaryOpen1", QStringLiteral("辞書を開く..."));
+    FCloseDictionaryItem = MenuItem(File1, "DictionaryClose1", QStringLiteral("辞書を閉じる"));
     Separator(File1, "N10");
     LogOpen1 = MenuItem(File1, "LogOpen1", QStringLiteral("会話ログを開く(&G)"));
     LogSave1 = MenuItem(File1, "LogSave1", QStringLiteral("会話ログを保存(&L)"));

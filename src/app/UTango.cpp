@@ -61,10 +61,10 @@ void TForm1::BindWindow() {
     connect(Open1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Open1Click));
     connect(Save2, &QAction::triggered, this, FServices->Guard(this, &TForm1::Save2Click));
     connect(SaveAs1, &QAction::triggered, this, FServices->Guard(this, &TForm1::SaveAs1Click));
-    connect(DictionaryOpen1, &QAction::triggered, this,
-            FServices->Guard(this, &TForm1::DictionaryOpen1Click));
-    connect(DictionaryClose1, &QAction::triggered, this,
-            FServices->Guard(this, &TForm1::DictionaryClose1Click));
+    connect(FOpenDictionaryItem, &QAction::triggered, this,
+            FServices->Guard(this, &TForm1::OpenDictionaryClick));
+    connect(FCloseDictionaryItem, &QAction::triggered, this,
+            FServices->Guard(this, &TForm1::CloseDictionaryClick));
     connect(Close1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Close1Click));
     connect(ViewD, &QAction::triggered, this, FServices->Guard(this, &TForm1::ViewDClick));
     connect(ViewO, &QAction::triggered, this, FServices->Guard(this, &TForm1::ViewOClick));
@@ -218,14 +218,14 @@ void TForm1::Open1Click() {
     YieldDictionaryToNotebook();
 }
 
-void TForm1::DictionaryOpen1Click() {
+void TForm1::OpenDictionaryClick() {
     const QStringList files = FDialogs->OpenFiles(FNotebook->InWordFileFolder(DictionaryDlg));
     if (files.isEmpty())
         return;
     FServices->StatusText(FDictionaries->Open(files, FNotebook->FileName()));
 }
 
-void TForm1::DictionaryClose1Click() {
+void TForm1::CloseDictionaryClick() {
     FServices->StatusText(FDictionaries->CloseAll());
 }
 

@@ -60,8 +60,8 @@ public:
     void Save2Click();
     void SaveAs1Click();
     // 「辞書を開く...」 and 「辞書を閉じる」: reference dictionaries beside the notebook.
-    void DictionaryOpen1Click();
-    void DictionaryClose1Click();
+    void OpenDictionaryClick();
+    void CloseDictionaryClick();
     void Close1Click();
     void ViewDClick();
     void ViewOClick();
@@ -110,8 +110,8 @@ private:
     QAction* Open1;
     QAction* Save2;
     QAction* SaveAs1;
-    QAction* DictionaryOpen1;
-    QAction* DictionaryClose1;
+    QAction* FOpenDictionaryItem;  // "DictionaryOpen1"
+    QAction* FCloseDictionaryItem; // "DictionaryClose1"
     QAction* LogOpen1;
     QAction* LogSave1;
     QAction* Close1;

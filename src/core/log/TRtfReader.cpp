@@ -2,12 +2,13 @@
 
 #include "core/text/Cp932Codec.h"
 #include "core/text/SjisText.h"
+#include "core/text/TIconv.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <iconv.h>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -97,30 +98,26 @@ std::string DecodeCodePage(std::string_view bytes, int codePage) {
     if (codePage == 932)
         return Cp932ToUtf8(bytes);
     const std::string name = codePage == 10000 ? "MACINTOSH" : "CP" + std::to_string(codePage);
-    std::string out;
-    iconv_t cd = iconv_open("UTF-8", name.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    std::optional<TIconv> toUtf8;
+    try {
+        toUtf8.emplace("UTF-8", name.c_str());
+    } catch (const std::runtime_error&) {
+        std::string latin1;
         for (char c : bytes)
-            out += EncodeUtf8(static_cast<unsigned char>(c));
-        return out;
+            latin1 += EncodeUtf8(static_cast<unsigned char>(c));
+        return latin1;
     }
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    std::array<char, 1024> buffer;
-    while (inLeft > 0) {
-        char* outPtr = buffer.data();
-        size_t outLeft = buffer.size();
-        size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer.data(), buffer.size() - outLeft);
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-            out += ReplacementChar;
-            ++in;
-            --inLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
+    std::string out;
+    std::string piece;
+    size_t consumed = 0;
+    // One unreadable byte must not cost the rest of the run: it is passed over and iconv
+    // starts afresh behind it.
+    while (!toUtf8->Convert(bytes, piece, consumed)) {
+        out += piece;
+        out += ReplacementChar;
+        bytes.remove_prefix(consumed + 1);
     }
-    iconv_close(cd);
-    return out;
+    return out + piece;
 }
 
 // What the reader does with a control word, by the kind of word it is.

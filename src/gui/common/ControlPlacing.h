@@ -1,6 +1,8 @@
 #pragma once
-// How every tab puts its controls on the page: each control keeps the name, place and size of
-// the window's layout table, so tests, screen readers and the screenshots find it again.
+// How every tab puts its controls on the page: each control keeps the name, place and size it
+// has always had, so tests, screen readers and the screenshots find it again. Those coordinates
+// are written where each control is made: in each tab's BuildControls (src/gui/*/T*Tab.cpp), and
+// for the page control and the status bar in src/app/TForm1Layout.cpp.
 
 #include <QColor>
 #include <QIcon>

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "gui/common/LopkinSettings.h"
 #include "gui/dialogs/TFileDialog.h"
+#include "gui/settings/LopkinSettings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/base/LopkinErrors.h"
 #include "core/dictionaries/TDictionary.h"
-#include "gui/common/LopkinSettings.h"
+#include "gui/settings/LopkinSettings.h"
 #include "gui/notebook/NativePath.h"
 
 namespace {

@@ -2,12 +2,9 @@
 // Reports the reading of every input-method commit in one watched control, before the control
 // itself sees the commit. Non-visual: it owns nothing and shows nothing.
 //
-// The platform input method hands a widget preedit updates and then a commit. The reading of a
-// commit is the commit itself when it is all kana; after a kana-to-kanji conversion it is the last
-// all-kana preedit since the previous commit (the text as typed, before converting), or the
-// guessed reading of the commit when what was typed is only its start (a picked prediction). It is
-// passed on as half-width katakana CP932 bytes; a commit whose reading is unknown reports an
-// empty value.
+// Which reading a commit gets is InputMethodReading's to say (core/readings); this watcher keeps
+// the last all-kana preedit for it and passes the reading on as half-width katakana CP932 bytes;
+// a commit whose reading is unknown reports an empty value.
 // A composition that ends without a commit (the preedit emptied) leaves no reading behind.
 
 #include <QObject>
@@ -38,5 +35,5 @@ protected:
 private:
     QPointer<QWidget> FControl;
     TCompositionStrEvent FOnCompositionStr;
-    QString FKanaPreedit;  // the last all-kana preedit since the previous commit
+    std::string FKanaPreedit;  // the last all-kana preedit since the previous commit (UTF-8)
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Finds a control of the window by its object name, the name the layout table gives it. A
+// Finds a control of the window by its object name, the name the tab that builds it gives it. A
 // control that is missing, or of another type, ends the run with its name: a test must never
 // go on with a null control.
 

@@ -1,4 +1,4 @@
-#include "gui/common/LopkinSettings.h"
+#include "gui/settings/LopkinSettings.h"
 
 QSettings LopkinSettings() {
     return QSettings(QSettings::UserScope, QStringLiteral("Lopkin"), QStringLiteral("Lopkin"));
