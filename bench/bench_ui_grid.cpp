@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -25,15 +26,17 @@
 namespace {
 
 // The List tab of a real window, shown, with its timers stopped: the grid as the window builds
-// it and fills it. The words wait in the notebook until Fill puts them into the grid.
+// it and fills it. The first `count` words of the big list are opened with the notebook's
+// signals held back, so the words wait in the notebook until Fill puts them into the grid.
 class TListPage {
 public:
-    explicit TListPage(const TTangoList& words) : FForm(QStringList()) {
+    explicit TListPage(int count) : FForm(QStringList()) {
         Control<QTimer>(&FForm, "Timer1")->stop();
         Control<QTimer>(&FForm, "Timer2")->stop();
         FForm.show();
         QApplication::processEvents();
-        FForm.Notebook().Words() = words;
+        const QSignalBlocker quiet(FForm.Notebook());
+        FForm.Notebook().Open({QString::fromStdString(BenchWordFileOf(count).native())});
     }
     // What the List tab does when the words are replaced, and the paint that follows.
     void Fill() {
@@ -59,17 +62,17 @@ private:
 
 void BM_FillGrid(benchmark::State& state) {
     BenchApp();
-    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto page = std::make_unique<TListPage>(words);
+        auto page = std::make_unique<TListPage>(count);
         state.ResumeTiming();
         page->Fill();
         state.PauseTiming();
         page.reset();
         state.ResumeTiming();
     }
-    state.counters["rows"] = words.Count();
+    state.counters["rows"] = count;
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_FillGrid)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -78,10 +81,10 @@ BENCHMARK(BM_FillGrid)->Apply(BenchListSizes)->Unit(benchmark::kMillisecond)->Us
 // the words in the list's order again, wherever their cells lie.
 void BM_FillGridAfterSort(benchmark::State& state) {
     BenchApp();
-    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto page = std::make_unique<TListPage>(words);
+        auto page = std::make_unique<TListPage>(count);
         page->Fill();
         page->PressHeader(0);
         state.ResumeTiming();
@@ -99,10 +102,9 @@ BENCHMARK(BM_FillGridAfterSort)->Apply(BenchListSizes)->Unit(benchmark::kMillise
 // blocks it maps on their own included. The window and the notebook's words are there before.
 void BM_GridMemory(benchmark::State& state) {
     BenchApp();
-    const TTangoList& words = BenchWords();
     double heapMB = 0;
     for (auto _ : state) {
-        TListPage page(words);
+        TListPage page(BenchWords().Count());
         malloc_trim(0);
         const struct mallinfo2 before = mallinfo2();
         page.Fill();
@@ -120,7 +122,7 @@ BENCHMARK(BM_GridMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 // pressed once before, untimed: the first press of a column is BM_FirstSortByHeader's.
 void BM_SortByHeader(benchmark::State& state) {
     BenchApp();
-    TListPage page(BenchFirstWords(static_cast<int>(state.range(0))));
+    TListPage page(static_cast<int>(state.range(0)));
     page.Fill();
     page.PressHeader(1);
     page.PressHeader(0);
@@ -138,12 +140,12 @@ BENCHMARK(BM_SortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oNLogN)
 // is not there yet.
 void BM_FirstSortByHeader(benchmark::State& state) {
     BenchApp();
-    const TTangoList& words = BenchFirstWords(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
     std::unique_ptr<TListPage> page;
     for (auto _ : state) {
         state.PauseTiming();
         page.reset(); // the window before goes, untimed
-        page = std::make_unique<TListPage>(words);
+        page = std::make_unique<TListPage>(count);
         page->Fill();
         state.ResumeTiming();
         page->PressHeader(0);
@@ -156,7 +158,7 @@ BENCHMARK(BM_FirstSortByHeader)->Apply(BenchListSizes)->Complexity(benchmark::oN
 // Dragging the thumb across the list: each step moves the view and paints it.
 void BM_ScrollAndPaint(benchmark::State& state) {
     BenchApp();
-    TListPage page(BenchWords());
+    TListPage page(BenchWords().Count());
     page.Fill();
     QScrollBar* bar = page.Grid().verticalScrollBar();
     TRandom random(7);
