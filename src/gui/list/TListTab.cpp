@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "core/words/TTangoList.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
 #include "gui/notebook/TWordNotebook.h"
@@ -13,6 +14,39 @@
 #include "gui/widgets/TPaintThrottle.h"
 #include "gui/widgets/TPopupBinding.h"
 #include "gui/widgets/TStrSortGrid.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The grid's columns, left to right: a new column is one more row here.
+struct TListColumn {
+    const char* Header; // UTF-8
+    int Width;
+    TTangoList::TColumn (TTangoList::*Texts)() const;
+};
+
+constexpr std::array<TListColumn, 3> ListColumns = {{
+    {"名前", 80, &TTangoList::Names},
+    {"カナ", 49, &TTangoList::Kanas},
+    {"品詞", 80, &TTangoList::Hinsis},
+}};
+
+// Every column filled in one go from row 1 on: the grid copies or points into a column's texts
+// much faster than cell by cell.
+template <size_t... Col>
+void SetWordColumns(TStrSortGrid& grid, const TTangoList& words, std::index_sequence<Col...>) {
+    grid.SetColumns(0, 1, (words.*ListColumns[Col].Texts)()...);
+}
+
+// The row after the last word, left empty.
+void ClearRow(TStrSortGrid& grid, int row) {
+    for (size_t col = 0; col < ListColumns.size(); ++col)
+        grid.SetCells(static_cast<int>(col), row, {});
+}
+
+} // namespace
 
 TListTab::TListTab(TWordNotebook& notebook, TTabServices& services, QWidget* parent)
     : QWidget(parent), FNotebook(notebook), FServices(services) {
@@ -30,11 +64,10 @@ TListTab::TListTab(TWordNotebook& notebook, TTabServices& services, QWidget* par
 void TListTab::BuildControls() {
     ListGrid = Named(new TStrSortGrid(this), "ListGrid");
     FillPage(this, ListGrid);
-    ListGrid->SetColCount(3);
+    ListGrid->SetColCount(static_cast<int>(ListColumns.size()));
     ListGrid->SetDefaultColWidth(80);
-    ListGrid->SetColWidth(0, 80);
-    ListGrid->SetColWidth(1, 49);
-    ListGrid->SetColWidth(2, 80);
+    for (size_t col = 0; col < ListColumns.size(); ++col)
+        ListGrid->SetColWidth(static_cast<int>(col), ListColumns[col].Width);
     ListGrid->SetDefaultRowHeight(18);
     ListGrid->SetSortOps(soBoth);
     ListGrid->SetSpacing(10);
@@ -54,12 +87,11 @@ void TListTab::BuildControls() {
 void TListTab::Reset() {
     ListGrid->BeginUpdate();
     for (int row = 0; row < ListGrid->RowCount(); ++row)
-        for (int col = 0; col < 3; ++col)
-            ListGrid->SetCells(col, row, std::string());
+        ClearRow(*ListGrid, row);
     ListGrid->SetRowCount(2);
-    ListGrid->SetCells(0, 0, QStringToSjis(QStringLiteral("名前")).Bytes);
-    ListGrid->SetCells(1, 0, QStringToSjis(QStringLiteral("カナ")).Bytes);
-    ListGrid->SetCells(2, 0, QStringToSjis(QStringLiteral("品詞")).Bytes);
+    for (size_t col = 0; col < ListColumns.size(); ++col)
+        ListGrid->SetCells(static_cast<int>(col), 0,
+                           QStringToSjis(QString::fromUtf8(ListColumns[col].Header)).Bytes);
     ListGrid->EndUpdate();
 }
 
@@ -72,9 +104,8 @@ void TListTab::RefreshListGrid() {
     // millions of texts.
     if (const std::shared_ptr<const TFileBytes> file = words.BiggestFile())
         ListGrid->ShareBytes(file->View(), file);
-    ListGrid->SetColumns(0, 1, words.Names(), words.Kanas(), words.Hinsis());
-    for (int col = 0; col < 3; ++col)
-        ListGrid->SetCells(col, count + 1, std::string());
+    SetWordColumns(*ListGrid, words, std::make_index_sequence<ListColumns.size()>());
+    ClearRow(*ListGrid, count + 1);
     ListGrid->EndUpdate();
 }
 
@@ -84,11 +115,10 @@ void TListTab::ShowWordStored(int index, bool isNew) {
     if (isNew)
         ListGrid->SetRowCount(FNotebook.Words().Count() + 1);
     // The row where a refresh would put word `index`, whatever it shows after a sort.
-    std::string name, kana, hinsi;
-    FNotebook.Words().Get(index, name, kana, hinsi);
-    ListGrid->SetCells(0, index + 1, name);
-    ListGrid->SetCells(1, index + 1, kana);
-    ListGrid->SetCells(2, index + 1, hinsi);
+    const TTangoList& words = FNotebook.Words();
+    for (size_t col = 0; col < ListColumns.size(); ++col)
+        ListGrid->SetCells(static_cast<int>(col), index + 1,
+                           (words.*ListColumns[col].Texts)()[static_cast<size_t>(index)]);
 }
 
 void TListTab::Copy1Execute() {
