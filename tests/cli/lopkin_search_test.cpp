@@ -1,5 +1,6 @@
 // lopkin-search as a user runs it: its output, its messages and its exit status.
 
+#include "ExpectedSearchModes.h"
 #include "FixtureText.h"
 #include "RunProgram.h"
 #include "core/readings/TMecabModel.h"
@@ -65,22 +66,17 @@ protected:
 } // namespace
 
 TEST_F(LopkinSearch, PrintsTheResultListOfEveryMode) {
-    struct {
-        const char* mode;
-        int findMode;
-        const char* text;
-    } cases[] = {
-        {"vowel", fmVowels, "ﾍｿ"},       {"general", fmGeneral, "詞"},
-        {"end", fmEndVowels, "ﾀｺ"},      {"count", fmVowelCount, "ｱｲｳ"},
-        {"wildcard", fmWildcard, "ｶ?ｺ"}, {"rhyme", fmRhyme, "ﾀｺ"},
-    };
-    for (const auto& c : cases) {
-        const TFindResult lines = RunSearch(c.findMode, FWords, Sjis(c.text));
-        ASSERT_TRUE(lines);
-        const TRun run = Run({"--mode", c.mode, c.text, First(), Second()});
-        EXPECT_EQ(run.Status, 0) << c.mode;
-        EXPECT_EQ(run.Out, Expected(*lines)) << c.mode;
-        EXPECT_EQ(run.Err, "") << c.mode;
+    for (const TSearchMode& mode : SearchModes()) {
+        const TExpectedMode* expected = ExpectedModeOf(mode.Mode);
+        ASSERT_NE(expected, nullptr) << MissingExpectedMode(mode);
+        // The name scripts use, as the tests know it: a renamed mode would break them.
+        const char* const name = expected->CommandName;
+        const TFindResult lines = RunSearch(mode.Mode, FWords, Sjis(expected->SampleText));
+        ASSERT_TRUE(lines) << name;
+        const TRun run = Run({"--mode", name, expected->SampleText, First(), Second()});
+        EXPECT_EQ(run.Status, 0) << name;
+        EXPECT_EQ(run.Out, Expected(*lines)) << name;
+        EXPECT_EQ(run.Err, "") << name;
     }
 }
 
@@ -260,10 +256,11 @@ TEST_F(LopkinSearch, ASparseFileIsReadOnlyUpToItsText) {
 
 TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
     // The vowel search empties the list, the others leave it alone: nothing to print either way.
-    for (const char* mode : {"vowel", "general", "end", "count", "wildcard", "rhyme"}) {
-        const TRun run = Run({"--mode", mode, "ﾈｺ", Empty()});
-        EXPECT_EQ(run.Status, 0) << mode;
-        EXPECT_EQ(run.Out, "") << mode;
+    for (const TSearchMode& mode : SearchModes()) {
+        const std::string name(mode.CommandName);
+        const TRun run = Run({"--mode", name, "ﾈｺ", Empty()});
+        EXPECT_EQ(run.Status, 0) << name;
+        EXPECT_EQ(run.Out, "") << name;
     }
 }
 

@@ -32,13 +32,16 @@ std::span<const TSearchMode> SearchModes() {
     return Modes;
 }
 
-const TSearchMode* SearchModeAt(int findComboIndex) {
-    if (findComboIndex < 0 || static_cast<size_t>(findComboIndex) >= Modes.size())
-        return nullptr;
-    return &Modes[static_cast<size_t>(findComboIndex)];
+std::optional<TFindMode> FindModeAt(int item) {
+    if (item < 0 || static_cast<size_t>(item) >= Modes.size())
+        return std::nullopt;
+    return Modes[static_cast<size_t>(item)].Mode;
 }
 
-TFindResult RunSearch(int findComboIndex, const TSearchedList& words, std::string_view searchText) {
-    const TSearchMode* mode = SearchModeAt(findComboIndex);
-    return mode ? mode->Search(words, searchText) : std::nullopt;
+const TSearchMode& SearchModeAt(TFindMode mode) {
+    return Modes[static_cast<size_t>(mode)];
+}
+
+TFindResult RunSearch(TFindMode mode, const TSearchedList& words, std::string_view searchText) {
+    return SearchModeAt(mode).Search(words, searchText);
 }
