@@ -271,6 +271,25 @@ TEST_F(LopkinSearch, HelpGoesToStdout) {
     EXPECT_EQ(run.Err, "");
 }
 
+// The help is made from the table of modes: every mode in the selector's order, the default
+// marked, and the searches that keep kanji as typed named as such.
+TEST_F(LopkinSearch, HelpNamesEveryModeFromTheTable) {
+    const std::string help = Run({"--help"}).Out;
+    std::string names;
+    for (const TExpectedMode& expected : ExpectedModes) {
+        if (!names.empty())
+            names += ", ";
+        names += expected.CommandName;
+        if (expected.Mode == fmVowels)
+            names += " (default)";
+    }
+    EXPECT_NE(help.find("\n  --mode MODE  " + names + ";\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\nTEXT is read as UTF-8. In the sound searches (all but general) kanji "
+                        "in TEXT are\n"),
+              std::string::npos)
+        << help;
+}
+
 TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
     const std::string missing = (FDir / "missing.tng").string();
     const std::string folder = FDir.string();
