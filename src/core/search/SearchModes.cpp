@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr std::array<TSearchMode, 6> Modes = {{
+constexpr auto Modes = std::to_array<TSearchMode>({
     {fmVowels, "母音検索", "vowel", true, SearchVowels, SearchVowelsInFiles},
     {fmGeneral, "一般検索", "general", false, SearchGeneral, SearchGeneralInFiles},
     {fmEndVowels, "後方母音検索", "end", true, SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", true, SearchVowelCount, nullptr},
     {fmWildcard, "？検索", "wildcard", true, SearchWildcard, nullptr},
     {fmRhyme, "韻の強さ順", "rhyme", true, SearchRhymeStrength, SearchRhymeStrengthInFiles},
-}};
+});
 
 // The selector's index is the mode: a row out of place would run another item's search.
 constexpr bool EveryRowInItsPlace() {
