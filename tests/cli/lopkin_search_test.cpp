@@ -63,6 +63,20 @@ protected:
     TTangoList FWords;
 };
 
+// The searches' --mode names in the selector's order, as the help and the messages list them;
+// `markDefault` marks the one run without --mode.
+std::string ModeNames(bool markDefault) {
+    std::string names;
+    for (const TExpectedMode& expected : ExpectedModes) {
+        if (!names.empty())
+            names += ", ";
+        names += expected.CommandName;
+        if (markDefault && expected.Mode == fmVowels)
+            names += " (default)";
+    }
+    return names;
+}
+
 } // namespace
 
 TEST_F(LopkinSearch, PrintsTheResultListOfEveryMode) {
@@ -275,15 +289,7 @@ TEST_F(LopkinSearch, HelpGoesToStdout) {
 // marked, and the searches that keep kanji as typed named as such.
 TEST_F(LopkinSearch, HelpNamesEveryModeFromTheTable) {
     const std::string help = Run({"--help"}).Out;
-    std::string names;
-    for (const TExpectedMode& expected : ExpectedModes) {
-        if (!names.empty())
-            names += ", ";
-        names += expected.CommandName;
-        if (expected.Mode == fmVowels)
-            names += " (default)";
-    }
-    EXPECT_NE(help.find("\n  --mode MODE  " + names + ";\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  --mode MODE  " + ModeNames(true) + ";\n"), std::string::npos) << help;
     EXPECT_NE(help.find("\nTEXT is read as UTF-8. In the sound searches (all but general) kanji "
                         "in TEXT are\n"),
               std::string::npos)
@@ -336,7 +342,7 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
         {{"ﾈｺ", dir}, "cannot read \"" + dir + "\": it is a folder"},
         {{"ﾈｺ", dir + "/pipe\r.tng"}, "cannot read \"" + dir + "/pipe\\r.tng\""},
         {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
-         "unknown mode \"\\x1B[31mend\" (vowel, general, end, count, wildcard, rhyme, noun, adjective, verb)"},
+         "unknown mode \"\\x1B[31mend\" (" + ModeNames(false) + ", noun, adjective, verb)"},
         {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
     };
     for (const auto& c : cases) {
