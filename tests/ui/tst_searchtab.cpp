@@ -141,13 +141,13 @@ private slots:
         QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), text);
     }
 
-    // The last item ranks the rhymes of the kanji's reading, shows each word's reading, and its
-    // lines open and copy the word they name.
-    void rhymeStrengthIsTheLastItemAndItsLinesNameTheirWords() {
+    // The rhyme-strength item ranks the rhymes of the kanji's reading, shows each word's reading,
+    // and its lines open and copy the word they name.
+    void rhymeStrengthRanksRhymesAndItsLinesNameTheirWords() {
         QComboBox* combo = Control<QComboBox>(FForm.get(), "FindCombo");
-        QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("韻の強さ順"));
+        QCOMPARE(combo->itemText(fmRhyme), QStringLiteral("韻の強さ順"));
         FForm->Services().StatusText(QString());
-        Find(combo->count() - 1, QStringLiteral("猫"));
+        Find(fmRhyme, QStringLiteral("猫"));
         QCOMPARE(Shown(), QStringList({"---- 2音一致 ----", "00000:猫 ﾈｺ", "---- 1音一致 ----",
                                        "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
         QCOMPARE(FForm->Services().StatusText(), QStringLiteral("読み: ﾈｺ"));
