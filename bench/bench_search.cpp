@@ -88,7 +88,7 @@ void BM_VowelStrings(benchmark::State& state) {
 }
 BENCHMARK(BM_VowelStrings)->Apply(Sizes);
 
-void RunMode(benchmark::State& state, int mode, const char* utf8Text) {
+void RunMode(benchmark::State& state, TFindMode mode, const char* utf8Text) {
     const TTangoList& words = Words(static_cast<int>(state.range(0)));
     const std::string text = Utf8ToCp932(utf8Text).Bytes;
     size_t lines = 0;

@@ -10,6 +10,7 @@
 #include "BenchApp.h"
 #include "BenchWords.h"
 #include "app/UTango.h"
+#include "core/search/SearchModes.h"
 #include "core/text/Cp932Codec.h"
 #include "gui/search/TFindList.h"
 
@@ -56,7 +57,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 }
 
-void BM_Find(benchmark::State& state, int mode, const char* text) {
+void BM_Find(benchmark::State& state, TFindMode mode, const char* text) {
     TForm1& form = FormWith(static_cast<int>(state.range(0)));
     Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(mode);
     Control<QLineEdit>(&form, "FindEdit")->setText(QString::fromUtf8(text));
@@ -80,7 +81,7 @@ void BM_FirstFindAfterOpen(benchmark::State& state) {
     TForm1& form = Form();
     const QStringList file = {QString::fromStdString(
         BenchWordFileOf(static_cast<int>(state.range(0))).string())};
-    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(0);
+    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(fmVowels);
     Control<QLineEdit>(&form, "FindEdit")->setText(QStringLiteral("ﾈｺ"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -100,7 +101,7 @@ BENCHMARK(BM_FirstFindAfterOpen)->Apply(Sizes)->MeasureProcessCPUTime();
 // each time with the rows on screen decoded and painted.
 void BM_ScrollLongResult(benchmark::State& state) {
     TForm1& form = FormWith(BenchWords().Count());
-    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(0);
+    Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(fmVowels);
     Control<QLineEdit>(&form, "FindEdit")->setText(QString());
     form.SearchTab().FindBtnClick();
     QApplication::processEvents();
@@ -119,12 +120,12 @@ BENCHMARK(BM_ScrollLongResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every word listed twice (empty key: every word is a prefix and a similar match): the longest
 // result list the tab can show.
-BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, 0, "")->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_Find, Vowels, 0, "ﾈｺ")->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_Find, General, 1, "ｺ")->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_Find, EndVowels, 2, "ﾈｺ")->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_Find, RhymeStrength, 5, "ﾈｺ")->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_Find, VowelCount, 3, "ﾈｺ")->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_Find, Wildcard, 4, "ﾈ?")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, Vowels_EmptyText, fmVowels, "")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, Vowels, fmVowels, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, General, fmGeneral, "ｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, EndVowels, fmEndVowels, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, RhymeStrength, fmRhyme, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, VowelCount, fmVowelCount, "ﾈｺ")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Find, Wildcard, fmWildcard, "ﾈ?")->Apply(Sizes);
 
 } // namespace

@@ -67,7 +67,7 @@ TFileSearch FileSearchOf(const TSearchArguments& arguments,
     for (std::string_view file : files)
         if (file.size() > std::numeric_limits<uint32_t>::max())
             return nullptr;
-    return SearchModeAt(arguments.Mode)->SearchInFiles;
+    return SearchModeAt(arguments.Mode).SearchInFiles;
 }
 
 std::string SearchText(const std::string& utf8) {
@@ -81,7 +81,7 @@ std::string SearchText(const std::string& utf8) {
 std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream& notes) {
     if (std::optional<std::string> reading = SoundSearchReading(mode, text))
         return std::move(*reading);
-    if (SearchModeAt(mode)->ReadsKanji && HoldsKanji(text)) {
+    if (SearchModeAt(mode).ReadsKanji && HoldsKanji(text)) {
         if (!TMecabModel::Shared())
             notes << "lopkin-search: kanji in TEXT are searched as typed: "
                   << WithVisibleControls(TMecabModel::LoadError()) << '\n';

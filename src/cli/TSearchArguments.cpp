@@ -34,6 +34,19 @@ std::string SearchNames(bool markDefault) {
     return names;
 }
 
+// The searches that keep kanji as typed, in the selector's order.
+std::string AsTypedNames() {
+    std::string names;
+    for (const TSearchMode& mode : SearchModes()) {
+        if (mode.ReadsKanji)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += mode.CommandName;
+    }
+    return names;
+}
+
 std::string ListingNames(std::string_view separator) {
     std::string names;
     for (const THinsiListing& listing : HinsiListings) {
@@ -86,7 +99,8 @@ std::string_view TSearchArguments::Usage() {
         "               them; may be given again. Not with the part-of-speech listings\n"
         "  --help       show this text\n"
         "\n"
-        "TEXT is read as UTF-8. In the sound searches (all but general) kanji in TEXT are\n"
+        "TEXT is read as UTF-8. In the sound searches (all but " + AsTypedNames() +
+        ") kanji in TEXT are\n"
         "read with MeCab first, as the search tab does. Exit status: 0 on success, 2 on\n"
         "bad use.\n";
     return usage;

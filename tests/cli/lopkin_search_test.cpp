@@ -1,5 +1,6 @@
 // lopkin-search as a user runs it: its output, its messages and its exit status.
 
+#include "ExpectedSearchModes.h"
 #include "FixtureText.h"
 #include "RunProgram.h"
 #include "core/readings/TMecabModel.h"
@@ -63,25 +64,34 @@ protected:
     TTangoList FWords;
 };
 
+// The searches' --mode names in the selector's order, as the help and the messages list them;
+// `markDefault` marks the one run without --mode.
+std::string ModeNames(bool markDefault) {
+    std::string names;
+    for (const TExpectedMode& expected : ExpectedModes) {
+        if (!names.empty())
+            names += ", ";
+        names += expected.CommandName;
+        if (markDefault && expected.Mode == fmVowels)
+            names += " (default)";
+    }
+    return names;
+}
+
 } // namespace
 
 TEST_F(LopkinSearch, PrintsTheResultListOfEveryMode) {
-    struct {
-        const char* mode;
-        int findMode;
-        const char* text;
-    } cases[] = {
-        {"vowel", fmVowels, "ﾍｿ"},       {"general", fmGeneral, "詞"},
-        {"end", fmEndVowels, "ﾀｺ"},      {"count", fmVowelCount, "ｱｲｳ"},
-        {"wildcard", fmWildcard, "ｶ?ｺ"}, {"rhyme", fmRhyme, "ﾀｺ"},
-    };
-    for (const auto& c : cases) {
-        const TFindResult lines = RunSearch(c.findMode, FWords, Sjis(c.text));
-        ASSERT_TRUE(lines);
-        const TRun run = Run({"--mode", c.mode, c.text, First(), Second()});
-        EXPECT_EQ(run.Status, 0) << c.mode;
-        EXPECT_EQ(run.Out, Expected(*lines)) << c.mode;
-        EXPECT_EQ(run.Err, "") << c.mode;
+    for (const TSearchMode& mode : SearchModes()) {
+        const TExpectedMode* expected = ExpectedModeOf(mode.Mode);
+        ASSERT_NE(expected, nullptr) << MissingExpectedMode(mode);
+        // The name scripts use, as the tests know it: a renamed mode would break them.
+        const char* const name = expected->CommandName;
+        const TFindResult lines = RunSearch(mode.Mode, FWords, Sjis(expected->SampleText));
+        ASSERT_TRUE(lines) << name;
+        const TRun run = Run({"--mode", name, expected->SampleText, First(), Second()});
+        EXPECT_EQ(run.Status, 0) << name;
+        EXPECT_EQ(run.Out, Expected(*lines)) << name;
+        EXPECT_EQ(run.Err, "") << name;
     }
 }
 
@@ -261,10 +271,11 @@ TEST_F(LopkinSearch, ASparseFileIsReadOnlyUpToItsText) {
 
 TEST_F(LopkinSearch, EmptyWordListPrintsWhatTheListWouldHold) {
     // The vowel search empties the list, the others leave it alone: nothing to print either way.
-    for (const char* mode : {"vowel", "general", "end", "count", "wildcard", "rhyme"}) {
-        const TRun run = Run({"--mode", mode, "ﾈｺ", Empty()});
-        EXPECT_EQ(run.Status, 0) << mode;
-        EXPECT_EQ(run.Out, "") << mode;
+    for (const TSearchMode& mode : SearchModes()) {
+        const std::string name(mode.CommandName);
+        const TRun run = Run({"--mode", name, "ﾈｺ", Empty()});
+        EXPECT_EQ(run.Status, 0) << name;
+        EXPECT_EQ(run.Out, "") << name;
     }
 }
 
@@ -273,6 +284,17 @@ TEST_F(LopkinSearch, HelpGoesToStdout) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_TRUE(run.Out.starts_with("Usage: lopkin-search")) << run.Out;
     EXPECT_EQ(run.Err, "");
+}
+
+// The help is made from the table of modes: every mode in the selector's order, the default
+// marked, and the searches that keep kanji as typed named as such.
+TEST_F(LopkinSearch, HelpNamesEveryModeFromTheTable) {
+    const std::string help = Run({"--help"}).Out;
+    EXPECT_NE(help.find("\n  --mode MODE  " + ModeNames(true) + ";\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\nTEXT is read as UTF-8. In the sound searches (all but general) kanji "
+                        "in TEXT are\n"),
+              std::string::npos)
+        << help;
 }
 
 TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
@@ -321,7 +343,7 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
         {{"ﾈｺ", dir}, "cannot read \"" + dir + "\": it is a folder"},
         {{"ﾈｺ", dir + "/pipe\r.tng"}, "cannot read \"" + dir + "/pipe\\r.tng\""},
         {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
-         "unknown mode \"\\x1B[31mend\" (vowel, general, end, count, wildcard, rhyme, noun, adjective, verb)"},
+         "unknown mode \"\\x1B[31mend\" (" + ModeNames(false) + ", noun, adjective, verb)"},
         {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
     };
     for (const auto& c : cases) {

@@ -109,15 +109,10 @@ TEST_F(GuessReadingTest, APickedPredictionIsReadWhole) {
 }
 
 TEST_F(GuessReadingTest, OnlySoundSearchesReadTheirText) {
-    const struct {
-        int mode;
-        const char* read;
-    } cases[] = {
-        {fmVowels, "ﾈｺ"}, {fmEndVowels, "ﾈｺ"}, {fmVowelCount, "ﾈｺ"}, {fmWildcard, "ﾈｺ"},
-        {fmGeneral, NoGuess}, {-1, NoGuess /* no mode selected */},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SoundSearchReading(c.mode, Sjis("猫")), Expected(c.read)) << c.mode;
+    for (const TSearchMode& mode : SearchModes())
+        EXPECT_EQ(SoundSearchReading(mode.Mode, Sjis("猫")),
+                  Expected(mode.Mode == fmGeneral ? NoGuess : "ﾈｺ"))
+            << mode.CommandName;
 }
 
 TEST(KanjiChars, OnlyKanjiNeedADictionary) {

@@ -2,10 +2,9 @@
 // the kanji rule all read: a row out of place or paired with another row's search would send
 // one of them to the wrong search.
 
+#include "ExpectedSearchModes.h"
 #include "FixtureText.h"
 #include "core/readings/TMecabModel.h"
-#include "core/search/FileSearches.h"
-#include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/words/TTangoList.h"
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,7 +21,7 @@
 
 namespace {
 
-// Words on which the six searches all answer differently: ネコ eo, ハコ ao, ネゴト eoo, テ e,
+// Words on which the searches all answer differently: ネコ eo, ハコ ao, ネゴト eoo, テ e,
 // ナ a, and a name that holds the text itself.
 TTangoList ModeFixture() {
     TTangoList list;
@@ -36,39 +36,30 @@ TTangoList ModeFixture() {
 
 const char* const FixtureTexts[] = {"ﾈｺ", "ｺ", "ﾈ?", ""};
 
-// Each item of the selector, as the window has always shown it and as scripts name it, with the
-// searches it runs.
-const struct TExpectedRow {
-    TFindMode mode;
-    const char* caption;
-    const char* commandName;
-    TListSearch search;
-    TFileSearch searchInFiles;
-} ExpectedRows[] = {
-    {fmVowels, "母音検索", "vowel", SearchVowels, SearchVowelsInFiles},
-    {fmGeneral, "一般検索", "general", SearchGeneral, SearchGeneralInFiles},
-    {fmEndVowels, "後方母音検索", "end", SearchEndVowels, SearchEndVowelsInFiles},
-    {fmVowelCount, "文字数検索", "count", SearchVowelCount, nullptr},
-    {fmWildcard, "？検索", "wildcard", SearchWildcard, nullptr},
-    {fmRhyme, "韻の強さ順", "rhyme", SearchRhymeStrength, SearchRhymeStrengthInFiles},
-};
-
 } // namespace
 
 TEST(SearchModes, RowsAreTheSelectorsItemsInOrder) {
-    ASSERT_EQ(SearchModes().size(), std::size(ExpectedRows));
-    for (size_t i = 0; i < std::size(ExpectedRows); ++i) {
+    for (const TSearchMode& row : SearchModes())
+        EXPECT_NE(ExpectedModeOf(row.Mode), nullptr) << MissingExpectedMode(row);
+    ASSERT_EQ(SearchModes().size(), std::size(ExpectedModes));
+    for (size_t i = 0; i < std::size(ExpectedModes); ++i) {
         const TSearchMode& row = SearchModes()[i];
-        const TExpectedRow& expected = ExpectedRows[i];
-        EXPECT_EQ(row.Mode, expected.mode) << i;
-        EXPECT_EQ(row.Caption, expected.caption) << i;
-        EXPECT_EQ(row.CommandName, expected.commandName) << i;
-        EXPECT_EQ(row.Search, expected.search) << expected.commandName;
-        EXPECT_EQ(row.SearchInFiles, expected.searchInFiles) << expected.commandName;
-        EXPECT_EQ(SearchModeAt(static_cast<int>(i)), &row) << i;
+        const TExpectedMode& expected = ExpectedModes[i];
+        EXPECT_EQ(row.Mode, expected.Mode) << i;
+        EXPECT_EQ(row.Caption, expected.Caption) << i;
+        EXPECT_EQ(row.CommandName, expected.CommandName) << i;
+        EXPECT_EQ(row.Search, expected.Search) << expected.CommandName;
+        EXPECT_EQ(row.SearchInFiles, expected.SearchInFiles) << expected.CommandName;
+        EXPECT_EQ(FindModeAt(static_cast<int>(i)), expected.Mode) << i;
+        EXPECT_EQ(&SearchModeAt(expected.Mode), &row) << i;
     }
-    for (int index : {-1, static_cast<int>(SearchModes().size())})
-        EXPECT_EQ(SearchModeAt(index), nullptr) << index;
+}
+
+TEST(SearchModes, NoItemAndIndexesPastTheLastAreNoMode) {
+    const int count = static_cast<int>(SearchModes().size());
+    for (int item :
+         {-1, count, count + 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(FindModeAt(item), std::nullopt) << item;
 }
 
 TEST(SearchModes, CaptionsAndCommandNamesAreDistinctAndEveryRowSearches) {
@@ -107,11 +98,11 @@ TEST(SearchModes, FixtureTellsEverySearchApart) {
     const TTangoList list = ModeFixture();
     const std::string text = Sjis("ﾈｺ");
     std::vector<TFindResult> results;
-    for (const TExpectedRow& expected : ExpectedRows) {
-        const TFindResult result = expected.search(list, text);
+    for (const TExpectedMode& expected : ExpectedModes) {
+        const TFindResult result = expected.Search(list, text);
         for (size_t other = 0; other < results.size(); ++other)
-            EXPECT_NE(result, results[other]) << expected.commandName << " and "
-                                              << ExpectedRows[other].commandName;
+            EXPECT_NE(result, results[other])
+                << expected.CommandName << " and " << ExpectedModes[other].CommandName;
         results.push_back(result);
     }
 }
@@ -120,12 +111,12 @@ TEST(SearchModes, RunSearchGivesTheLinesOfTheItemsSearch) {
     const TTangoList list = ModeFixture();
     for (const char* utf8 : FixtureTexts) {
         const std::string text = Sjis(utf8);
-        for (const TExpectedRow& expected : ExpectedRows) {
-            const TFindResult direct = expected.search(list, text);
-            EXPECT_EQ(RunSearch(expected.mode, list, text), direct)
-                << expected.commandName << " " << utf8;
-            EXPECT_EQ(SearchModeAt(expected.mode)->Search(list, text), direct)
-                << expected.commandName << " " << utf8;
+        for (const TExpectedMode& expected : ExpectedModes) {
+            const TFindResult direct = expected.Search(list, text);
+            EXPECT_EQ(RunSearch(expected.Mode, list, text), direct)
+                << expected.CommandName << " " << utf8;
+            EXPECT_EQ(SearchModeAt(expected.Mode).Search(list, text), direct)
+                << expected.CommandName << " " << utf8;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "ExpectedSearchModes.h"
 #include "FixtureText.h"
 #include "core/search/FileSearches.h"
 #include "core/search/KanaToVowels.h"
@@ -179,21 +180,24 @@ TEST(TVowelStrings, ListsSearchedInTurnKeepTheirOwn) {
 TEST(RunSearch, EmptyListLeavesTheListAloneExceptTheVowelSearchWhichEmptiesIt) {
     const TTangoList empty;
     EXPECT_EQ(RunSearch(fmVowels, empty, ""), TFindLines());
-    for (int mode : {fmGeneral, fmEndVowels, fmVowelCount, fmWildcard, fmRhyme})
-        EXPECT_EQ(RunSearch(mode, empty, Sjis("ﾈｺ")), std::nullopt) << mode;
+    for (const TSearchMode& mode : SearchModes()) {
+        const TFindResult expected =
+            mode.Mode == fmVowels ? TFindResult(TFindLines()) : std::nullopt;
+        EXPECT_EQ(RunSearch(mode.Mode, empty, Sjis("ﾈｺ")), expected) << mode.CommandName;
+    }
 }
 
-TEST(RunSearch, ItemIndexChoosesTheSearchAndNoItemRunsNone) {
+TEST(RunSearch, ModeChoosesTheSearch) {
     const TTangoList list = CatList();
-    const std::string text = Sjis("ﾈｺ");
-    EXPECT_EQ(RunSearch(0, list, text), SearchVowels(list, text));
-    EXPECT_EQ(RunSearch(1, list, text), SearchGeneral(list, text));
-    EXPECT_EQ(RunSearch(2, list, text), SearchEndVowels(list, text));
-    EXPECT_EQ(RunSearch(3, list, text), SearchVowelCount(list, text));
-    EXPECT_EQ(RunSearch(4, list, text), SearchWildcard(list, text));
-    EXPECT_EQ(RunSearch(5, list, text), SearchRhymeStrength(list, text));
-    EXPECT_EQ(RunSearch(-1, list, text), std::nullopt);
-    EXPECT_EQ(RunSearch(6, list, text), std::nullopt);
+    for (const TSearchMode& mode : SearchModes()) {
+        const TExpectedMode* expected = ExpectedModeOf(mode.Mode);
+        ASSERT_NE(expected, nullptr) << MissingExpectedMode(mode);
+        for (const char* utf8 : {"ﾈｺ", expected->SampleText}) {
+            const std::string text = Sjis(utf8);
+            EXPECT_EQ(RunSearch(mode.Mode, list, text), expected->Search(list, text))
+                << mode.CommandName << " " << utf8;
+        }
+    }
 }
 
 // ---- vowel search ----

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "Control.h"
+#include "ExpectedSearchModes.h"
 #include "TScriptedDialogs.h"
 #include "TestWindow.h"
 #include "WordTexts.h"
@@ -145,18 +146,24 @@ private slots:
     // Every mode: the notebook's lines are what the window shows without dictionaries, and the
     // dictionary's are that search over the dictionary's words alone.
     void everyModeSearchesTheDictionaryAfterTheNotebook_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TFindMode>("mode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("vowels") << int(fmVowels) << "ﾖｿﾗ";
-        QTest::newRow("general") << int(fmGeneral) << "夜";
-        QTest::newRow("end vowels") << int(fmEndVowels) << "ｿﾗ";
-        QTest::newRow("vowel count") << int(fmVowelCount) << "ﾈｺ";
-        QTest::newRow("wildcard") << int(fmWildcard) << "ﾖ??";
-        QTest::newRow("rhyme strength") << int(fmRhyme) << "ﾈｺ";
+        for (const TSearchMode& mode : SearchModes()) {
+            const TExpectedMode* sample = ExpectedModeOf(mode.Mode);
+            QTest::newRow(mode.CommandName.data())
+                << mode.Mode << (sample ? QString::fromUtf8(sample->SampleText) : QString());
+        }
+        // 夜空 is the notebook's ﾖｿﾗ and the dictionary's ﾖｿﾞﾗ, one kana longer: each list
+        // answers for its own reading.
+        QTest::newRow("vowel ﾖｿﾗ") << fmVowels << "ﾖｿﾗ";
+        QTest::newRow("general 夜") << fmGeneral << "夜";
+        QTest::newRow("end ｿﾗ") << fmEndVowels << "ｿﾗ";
+        QTest::newRow("wildcard ﾖ??") << fmWildcard << "ﾖ??";
     }
     void everyModeSearchesTheDictionaryAfterTheNotebook() {
-        QFETCH(int, mode);
+        QFETCH(TFindMode, mode);
         QFETCH(QString, text);
+        QVERIFY2(ExpectedModeOf(mode), MissingExpectedMode(SearchModeAt(mode)).c_str());
         Find(mode, text);
         TTangoList dictionary;
         AppendWordFileText(dictionary, FDictionaryBytes.toStdString(), "ref.tng");

@@ -21,6 +21,7 @@
 #include "TScriptedDialogs.h"
 #include "gui/widgets/TImage.h"
 #include "app/UTango.h"
+#include "core/search/SearchModes.h"
 #include "gui/widgets/TCuteButton.h"
 #include "gui/widgets/TStrSortGrid.h"
 #include "gui/search/TFindList.h"
@@ -222,7 +223,7 @@ private slots:
         FForm->Notebook().AddWord(Sjis("走る"), Sjis("ﾊｼﾙ"), Sjis("動詞"));
         Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet3"));
         Control<QLineEdit>(FForm.get(), "FindEdit")->setText(QStringLiteral("ﾈｺ"));
-        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(2); // end rhymes: 猫 rhymes at once, no word vaguely
+        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(fmEndVowels); // end rhymes: 猫 rhymes at once, no word vaguely
         FForm->SearchTab().FindBtnClick();
         TFindList* list = Control<TFindList>(FForm.get(), "FindList");
         const auto tipOf = [&](int row) { return list->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ExpectedSearchModes.h"
 #include "TestWindow.h"
 #include "TScriptedDialogs.h"
 #include "app/UTango.h"
@@ -68,8 +69,9 @@ private:
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    void Find(int mode, const QString& text) {
-        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(mode);
+    // Find with the selector's item `item`: a mode, or -1 for none.
+    void Find(int item, const QString& text) {
+        Control<QComboBox>(FForm.get(), "FindCombo")->setCurrentIndex(item);
         Control<QLineEdit>(FForm.get(), "FindEdit")->setText(text);
         QTest::mouseClick(Control<TCuteButton>(FForm.get(), "FindBtn"), Qt::LeftButton);
     }
@@ -89,19 +91,17 @@ private slots:
         CloseTestWindow(FForm);
     }
 
+    // Every item of the selector, with its mode's sample text.
     void findShowsWhatTheCoreFindsInEveryMode_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("vowels") << 0 << "ﾍｿ";
-        QTest::newRow("general") << 1 << "詞";
-        QTest::newRow("end vowels") << 2 << "ﾀｺ";
-        QTest::newRow("vowel count") << 3 << "ｱｲｳ";
-        QTest::newRow("wildcard") << 4 << "ﾊ?";
-        QTest::newRow("rhyme strength") << 5 << "ﾀｺ";
+        QTest::addColumn<TFindMode>("mode");
+        for (const TSearchMode& mode : SearchModes())
+            QTest::newRow(mode.CommandName.data()) << mode.Mode;
     }
     void findShowsWhatTheCoreFindsInEveryMode() {
-        QFETCH(int, mode);
-        QFETCH(QString, text);
+        QFETCH(TFindMode, mode);
+        const TExpectedMode* sample = ExpectedModeOf(mode);
+        QVERIFY2(sample, MissingExpectedMode(SearchModeAt(mode)).c_str());
+        const QString text = QString::fromUtf8(sample->SampleText);
         Find(mode, text);
         const TFindResult expected = RunSearch(mode, FForm->Notebook().Words(), Sjis(text));
         QVERIFY(expected && !expected->empty());
@@ -113,20 +113,22 @@ private slots:
     // Kanji have no vowels: the sound searches read them first and say what they searched for;
     // the general search looks for the name as typed.
     void soundSearchesReadKanji_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TFindMode>("mode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("searched");
         QTest::addColumn<QString>("status");
-        QTest::newRow("vowels") << 0 << "猫" << "ﾈｺ" << "読み: ﾈｺ";
-        QTest::newRow("end vowels") << 2 << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
-        QTest::newRow("vowel count") << 3 << "猫" << "ﾈｺ" << "読み: ﾈｺ";
-        QTest::newRow("wildcard") << 4 << "?猫" << "?ﾈｺ" << "読み: ?ﾈｺ";
-        QTest::newRow("rhyme strength") << 5 << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
-        QTest::newRow("general") << 1 << "猫" << "猫" << "";
-        QTest::newRow("no kanji") << 0 << "ﾈｺ" << "ﾈｺ" << "";
+        for (const TSearchMode& mode : SearchModes()) {
+            const bool reads = mode.Mode != fmGeneral;
+            QTest::newRow((std::string(mode.CommandName) + " kanji").c_str())
+                << mode.Mode << "猫" << (reads ? "ﾈｺ" : "猫") << (reads ? "読み: ﾈｺ" : "");
+        }
+        QTest::newRow("end vowels") << fmEndVowels << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
+        QTest::newRow("wildcard") << fmWildcard << "?猫" << "?ﾈｺ" << "読み: ?ﾈｺ";
+        QTest::newRow("rhyme strength") << fmRhyme << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
+        QTest::newRow("no kanji") << fmVowels << "ﾈｺ" << "ﾈｺ" << "";
     }
     void soundSearchesReadKanji() {
-        QFETCH(int, mode);
+        QFETCH(TFindMode, mode);
         QFETCH(QString, text);
         QFETCH(QString, searched);
         QFETCH(QString, status);
@@ -139,13 +141,13 @@ private slots:
         QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), text);
     }
 
-    // The last item ranks the rhymes of the kanji's reading, shows each word's reading, and its
-    // lines open and copy the word they name.
-    void rhymeStrengthIsTheLastItemAndItsLinesNameTheirWords() {
+    // The rhyme-strength item ranks the rhymes of the kanji's reading, shows each word's reading,
+    // and its lines open and copy the word they name.
+    void rhymeStrengthRanksRhymesAndItsLinesNameTheirWords() {
         QComboBox* combo = Control<QComboBox>(FForm.get(), "FindCombo");
-        QCOMPARE(combo->itemText(combo->count() - 1), QStringLiteral("韻の強さ順"));
+        QCOMPARE(combo->itemText(fmRhyme), QStringLiteral("韻の強さ順"));
         FForm->Services().StatusText(QString());
-        Find(combo->count() - 1, QStringLiteral("猫"));
+        Find(fmRhyme, QStringLiteral("猫"));
         QCOMPARE(Shown(), QStringList({"---- 2音一致 ----", "00000:猫 ﾈｺ", "---- 1音一致 ----",
                                        "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
         QCOMPARE(FForm->Services().StatusText(), QStringLiteral("読み: ﾈｺ"));
@@ -175,7 +177,7 @@ private slots:
     // The lines show the words as they were when Find ran: renaming, deleting or adding words
     // afterwards leaves every line as it was, on screen and on hover.
     void linesKeepWhatTheyShowedWhenTheWordListChanges() {
-        Find(0, QStringLiteral("ﾍｿ"));
+        Find(fmVowels, QStringLiteral("ﾍｿ"));
         const QStringList shown = Shown();
         QCOMPARE(shown.at(1), QStringLiteral("00000:猫"));
         FForm->Notebook().PutWord(0, Sjis("犬"), Sjis("ｲﾇ"), Sjis("名詞"));
@@ -188,17 +190,13 @@ private slots:
 
     // With no words the vowel search empties the list; the others leave it as it was.
     void anEmptyWordListEmptiesOrKeepsTheList_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TFindMode>("mode");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("vowels") << 0 << false;
-        QTest::newRow("general") << 1 << true;
-        QTest::newRow("end vowels") << 2 << true;
-        QTest::newRow("vowel count") << 3 << true;
-        QTest::newRow("wildcard") << 4 << true;
-        QTest::newRow("rhyme strength") << 5 << true;
+        for (const TSearchMode& mode : SearchModes())
+            QTest::newRow(mode.CommandName.data()) << mode.Mode << (mode.Mode != fmVowels);
     }
     void anEmptyWordListEmptiesOrKeepsTheList() {
-        QFETCH(int, mode);
+        QFETCH(TFindMode, mode);
         QFETCH(bool, kept);
         FForm->Notebook().ClearWords();
         ShowLines({"00003:old"});
@@ -222,7 +220,7 @@ private slots:
     // list stays, and Find ends as always.
     void aTextWithoutAShiftJisFormIsNotSearched() {
         ShowLines({"00003:old"});
-        Find(1, QStringLiteral("ﾈｺ😀"));
+        Find(fmGeneral, QStringLiteral("ﾈｺ😀"));
         QCOMPARE(Shown(), QStringList({"00003:old"}));
         const QList<TAsked> warnings = FDialogs->AskedOf(QStringLiteral("WarnBox"));
         QCOMPARE(warnings.size(), 1);
@@ -233,7 +231,7 @@ private slots:
 
     void clearEmptiesTheFieldAndTheListAndFocusesTheField() {
         FForm->activateWindow();
-        Find(0, QStringLiteral("ﾈｺ"));
+        Find(fmVowels, QStringLiteral("ﾈｺ"));
         QVERIFY(List()->Count() > 0);
         List()->setFocus();
         QTest::mouseClick(Control<TCuteButton>(FForm.get(), "FLCLSBtn"), Qt::LeftButton);

@@ -1,6 +1,5 @@
 #include "core/dictionaries/DictionarySearch.h"
 
-#include "core/search/SearchModes.h"
 #include "core/text/Cp932Codec.h"
 
 namespace {
@@ -39,12 +38,12 @@ std::string DictionaryHeader(const std::filesystem::path& path) {
     return label.Bytes + ShownName(path.filename().native()) + " ====";
 }
 
-TSearchBeside SearchBeside(int findComboIndex, const TSearchedList& notebook,
+TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
                            std::string_view searchText) {
     TSearchBeside found;
-    found.Lines = RunSearch(findComboIndex, notebook, searchText);
-    if (dictionaries.empty() || !SearchModeAt(findComboIndex))
+    found.Lines = RunSearch(mode, notebook, searchText);
+    if (dictionaries.empty())
         return found;
     TFindLines& lines = found.Lines ? *found.Lines : found.Lines.emplace();
     for (size_t d = 0; d < dictionaries.size(); ++d) {
@@ -56,7 +55,7 @@ TSearchBeside SearchBeside(int findComboIndex, const TSearchedList& notebook,
         if (dictionary.Words().Count() == 0)
             continue;
         TSearchedList searched = dictionary.Searched();
-        if (TFindResult all = RunSearch(findComboIndex, searched.After(lines), searchText))
+        if (TFindResult all = RunSearch(mode, searched.After(lines), searchText))
             lines = std::move(*all);
     }
     return found;

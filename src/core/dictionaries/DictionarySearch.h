@@ -5,6 +5,7 @@
 // lopkin-search show the same lines.
 
 #include "core/dictionaries/TDictionary.h"
+#include "core/search/SearchModes.h"
 #include "core/search/TFindResult.h"
 #include "core/search/TSearchedList.h"
 
@@ -31,11 +32,10 @@ struct TSearchBeside {
     std::vector<TDictionarySection> Sections; // in row order
 };
 
-// The search of the selector's item `findComboIndex` over the notebook's words, then over each
-// dictionary. With no dictionary the lines are exactly the notebook's. The lines are left as
-// they were (nullopt) only when no search gave any: no mode chosen, or an empty notebook in a
-// search that leaves the list then, with no dictionary open. A dictionary whose own search
-// leaves the list (an empty file) shows its header alone.
-TSearchBeside SearchBeside(int findComboIndex, const TSearchedList& notebook,
+// The search of `mode` over the notebook's words, then over each dictionary. With no dictionary
+// the lines are exactly the notebook's. The lines are left as they were (nullopt) only when no
+// search gave any: an empty notebook in a search that leaves the list then, with no dictionary
+// open. A dictionary whose own search leaves the list (an empty file) shows its header alone.
+TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
                            std::string_view searchText);

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr std::array<TSearchMode, 6> Modes = {{
+constexpr auto Modes = std::to_array<TSearchMode>({
     {fmVowels, "母音検索", "vowel", true, SearchVowels, SearchVowelsInFiles},
     {fmGeneral, "一般検索", "general", false, SearchGeneral, SearchGeneralInFiles},
     {fmEndVowels, "後方母音検索", "end", true, SearchEndVowels, SearchEndVowelsInFiles},
     {fmVowelCount, "文字数検索", "count", true, SearchVowelCount, nullptr},
     {fmWildcard, "？検索", "wildcard", true, SearchWildcard, nullptr},
     {fmRhyme, "韻の強さ順", "rhyme", true, SearchRhymeStrength, SearchRhymeStrengthInFiles},
-}};
+});
 
 // The selector's index is the mode: a row out of place would run another item's search.
 constexpr bool EveryRowInItsPlace() {
@@ -32,13 +32,16 @@ std::span<const TSearchMode> SearchModes() {
     return Modes;
 }
 
-const TSearchMode* SearchModeAt(int findComboIndex) {
-    if (findComboIndex < 0 || static_cast<size_t>(findComboIndex) >= Modes.size())
-        return nullptr;
-    return &Modes[static_cast<size_t>(findComboIndex)];
+std::optional<TFindMode> FindModeAt(int item) {
+    if (item < 0 || static_cast<size_t>(item) >= Modes.size())
+        return std::nullopt;
+    return Modes[static_cast<size_t>(item)].Mode;
 }
 
-TFindResult RunSearch(int findComboIndex, const TSearchedList& words, std::string_view searchText) {
-    const TSearchMode* mode = SearchModeAt(findComboIndex);
-    return mode ? mode->Search(words, searchText) : std::nullopt;
+const TSearchMode& SearchModeAt(TFindMode mode) {
+    return Modes[static_cast<size_t>(mode)];
+}
+
+TFindResult RunSearch(TFindMode mode, const TSearchedList& words, std::string_view searchText) {
+    return SearchModeAt(mode).Search(words, searchText);
 }

@@ -1,12 +1,19 @@
 #pragma once
 // The search tab's kinds of search, one row each: the window's drop-down, lopkin-search's
-// --mode and the rule for reading kanji all read this table, so a new search is one row and its
-// search function.
+// --mode and its help, the rule for reading kanji and the tests all read this table, so a new
+// search is one row and its search function (docs/architecture.md, "Adding a search mode").
+//
+// A row's search hands its lines on: SearchBeside runs it over each reference dictionary with
+// the lines so far given to TSearchedList::After, and the search must begin its own lines from
+// words.StartLines() and add after them, never from fresh lines. A search that starts afresh
+// drops the notebook's lines and every header before the dictionary's own. Only a search of an
+// empty list may return nullopt, leaving the lines where they are.
 
 #include "core/search/TFindResult.h"
 #include "core/search/TSearchedList.h"
 #include "core/words/TTangoList.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,10 +41,12 @@ struct TSearchMode {
 // Every mode, row i being the selector's item i.
 std::span<const TSearchMode> SearchModes();
 
-// The row of the selector's item `findComboIndex`, or null for any other index (no item
-// selected).
-const TSearchMode* SearchModeAt(int findComboIndex);
+// The mode of the selector's item `item`, or nullopt for any other index: with no item
+// selected (-1), Find runs no search and leaves the list as it was.
+std::optional<TFindMode> FindModeAt(int item);
 
-// Find: the search of the selector's item `findComboIndex`. Any other index runs no search and
-// leaves the list as it was.
-TFindResult RunSearch(int findComboIndex, const TSearchedList& words, std::string_view searchText);
+// The row of `mode`.
+const TSearchMode& SearchModeAt(TFindMode mode);
+
+// Find: the search of `mode`.
+TFindResult RunSearch(TFindMode mode, const TSearchedList& words, std::string_view searchText);

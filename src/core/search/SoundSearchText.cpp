@@ -1,11 +1,9 @@
 #include "core/search/SoundSearchText.h"
 
 #include "core/readings/GuessReading.h"
-#include "core/search/SearchModes.h"
 
-std::optional<std::string> SoundSearchReading(int findComboIndex, std::string_view searchText) {
-    const TSearchMode* mode = SearchModeAt(findComboIndex);
-    if (!mode || !mode->ReadsKanji)
+std::optional<std::string> SoundSearchReading(TFindMode mode, std::string_view searchText) {
+    if (!SearchModeAt(mode).ReadsKanji)
         return std::nullopt;
     return ReadKanjiIn(searchText);
 }

@@ -117,14 +117,17 @@ void TSearchTab::FindBtnClick() {
                         .arg(QString::fromStdString(text.Unencodable)));
             return;
         }
-        const int mode = FindCombo->currentIndex();
-        const std::optional<std::string> reading = SoundSearchReading(mode, text.Bytes);
+        // The selector's item is the mode; with none selected Find leaves the list as it was.
+        const std::optional<TFindMode> mode = FindModeAt(FindCombo->currentIndex());
+        if (!mode)
+            return;
+        const std::optional<std::string> reading = SoundSearchReading(*mode, text.Bytes);
         const std::vector<std::shared_ptr<const TDictionary>>& open = FShelf.Dictionaries();
         std::vector<const TDictionary*> dictionaries;
         for (const std::shared_ptr<const TDictionary>& dictionary : open)
             dictionaries.push_back(dictionary.get());
         TSearchBeside found =
-            SearchBeside(mode, FNotebook.Words(), dictionaries, reading ? *reading : text.Bytes);
+            SearchBeside(*mode, FNotebook.Words(), dictionaries, reading ? *reading : text.Bytes);
         if (found.Lines) {
             std::vector<TLineSection> sections;
             for (const TDictionarySection& section : found.Sections)
