@@ -1,30 +1,13 @@
 #include "core/log/DisplayBlocks.h"
 
+#include "core/text/Utf8Chars.h"
+
 #include <algorithm>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view LineSeparator = "\xE2\x80\xA8";
-
-bool IsCharacterStart(std::string_view text, size_t at) {
-    return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-}
-
-// The code point that starts at `at`; only ever asked where one starts.
-char32_t CodePointAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (at + length > text.size())
-        return lead;
-    switch (length) {
-    case 1: return lead;
-    case 2: return (lead & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
-    case 3: return (lead & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
-    default: return (lead & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 | (byte(3) & 0x3Fu);
-    }
-}
 
 // Marks drawn on the character before them: cut off from it, they would stand alone.
 bool LeansOnPrevious(char32_t c) {

@@ -2,6 +2,7 @@
 
 #include "core/readings/GuessReading.h"
 #include "core/text/SjisText.h"
+#include "core/text/Utf8Chars.h"
 
 namespace {
 
@@ -23,21 +24,11 @@ std::string HalfWidthReading(std::string_view kana) {
 }  // namespace
 
 bool IsAllKana(std::string_view utf8) {
-    // Every kana takes three bytes in UTF-8, so a text of anything else fails on its first
-    // character that is not three bytes long, before the steps lose their footing.
-    if (utf8.empty() || utf8.size() % 3 != 0)
+    if (utf8.empty())
         return false;
-    for (size_t i = 0; i < utf8.size(); i += 3) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const auto second = static_cast<unsigned char>(utf8[i + 1]);
-        const auto third = static_cast<unsigned char>(utf8[i + 2]);
-        if ((lead & 0xF0) != 0xE0 || (second & 0xC0) != 0x80 || (third & 0xC0) != 0x80)
+    for (size_t at = 0; at < utf8.size(); at += CharacterSize(static_cast<unsigned char>(utf8[at])))
+        if (!IsKana(CodePointAt(utf8, at)))
             return false;
-        const char32_t c = (char32_t(lead & 0x0F) << 12) | (char32_t(second & 0x3F) << 6) |
-                           char32_t(third & 0x3F);
-        if (!IsKana(c))
-            return false;
-    }
     return true;
 }
 
