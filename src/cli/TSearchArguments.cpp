@@ -21,10 +21,14 @@ constexpr std::array<THinsiListing, 3> HinsiListings = {{
     {"verb", HinsiDousi},
 }};
 
-// The searches' names, in the selector's order; `markDefault` marks the one run without --mode.
-std::string SearchNames(bool markDefault) {
+// The names of the searches `wanted` picks, in the selector's order; `markDefault` marks the one
+// run without --mode.
+template <typename Wanted>
+std::string SearchNames(Wanted wanted, bool markDefault) {
     std::string names;
     for (const TSearchMode& mode : SearchModes()) {
+        if (!wanted(mode))
+            continue;
         if (!names.empty())
             names += ", ";
         names += mode.CommandName;
@@ -34,17 +38,12 @@ std::string SearchNames(bool markDefault) {
     return names;
 }
 
-// The searches that keep kanji as typed, in the selector's order.
-std::string AsTypedNames() {
-    std::string names;
-    for (const TSearchMode& mode : SearchModes()) {
-        if (mode.ReadsKanji)
-            continue;
-        if (!names.empty())
-            names += ", ";
-        names += mode.CommandName;
-    }
-    return names;
+bool AnySearch(const TSearchMode&) {
+    return true;
+}
+
+bool KeepsKanjiAsTyped(const TSearchMode& mode) {
+    return !mode.ReadsKanji;
 }
 
 std::string ListingNames(std::string_view separator) {
@@ -70,7 +69,7 @@ void SetMode(TSearchArguments& arguments, std::string_view name) {
             arguments.Hinsi = listing.Hinsi;
             return;
         }
-    throw TUsageError("unknown mode \"" + std::string(name) + "\" (" + SearchNames(false) + ", " +
+    throw TUsageError("unknown mode \"" + std::string(name) + "\" (" + SearchNames(AnySearch, false) + ", " +
                       ListingNames(", ") + ")");
 }
 
@@ -87,7 +86,7 @@ std::string_view TSearchArguments::Usage() {
         "Loads the Lopkin word files (.tng) in order and prints the lines the search tab's\n"
         "result list would hold after Find with TEXT, or after listing one part of speech.\n"
         "\n"
-        "  --mode MODE  " + SearchNames(true) + ";\n"
+        "  --mode MODE  " + SearchNames(AnySearch, true) + ";\n"
         "               " + ListingNames(", ") +
         " list the words of that part of speech\n"
         "  --sjis       print Shift-JIS (CP932) bytes instead of UTF-8\n"
@@ -99,7 +98,7 @@ std::string_view TSearchArguments::Usage() {
         "               them; may be given again. Not with the part-of-speech listings\n"
         "  --help       show this text\n"
         "\n"
-        "TEXT is read as UTF-8. In the sound searches (all but " + AsTypedNames() +
+        "TEXT is read as UTF-8. In the sound searches (all but " + SearchNames(KeepsKanjiAsTyped, false) +
         ") kanji in TEXT are\n"
         "read with MeCab first, as the search tab does. Exit status: 0 on success, 2 on\n"
         "bad use.\n";
