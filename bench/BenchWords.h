@@ -92,15 +92,26 @@ inline const TTangoList& BenchFirstWords(int count) {
     return it->second;
 }
 
-// A word file with the first `count` words of the big list: the big file itself for all of it.
-// Written into the temporary folder at each call.
-inline std::filesystem::path BenchWordFileOf(int count) {
-    if (count >= BenchWords().Count())
+// A word file holding `words`, for benchmarks that open words as the user does: the big file
+// itself for the big list, else written into the temporary folder the first time a list is asked
+// for, and kept for the rest of the run.
+inline const std::filesystem::path& BenchWordFileHolding(const TTangoList& words) {
+    if (&words == &BenchWords())
         return BenchWordFile();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("lopkin-bench-words-" + std::to_string(count) + ".tng");
-    SaveWordFile(BenchFirstWords(count), file);
-    return file;
+    static std::map<const TTangoList*, std::filesystem::path> files;
+    auto [it, made] = files.try_emplace(&words);
+    if (made) {
+        it->second = std::filesystem::temp_directory_path() /
+                     ("lopkin-bench-words-" + std::to_string(files.size()) + ".tng");
+        SaveWordFile(words, it->second);
+    }
+    return it->second;
+}
+
+// A word file with the first `count` words of the big list: the big file itself for all of it.
+inline const std::filesystem::path& BenchWordFileOf(int count) {
+    return count >= BenchWords().Count() ? BenchWordFile()
+                                         : BenchWordFileHolding(BenchFirstWords(count));
 }
 
 // A quarter, half and all of the big list, fitted to O(N).

@@ -23,6 +23,7 @@
 
 #include <QWidget>
 #include "Control.h"
+#include "gui/notebook/NativePath.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "gui/search/TSearchTab.h"
 
@@ -33,7 +34,7 @@ TForm1& Form() {
     BenchApp();
     static TForm1* form = [] {
         auto* window = new TForm1(QStringList());
-        window->Notebook().Open({QString::fromStdString(BenchWordFile().native())});
+        window->Notebook().Open({PathFromNative(BenchWordFile().native())});
         Control<QTabWidget>(window, "PC")->setCurrentWidget(Control<QWidget>(window, "TabSheet3"));
         window->show();
         QApplication::processEvents();
@@ -47,7 +48,7 @@ TForm1& Form() {
 TForm1& FormWith(int count) {
     TForm1& form = Form();
     if (form.Notebook().Words().Count() != count)
-        form.Notebook().Open({QString::fromStdString(BenchWordFileOf(count).native())});
+        form.Notebook().Open({PathFromNative(BenchWordFileOf(count).native())});
     return form;
 }
 

@@ -9,6 +9,7 @@
 #include "Control.h"
 #include "app/UTango.h"
 #include "gui/list/TListTab.h"
+#include "gui/notebook/NativePath.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "gui/widgets/TStrSortGrid.h"
 
@@ -36,7 +37,7 @@ public:
         FForm.show();
         QApplication::processEvents();
         const QSignalBlocker quiet(FForm.Notebook());
-        FForm.Notebook().Open({QString::fromStdString(BenchWordFileOf(count).native())});
+        FForm.Notebook().Open({PathFromNative(BenchWordFileOf(count).native())});
     }
     // What the List tab does when the words are replaced, and the paint that follows.
     void Fill() {

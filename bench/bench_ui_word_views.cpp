@@ -21,24 +21,11 @@
 
 #include <map>
 #include "gui/list/TListTab.h"
+#include "gui/notebook/NativePath.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "Control.h"
 
 namespace {
-
-// `words` in a word file of their own, written once for each list, for the window to open.
-QStringList WordFileFor(const TTangoList& words) {
-    static std::map<const TTangoList*, QString> files;
-    auto [it, made] = files.try_emplace(&words);
-    if (made) {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() /
-            ("lopkin-bench-views-" + std::to_string(files.size()) + ".tng");
-        SaveWordFile(words, file);
-        it->second = QString::fromStdString(file.native());
-    }
-    return {it->second};
-}
 
 // The window, shown, with `words` opened (grid filled).
 std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
@@ -48,7 +35,7 @@ std::unique_ptr<TForm1> FormWith(const TTangoList& words) {
     Control<QTimer>(form.get(), "Timer2")->stop();
     form->show();
     QApplication::processEvents();
-    form->Notebook().Open(WordFileFor(words));
+    form->Notebook().Open({PathFromNative(BenchWordFileHolding(words).native())});
     QApplication::processEvents();
     return form;
 }
@@ -105,7 +92,7 @@ void DeleteRows(benchmark::State& state, const TTangoList& words, int rows) {
     for (auto _ : state) {
         state.PauseTiming();
         if (form->Notebook().Words().Count() != words.Count())
-            form->Notebook().Open(WordFileFor(words));
+            form->Notebook().Open({PathFromNative(BenchWordFileHolding(words).native())});
         const int top = Control<TStrSortGrid>(form.get(), "ListGrid")->RowCount() / 2;
         QAbstractItemModel* model = Control<TStrSortGrid>(form.get(), "ListGrid")->model();
         Control<TStrSortGrid>(form.get(), "ListGrid")->SetRow(top);
