@@ -12,9 +12,11 @@
 #include "core/search/TListTranscriptions.h"
 #include "core/search/TSearchedList.h"
 #include "core/words/TTangoList.h"
+#include "core/words/TWordTraits.h"
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class TDictionary {
 public:
@@ -26,10 +28,13 @@ public:
     const std::filesystem::path& Path() const { return FPath; }
     const TTangoList& Words() const { return FWords; }
     // The words with their readings' transcriptions, as the searches take them.
-    TSearchedList Searched() const { return {FWords, *FTranscriptions}; }
+    TSearchedList Searched() const { return {FWords, *FTranscriptions, FTraits}; }
+    // One per word when the dictionary has them; none makes every word common.
+    const std::vector<TWordTraits>& Traits() const { return FTraits; }
 
 private:
     std::filesystem::path FPath;
     TTangoList FWords;
     std::unique_ptr<TListTranscriptions> FTranscriptions; // made once the words are in
+    std::vector<TWordTraits> FTraits;
 };

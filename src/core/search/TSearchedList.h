@@ -8,6 +8,9 @@
 #include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TVowelStrings.h"
 #include "core/words/TTangoList.h"
+#include "core/words/TWordTraits.h"
+
+#include <span>
 
 class TSearchedList {
 public:
@@ -16,6 +19,10 @@ public:
     // `kept` must be the transcriptions of `list`.
     TSearchedList(const TTangoList& list, const TListTranscriptions& kept)
         : FList(list), FKept(&kept) {}
+    // `traits`, when not empty, has one entry per word of `list`.
+    TSearchedList(const TTangoList& list, const TListTranscriptions& kept,
+                  std::span<const TWordTraits> traits)
+        : FList(list), FKept(&kept), FTraits(traits) {}
 
     const TTangoList& List() const { return FList; }
     const TVowelStrings& Vowels() const {
@@ -24,6 +31,8 @@ public:
     const TRhymeSoundStrings& RhymeSounds() const {
         return FKept ? FKept->RhymeSounds() : TRhymeSoundStrings::Of(FList);
     }
+    // One per word, or none: then every word is common and of no special kind.
+    std::span<const TWordTraits> Traits() const { return FTraits; }
 
     // Lines the search's own lines are to follow (a dictionary's follow the notebook's and its
     // header): the search takes them and writes after them, instead of into lines of its own
@@ -39,5 +48,6 @@ public:
 private:
     const TTangoList& FList;
     const TListTranscriptions* FKept = nullptr;
+    std::span<const TWordTraits> FTraits;
     TFindLines* FBefore = nullptr;
 };
