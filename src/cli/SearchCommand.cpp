@@ -6,6 +6,7 @@
 #include "core/base/LopkinErrors.h"
 #include "core/files/TFileBytes.h"
 #include "core/readings/GuessReading.h"
+#include "core/readings/RomajiReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
@@ -77,10 +78,12 @@ std::string SearchText(const std::string& utf8) {
     return std::move(text.Bytes);
 }
 
-// The text the search looks for: with its kanji read in the sound searches.
+// The text the search looks for: with its kanji read, or its romaji, in the sound searches.
 std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream& notes) {
     if (std::optional<std::string> reading = SoundSearchReading(mode, text))
         return std::move(*reading);
+    if (SearchModeAt(mode).ReadsKanji && IsLatinLettersOnly(text))
+        notes << "lopkin-search: TEXT spells no kana as romaji; searched as typed\n";
     if (SearchModeAt(mode).ReadsKanji && HoldsKanji(text)) {
         if (!TMecabModel::Shared())
             notes << "lopkin-search: kanji in TEXT are searched as typed: "

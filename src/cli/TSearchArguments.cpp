@@ -100,8 +100,8 @@ std::string_view TSearchArguments::Usage() {
         "\n"
         "TEXT is read as UTF-8. In the sound searches (all but " + SearchNames(KeepsKanjiAsTyped, false) +
         ") kanji in TEXT are\n"
-        "read with MeCab first, as the search tab does. Exit status: 0 on success, 2 on\n"
-        "bad use.\n";
+        "read with MeCab first, as the search tab does, and a TEXT of Latin letters alone\n"
+        "is read as romaji (sekai as ｾｶｲ). Exit status: 0 on success, 2 on bad use.\n";
     return usage;
 }
 

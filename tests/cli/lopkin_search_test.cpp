@@ -370,6 +370,38 @@ TEST_F(LopkinSearch, SoundSearchesReadKanjiAndTheGeneralSearchKeepsThem) {
     EXPECT_EQ(Run({"--mode", "general", "猫", First(), Second()}).Out, Expected(*general));
 }
 
+TEST_F(LopkinSearch, SoundSearchesReadRomajiAndTheGeneralSearchKeepsIt) {
+    const struct {
+        std::vector<std::string> romaji;
+        std::vector<std::string> kana;
+    } cases[] = {
+        {{"--mode", "vowel", "neko"}, {"--mode", "vowel", "ﾈｺ"}},
+        {{"--mode", "end", "Hako"}, {"--mode", "end", "ﾊｺ"}},
+        {{"--mode", "count", "nekogoto"}, {"--mode", "count", "ﾈｺｺﾞﾄ"}},
+        {{"--mode", "wildcard", "neko"}, {"--mode", "wildcard", "ﾈｺ"}},
+        {{"--mode", "rhyme", "neko"}, {"--mode", "rhyme", "ﾈｺ"}},
+        {{"--long", "--mode", "end", "akai"}, {"--long", "--mode", "end", "ｱｶｲ"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> romaji = c.romaji, kana = c.kana;
+        for (std::vector<std::string>* args : {&romaji, &kana})
+            args->insert(args->end(), {First(), Second()});
+        const TRun read = Run(romaji);
+        EXPECT_EQ(read.Status, 0) << c.romaji.back();
+        EXPECT_EQ(read.Out, Run(kana).Out) << c.romaji.back();
+        EXPECT_EQ(read.Err, "") << c.romaji.back();
+    }
+    const TFindResult general = RunSearch(fmGeneral, FWords, "neko");
+    ASSERT_TRUE(general);
+    EXPECT_EQ(Run({"--mode", "general", "neko", First(), Second()}).Out, Expected(*general));
+    // Letters that spell no kana are searched as typed, and stderr says so.
+    const TFindResult asTyped = RunSearch(fmEndVowels, FWords, "xyz");
+    ASSERT_TRUE(asTyped);
+    const TRun unread = Run({"--mode", "end", "xyz", First(), Second()});
+    EXPECT_EQ(unread.Out, Expected(*asTyped));
+    EXPECT_NE(unread.Err.find("spells no kana as romaji"), std::string::npos) << unread.Err;
+}
+
 TEST_F(LopkinSearch, WithoutMecabKanjiAreSearchedAsTypedAndStderrSaysWhy) {
     const std::string missing = (FDir / "no-dictionary").string();
     const TFindResult asTyped = RunSearch(fmEndVowels, FWords, Sjis("猫"));

@@ -30,7 +30,8 @@ struct TSearchMode {
     std::string_view Caption;     // the drop-down's item (UTF-8)
     std::string_view CommandName; // lopkin-search's --mode
     // The sound searches compare vowels, and kanji have none until they are read: 猫 would
-    // otherwise search for a word without vowels. A search for names keeps the text as typed.
+    // otherwise search for a word without vowels, and so would romaji (sekai), which such a
+    // search reads as kana too. A search for names keeps the text as typed.
     bool ReadsKanji;
     TListSearch Search;
     // The same lines straight from word files' bytes, for a run that searches once; null when

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/dictionaries/DictionarySearch.h"
+#include "core/readings/RomajiReading.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
@@ -134,9 +135,12 @@ void TSearchTab::FindBtnClick() {
                 sections.push_back({section.HeaderRow, open[section.Dictionary]});
             FindList->SetLines(std::move(*found.Lines), std::move(sections));
         }
-        // The user typed kanji and the list answers for a reading: show which one.
+        // The user typed kanji or romaji and the list answers for a reading: show which one.
         if (reading)
             FServices.StatusText(QStringLiteral("読み: ") + SjisToQString(*reading));
+        else if (SearchModeAt(*mode).ReadsKanji && IsLatinLettersOnly(text.Bytes))
+            FServices.StatusText(QStringLiteral("「%1」はローマ字として読めないので、そのまま検索しました。")
+                                     .arg(FindEdit->text()));
     });
     FServices.Dialogs().Beep();
     FServices.ResumeIdleRemarks();
