@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -110,9 +111,9 @@ private slots:
         QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
     }
 
-    // Kanji have no vowels: the sound searches read them first and say what they searched for;
-    // the general search looks for the name as typed.
-    void soundSearchesReadKanji_data() {
+    // Kanji and Latin letters have no vowels: the sound searches read kanji, and romaji as kana,
+    // first and say what they searched for; the general search looks for the text as typed.
+    void soundSearchesReadKanjiAndRomaji_data() {
         QTest::addColumn<TFindMode>("mode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("searched");
@@ -121,13 +122,20 @@ private slots:
             const bool reads = mode.Mode != fmGeneral;
             QTest::newRow((std::string(mode.CommandName) + " kanji").c_str())
                 << mode.Mode << "猫" << (reads ? "ﾈｺ" : "猫") << (reads ? "読み: ﾈｺ" : "");
+            QTest::newRow((std::string(mode.CommandName) + " romaji").c_str())
+                << mode.Mode << "Neko" << (reads ? "ﾈｺ" : "Neko") << (reads ? "読み: ﾈｺ" : "");
         }
+        QTest::newRow("kunrei romaji") << fmEndVowels << "hasiru" << "ﾊｼﾙ" << "読み: ﾊｼﾙ";
+        QTest::newRow("hepburn romaji") << fmRhyme << "shiroi" << "ｼﾛｲ" << "読み: ｼﾛｲ";
+        QTest::newRow("not romaji") << fmVowels << "xyz" << "xyz"
+                                    << "「xyz」はローマ字として読めないので、そのまま検索しました。";
+        QTest::newRow("kana beside letters") << fmVowels << "ﾈko" << "ﾈko" << "";
         QTest::newRow("end vowels") << fmEndVowels << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
         QTest::newRow("wildcard") << fmWildcard << "?猫" << "?ﾈｺ" << "読み: ?ﾈｺ";
         QTest::newRow("rhyme strength") << fmRhyme << "寝言" << "ﾈｺﾞﾄ" << "読み: ﾈｺﾞﾄ";
         QTest::newRow("no kanji") << fmVowels << "ﾈｺ" << "ﾈｺ" << "";
     }
-    void soundSearchesReadKanji() {
+    void soundSearchesReadKanjiAndRomaji() {
         QFETCH(TFindMode, mode);
         QFETCH(QString, text);
         QFETCH(QString, searched);
@@ -158,6 +166,30 @@ private slots:
         List()->SetItemIndex(4);
         Control<QAction>(FForm.get(), "EditData2")->trigger();
         QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
+    }
+
+    // Every Find and listing shows its lines from the first, header and best matches, wherever
+    // the user had scrolled the lines before.
+    void newLinesShowTheirFirstLine() {
+        for (int i = 0; i < 60; ++i)
+            FForm->Notebook().AddWord(Sjis(QStringLiteral("夜空%1").arg(i)), Sjis(QStringLiteral("ﾖｿﾞﾗ")),
+                                      Sjis(QStringLiteral("名詞")));
+        QScrollBar* scroll = List()->verticalScrollBar();
+        const auto scrolledToTheEnd = [&] {
+            QCoreApplication::processEvents(); // the list lays out its new rows
+            List()->setFocus();
+            QTest::keyClick(List(), Qt::Key_End);
+            return scroll->value() > 0;
+        };
+        Find(fmVowels, QStringLiteral("ﾖｿﾞﾗ"));
+        QVERIFY(scrolledToTheEnd());
+        Find(fmVowelCount, QStringLiteral("夜空"));
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(List()->indexAt(QPoint(1, 1)).row(), 0);
+        QVERIFY(scrolledToTheEnd());
+        Control<QAction>(FForm.get(), "N3")->trigger();
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(List()->grab().save(QStringLiteral(LOPKIN_TEST_OUTPUT_DIR "/find-list-after-scroll.png")));
     }
 
     // Return in the search field finds, and the field keeps its text.

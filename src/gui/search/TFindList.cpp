@@ -38,6 +38,9 @@ int TFindList::Count() const {
 
 void TFindList::SetLines(TFindLines lines, std::vector<TLineSection> sections) {
     FModel->SetLines(std::move(lines), std::move(sections));
+    // New lines start at their first, header and best matches, as a list box emptied and
+    // refilled does; the view would otherwise keep the old lines' scroll position.
+    scrollToTop();
 }
 
 std::optional<TLineWord> TFindList::WordAt(int row) const {

@@ -26,7 +26,7 @@ public:
 
     const TFindLines& Lines() const;
     int Count() const;
-    // Replaces every line; nothing is selected afterwards. `sections`: where the reference
+    // Replaces every line and shows the first; nothing is selected afterwards. `sections`: where the reference
     // dictionaries' lines begin (see TFindListModel).
     void SetLines(TFindLines lines, std::vector<TLineSection> sections = {});
     // The word line `row` names, in the notebook or a dictionary.
