@@ -112,6 +112,30 @@ private slots:
         QCOMPARE(Reading()->text(), QStringLiteral("ﾐｶﾂﾞｷ"));
     }
 
+    // Letters are no reading: カナ is left to the user, and the status bar says why.
+    void aNameWithNothingToReadLeavesTheReadingToTheUser_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Latin letters") << "Tokyo";
+        QTest::newRow("full-width Latin letters") << "ＴＯＫＹＯ";
+        QTest::newRow("a kanji the dictionary does not know") << "彁";
+    }
+    void aNameWithNothingToReadLeavesTheReadingToTheUser() {
+        QFETCH(QString, name);
+        Paste(name);
+        QCOMPARE(Name()->text(), name);
+        QCOMPARE(Reading()->text(), QString());
+        QCOMPARE(FForm->Services().StatusText(),
+                 QStringLiteral("「%1」の読みが見つかりません。カナに読みを入力してください。").arg(name));
+        // The user's reading is kept through the next change of the name.
+        TypeKey(Reading(), QStringLiteral("ﾄ"));
+        FForm->Services().StatusText(QString());
+        Name()->setFocus();
+        Name()->selectAll();
+        Paste(name);
+        QCOMPARE(Reading()->text(), QStringLiteral("ﾄ"));
+        QCOMPARE(FForm->Services().StatusText(), QString());
+    }
+
     void typingWithoutAnInputMethodFollowsTheName() {
         TypeKey(Name(), QStringLiteral("ね"));
         QCOMPARE(Reading()->text(), QStringLiteral("ﾈ"));

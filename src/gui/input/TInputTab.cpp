@@ -99,7 +99,10 @@ void TInputTab::Connect() {
     new TSingleLineFilter(FNameEdit);
     new TSingleLineFilter(FKanaEdit);
     // A name pasted or typed without the input method gets a guessed reading.
-    new TNameReadingGuesser(FNameEdit, FKanaEdit);
+    auto* guesser = new TNameReadingGuesser(FNameEdit, FKanaEdit);
+    connect(guesser, &TNameReadingGuesser::NoReadingFound, this, [this](const QString& name) {
+        FServices.StatusText(QStringLiteral("「%1」の読みが見つかりません。カナに読みを入力してください。").arg(name));
+    });
     FNameField = new TLongTextField(FNameEdit);
     FKanaField = new TLongTextField(FKanaEdit);
 }

@@ -50,6 +50,8 @@ void TNameReadingGuesser::NameEdited(const QString& name) {
     FReading->setText(shown);
     FSettingGuess = false;
     FLastGuess = shown;
+    if (!guess && !name.isEmpty())
+        emit NoReadingFound(name);
 }
 
 void TNameReadingGuesser::ReadingChanged() {

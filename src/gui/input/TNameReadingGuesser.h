@@ -19,6 +19,11 @@ public:
     // Watches `name` and writes `reading`; lives as long as `name`.
     TNameReadingGuesser(QLineEdit* name, QLineEdit* reading);
 
+signals:
+    // The name has nothing a reading could be guessed from (Latin letters, an unknown kanji):
+    // the reading field keeps nothing of a guess, and the user has to type the reading.
+    void NoReadingFound(const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
