@@ -18,6 +18,7 @@
 #include "gui/input/TInputTab.h"
 #include "gui/list/TListTab.h"
 #include "gui/search/TSearchTab.h"
+#include "gui/widgets/TRecentFilesMenu.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ void TForm1::BuildLayout() {
     QMenu* File1 = Named(menuBar()->addMenu(QStringLiteral("&File")), "File1");
     New1 = MenuItem(File1, "New1", QStringLiteral("新規作成(&N)"));
     Open1 = MenuItem(File1, "Open1", QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    FRecentFilesMenu = Named(new TRecentFilesMenu(QStringLiteral("最近使ったファイル"),
+                                                  QStringLiteral("RecentFiles/WordFiles"), File1),
+                             "RecentFiles1");
+    File1->addMenu(FRecentFilesMenu);
     Save2 = MenuItem(File1, "Save2", QStringLiteral("上書き保存(&S)"),
                      QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = MenuItem(File1, "SaveAs1", QStringLiteral("名前を付けて保存(&A)"));
@@ -103,7 +108,7 @@ void TForm1::BuildLayout() {
     FListTab = new TListTab(*FNotebook, *FServices, FClientArea);
     FInputTab = new TInputTab(*FNotebook, *FServices, FClientArea);
     FSearchTab = new TSearchTab(*FNotebook, *FDictionaries, *FServices, FClientArea);
-    FInfoTab = new TInfoTab(*FNotebook, *FServices, FClientArea);
+    FInfoTab = new TInfoTab(*FNotebook, *FDictionaries, *FServices, FClientArea);
     PC->addTab(FListTab, QStringLiteral("List"));
     PC->addTab(FInputTab, QStringLiteral("Input"));
     PC->addTab(FSearchTab, QStringLiteral("Serch"));

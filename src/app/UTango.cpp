@@ -15,6 +15,7 @@
 #include "core/base/U_vb.h"
 #include "core/talk/RabbitLines.h"
 #include "gui/common/HomePage.h"
+#include "gui/common/TStatusHold.h"
 #include "gui/dialogs/TQtDialogs.h"
 #include "gui/dictionaries/DictionaryArguments.h"
 #include "gui/dictionaries/TDictionaryShelf.h"
@@ -25,6 +26,7 @@
 #include "gui/notebook/TWordNotebook.h"
 #include "gui/search/TSearchTab.h"
 #include "gui/text/SjisQString.h"
+#include "gui/widgets/TRecentFilesMenu.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ TForm1::TForm1(const QStringList& arguments, std::unique_ptr<TDialogs> dialogs)
     if (!FDialogs)
         FDialogs = std::make_unique<TQtDialogs>(this);
     FNotebook = new TWordNotebook(this);
+    FStartUpNotice = new TStatusHold(this);
     FDictionaries = new TDictionaryShelf(this);
     BuildLayout();
     BindWindow();
@@ -59,6 +62,8 @@ void TForm1::BindWindow() {
     connect(FIdleTimer, &QTimer::timeout, this, FServices->Guard(this, &TForm1::Timer1Timer));
     connect(New1, &QAction::triggered, this, FServices->Guard(this, &TForm1::New1Click));
     connect(Open1, &QAction::triggered, this, FServices->Guard(this, &TForm1::Open1Click));
+    connect(FRecentFilesMenu, &TRecentFilesMenu::FileChosen, this,
+            FServices->Guard(this, &TForm1::RecentFileClick));
     connect(Save2, &QAction::triggered, this, FServices->Guard(this, &TForm1::Save2Click));
     connect(SaveAs1, &QAction::triggered, this, FServices->Guard(this, &TForm1::SaveAs1Click));
     connect(FOpenDictionaryItem, &QAction::triggered, this,
@@ -127,10 +132,13 @@ void TForm1::FormCreate() {
     const TDictionaryArguments arguments = SplitDictionaryArguments(FCommandLine);
     if (!arguments.Rest.isEmpty()) {
         FNotebook->LoadArguments(arguments.Rest);
+        RememberRecentFile(FNotebook->FileName());
         ReportMissingCurrentFile();
         ReportLeftoverBackups();
     }
     StartDictionaries(arguments.Dictionaries);
+    if (FServices->StatusText() != Greeting)
+        FStartUpNotice->Hold();
 }
 
 // After the word files: a dictionary is never opened from the notebook's current file.
@@ -186,7 +194,8 @@ void TForm1::Timer1Timer() {
                                : page == FSearchTab ? ipSearch
                                                     : ipOther;
     const QString text = SjisToQString(IdleRemark(idlePage, FNotebook->Words().Count(), FServices->RandomGenerator()));
-    FServices->StatusText(text);
+    if (!FStartUpNotice->Held())
+        FServices->StatusText(text);
 }
 
 void TForm1::New1Click() {
@@ -205,6 +214,20 @@ void TForm1::Open1Click() {
         FNotebook->Refresh();
         return;
     }
+    OpenWordFiles(files);
+}
+
+void TForm1::RecentFileClick(const QString& file) {
+    if (!QFileInfo::exists(file)) {
+        FRecentFilesMenu->Forget(file);
+        FServices->StatusText(QStringLiteral("%1 が見つからないので、最近使ったファイルから外しました。")
+                                  .arg(FileNamePart(file)));
+        return;
+    }
+    OpenWordFiles({file});
+}
+
+void TForm1::OpenWordFiles(const QStringList& files) {
     if (FNotebook->Words().Count() > 0) {
         if (FDialogs->AskYesNo(ResetCaption,
                                QStringLiteral("編集中のデータを破棄してもよろしいですか？")) !=
@@ -214,8 +237,17 @@ void TForm1::Open1Click() {
         ResetAll();
     }
     FNotebook->Open(files);
+    for (const QString& file : files)
+        RememberRecentFile(file);
     ReportLeftoverBackups();
     YieldDictionaryToNotebook();
+}
+
+// Only a word file that is there: a name typed into the open dialog, or given on the command
+// line, for a file still to be made is no file to go back to.
+void TForm1::RememberRecentFile(const QString& file) {
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        FRecentFilesMenu->Remember(file);
 }
 
 void TForm1::OpenDictionaryClick() {
@@ -249,6 +281,7 @@ void TForm1::SaveAs1Click() {
     if (file.isEmpty())
         return;
     FNotebook->SaveAs(file);
+    RememberRecentFile(file);
     YieldDictionaryToNotebook();
 }
 
@@ -264,6 +297,7 @@ void TForm1::Save2Click() {
         return;
     FServices->StatusText(QStringLiteral("Save >") + FileNamePart(FNotebook->FileName()));
     FNotebook->Save();
+    RememberRecentFile(FNotebook->FileName());
     FDialogs->Beep();
 }
 

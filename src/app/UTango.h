@@ -22,6 +22,8 @@ class TInfoTab;
 class TInputTab;
 class TDictionaryShelf;
 class TListTab;
+class TRecentFilesMenu;
+class TStatusHold;
 class TSearchTab;
 class TWordNotebook;
 
@@ -57,6 +59,8 @@ public:
     void Timer1Timer();
     void New1Click();
     void Open1Click();
+    // An item of 「最近使ったファイル」: that word file, opened as Open opens one.
+    void RecentFileClick(const QString& file);
     void Save2Click();
     void SaveAs1Click();
     // 「辞書を開く...」 and 「辞書を閉じる」: reference dictionaries beside the notebook.
@@ -80,6 +84,9 @@ private:
     void BindTabs();
     void LayOutClientArea();
     void MarkTitleModified();
+    // Open's work once the files are chosen: the question, the loading, what it reports.
+    void OpenWordFiles(const QStringList& files);
+    void RememberRecentFile(const QString& file);
     void ReportLeftoverBackups();
     void ReportMissingCurrentFile();
     // The notebook's current file is no dictionary (see TDictionaryShelf).
@@ -104,10 +111,12 @@ private:
     TInfoTab* FInfoTab;       // "TabSheet4"
     QTimer* FIdleTimer;       // "Timer1": the rabbit's idle remarks in the status bar
     QTimer* FRabbitTimer;     // "Timer2": the rabbit's walk on the Info tab
+    TStatusHold* FStartUpNotice; // keeps what start-up said from the idle remarks
 
     // ---- Menu bar ----
     QAction* New1;
     QAction* Open1;
+    TRecentFilesMenu* FRecentFilesMenu; // "RecentFiles1"
     QAction* Save2;
     QAction* SaveAs1;
     QAction* FOpenDictionaryItem;  // "DictionaryOpen1"

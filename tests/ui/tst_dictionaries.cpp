@@ -37,6 +37,7 @@
 #include "gui/search/TFindList.h"
 #include "gui/text/SjisQString.h"
 #include "gui/widgets/TCuteButton.h"
+#include "gui/widgets/TLogMemo.h"
 #include "gui/widgets/TStrSortGrid.h"
 
 namespace {
@@ -287,6 +288,35 @@ private slots:
                      FDictionaryFile});
         QCOMPARE(StatusText(), QStringLiteral("new.tng はまだありません。保存すると作成します。 辞書 ref.tng を開きました（4語）。"));
         QVERIFY(NotebookNow().isEmpty());
+    }
+
+    // The narrow status bar cuts what start-up says: it stays there, whole on hover, until the
+    // user acts, and only then do the idle remarks take the bar over.
+    void whatStartUpSaysStaysUntilTheUserActs() {
+        const QString said = QStringLiteral("辞書 ref.tng を開きました（4語）。");
+        QCOMPARE(StatusText(), said);
+        auto* bar = Control<QStatusBar>(FForm.get(), "StatusBar1");
+        QCOMPARE(bar->toolTip(), said);
+        QVERIFY(bar->grab().save(QStringLiteral(LOPKIN_TEST_OUTPUT_DIR "/status-bar-at-start.png")));
+        FForm->Timer1Timer();
+        FForm->Timer1Timer();
+        QCOMPARE(StatusText(), said);
+        QTest::keyClick(Control<QTabWidget>(FForm.get(), "PC"), Qt::Key_Right);
+        FForm->Timer1Timer();
+        QVERIFY(StatusText() != said);
+        QCOMPARE(bar->toolTip(), StatusText());
+    }
+
+    // 状態 names each dictionary with its words beside the notebook's count.
+    void theHealthCheckNamesEveryDictionary() {
+        Control<QTabWidget>(FForm.get(), "PC")->setCurrentWidget(Control<QWidget>(FForm.get(), "TabSheet4"));
+        Control<TCuteButton>(FForm.get(), "SysInfoBtn")->Click();
+        const QStringList lines =
+            Control<TLogMemo>(FForm.get(), "Memo1")->PlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(lines.size() - 4),
+                 QStringList({"", QStringLiteral("現在の単語数 = %1").arg(NotebookWords.size()),
+                              QStringLiteral("辞書 ref.tng の単語数 = 4"), ""}));
+        QVERIFY(FForm->grab().save(QStringLiteral(LOPKIN_TEST_OUTPUT_DIR "/health-check-with-dictionary.png")));
     }
 
     // The first start with nothing remembered opens the dictionary an installation ships, says

@@ -191,7 +191,7 @@ private slots:
 
     void menusHoldTheirItemsInOrder() {
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "File1")),
-                 QStringList({"New1", "Open1", "Save2", "SaveAs1", "N12", "DictionaryOpen1",
+                 QStringList({"New1", "Open1", "RecentFiles1", "Save2", "SaveAs1", "N12", "DictionaryOpen1",
                               "DictionaryClose1", "N10", "LogOpen1", "LogSave1", "N11", "Close1"}));
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "List1")), QStringList({"N1", "N2", "N3", "N4", "N5", "N7", "N8"}));
         QCOMPARE(ActionNames(Control<QMenu>(FForm.get(), "View1")), QStringList({"ViewD", "ViewO"}));

@@ -10,6 +10,8 @@ TTabServices::TTabServices(TDialogs& dialogs, QStatusBar* statusBar, QTabWidget*
     : FDialogs(dialogs), FStatusBar(statusBar), FPages(pages), FIdleTimer(idleTimer) {}
 
 void TTabServices::StatusText(const QString& text) {
+    // The window is narrow and cuts a long text; resting the pointer on the bar shows it whole.
+    FStatusBar->setToolTip(text);
     if (text.isEmpty())
         FStatusBar->clearMessage();
     else

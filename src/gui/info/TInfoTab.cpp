@@ -16,6 +16,8 @@
 #include "core/talk/HaikuMaker.h"
 #include "core/talk/RabbitLines.h"
 #include "core/talk/SentenceMaker.h"
+#include "core/dictionaries/TDictionary.h"
+#include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
 #include "gui/notebook/NativePath.h"
@@ -37,8 +39,9 @@ void LetEventsRun() {
 
 } // namespace
 
-TInfoTab::TInfoTab(TWordNotebook& notebook, TTabServices& services, QWidget* parent)
-    : QWidget(parent), FNotebook(notebook), FServices(services) {
+TInfoTab::TInfoTab(TWordNotebook& notebook, const TDictionaryShelf& shelf, TTabServices& services,
+                   QWidget* parent)
+    : QWidget(parent), FNotebook(notebook), FShelf(shelf), FServices(services) {
     setObjectName(QStringLiteral("TabSheet4"));
     BuildControls();
     Connect();
@@ -193,6 +196,12 @@ void TInfoTab::SysInfoBtnClick() {
     FLogMemo->SetSize(9);
     FLogMemo->WriteLine(QString());
     FLogMemo->WriteLine(SjisToQString(WordCountLine(FNotebook.Words().Count())));
+    // The words Find searches beyond the notebook's, which no other count shows.
+    const QStringList names = FShelf.Names();
+    for (size_t i = 0; i < FShelf.Dictionaries().size(); ++i)
+        FLogMemo->WriteLine(QStringLiteral("辞書 %1 の単語数 = %2")
+                                .arg(names[static_cast<qsizetype>(i)])
+                                .arg(FShelf.Dictionaries()[i]->Words().Count()));
 }
 
 void TInfoTab::SaveLog1Click() {

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class TCuteButton;
+class TDictionaryShelf;
 class TImage;
 class TLogMemo;
 class TTabServices;
@@ -20,7 +21,9 @@ class TWordNotebook;
 class TInfoTab : public QWidget {
     Q_OBJECT
 public:
-    TInfoTab(TWordNotebook& notebook, TTabServices& services, QWidget* parent);
+    // The health check names the reference dictionaries on `shelf` beside the notebook's words.
+    TInfoTab(TWordNotebook& notebook, const TDictionaryShelf& shelf, TTabServices& services,
+             QWidget* parent);
 
     TImage* imgRabit;
     TCuteButton* SysInfoBtn;
@@ -65,6 +68,7 @@ private:
     void Connect();
 
     TWordNotebook& FNotebook;
+    const TDictionaryShelf& FShelf;
     TTabServices& FServices;
     TLogMemo* FLogMemo;          // "Memo1"
     QLabel* FTitleLabel;         // "Label4"
