@@ -105,6 +105,46 @@ class InstallTree(unittest.TestCase):
             self.assertTrue(path.is_file(), path)
 
 
+def session(language):
+    """The environment of a session in `language` (a locale name), whose manual pages are 80
+    columns wide. A Japanese locale the system lacks is made in the scratch folder."""
+    environment = dict(os.environ, LANG=language, LC_ALL=language, MANWIDTH="80")
+    environment.pop("LANGUAGE", None)
+    if language == "C.UTF-8" or language.replace("UTF-8", "utf8") in run("locale", "-a").stdout.split():
+        return environment
+    folder = SCRATCH / "locale"
+    if not (folder / language).is_dir():
+        folder.mkdir(parents=True, exist_ok=True)
+        name, charset = language.split(".")
+        made = run("localedef", "-i", name, "-f", charset, folder / language)
+        assert (folder / language).is_dir(), made.stdout + made.stderr
+    environment["LOCPATH"] = str(folder)
+    return environment
+
+
+class ManualPages(unittest.TestCase):
+    english = sorted((SHARE / "man" / "man1").glob("*.1.gz"))
+    japanese = sorted((SHARE / "man" / "ja" / "man1").glob("*.1.gz"))
+
+    def test_every_page_prints_without_warnings(self):
+        self.assertTrue(self.english and self.japanese)
+        for language in ("C.UTF-8", "ja_JP.UTF-8"):
+            environment = session(language)
+            for page in self.english + self.japanese:
+                shown = run("man", "--warnings", "-l", page, env=environment)
+                self.assertEqual(shown.returncode, 0, f"{page} in {language}")
+                self.assertEqual(shown.stderr, "", f"{page} in {language}")
+
+    def test_japanese_pages_are_set_ragged_right(self):
+        # Justified, a line of Japanese with a few Latin words among it spreads the blanks
+        # between them wide ("lopkin    は単語帳"). The heading and footer lines stand at the margin.
+        for page in self.japanese:
+            shown = run("man", "-l", page, env=session("ja_JP.UTF-8")).stdout
+            for line in shown.splitlines():
+                if line.startswith(" "):
+                    self.assertNotRegex(line, r"\S {3,}\S", page.name)
+
+
 class DesktopEntry(unittest.TestCase):
     path = SHARE / "applications" / f"{APP_ID}.desktop"
 
