@@ -52,6 +52,9 @@ class TestFindList : public QObject {
     void SetLines(int count) {
         FList->SetLines(LinesOf(count));
         FStock->Model.SetLines(LinesOf(count));
+        // New lines show from the first, as a list box emptied and refilled does; QListView
+        // keeps the old scroll position, so the stock view is taken to the top by hand.
+        FStock->View.scrollToTop();
         Settle();
     }
 
