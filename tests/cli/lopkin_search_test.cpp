@@ -345,6 +345,11 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
         {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
          "unknown mode \"\\x1B[31mend\" (" + ModeNames(false) + ", noun, adjective, verb)"},
         {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
+        // C1 controls in UTF-8: U+009B starts a command as ESC [ does, U+009D a title.
+        {{"ﾈｺ", dir + "/csi\u009B2J\u009D0;pwned\u009C.tng"},
+         "cannot read \"" + dir + "/csi\\u009B2J\\u009D0;pwned\\u009C.tng\": no such file"},
+        {{"ﾈｺ", dir + "/edges\u0080\u009F\u00A0.tng"},
+         "cannot read \"" + dir + "/edges\\u0080\\u009F\u00A0.tng\": no such file"},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.args, {.TimeLimit = 20});
