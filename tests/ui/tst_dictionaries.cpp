@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
@@ -26,6 +27,7 @@
 #include "TestWindow.h"
 #include "WordTexts.h"
 #include "app/UTango.h"
+#include "core/dictionaries/DictionaryMemory.h"
 #include "core/dictionaries/DictionarySearch.h"
 #include "core/search/SearchModes.h"
 #include "core/words/TTangoList.h"
@@ -303,6 +305,69 @@ private slots:
         TDictionaryShelf afterClosing;
         QCOMPARE(afterClosing.StartUp({}, FDictionaryFile, QString()), QString());
         QVERIFY(afterClosing.Dictionaries().empty());
+    }
+
+    // A Find over the dictionaries says in the status bar how far it got, and Esc gives it up:
+    // the list stays as it was and the status bar says so. Nothing else the user does reaches
+    // the window meanwhile; afterwards all of it does again.
+    void escGivesUpAFindOverTheDictionaries() {
+        const QString second = WriteFile(QStringLiteral("second.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        const QString third = WriteFile(QStringLiteral("third.tng"), FileText({{"夜", "ﾖﾙ", "名詞"}}));
+        FDialogs->OpenResults.append(QStringList{second, third});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        Find(fmEndVowels, QStringLiteral("ﾈｺ"));
+        const QStringList before = Shown();
+        FForm->Services().StatusText(QStringLiteral("前から"));
+
+        QLineEdit* edit = Control<QLineEdit>(FForm.get(), "FindEdit");
+        QString statusWhileSearching;
+        QTimer::singleShot(0, [&] {
+            statusWhileSearching = StatusText();
+            QTest::keyClick(edit, Qt::Key_A);
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Find(fmGeneral, QStringLiteral("ｿﾗ"));
+        QCOMPARE(statusWhileSearching, QStringLiteral("辞書を検索しています… 1/3（Escで中止）"));
+        QCOMPARE(Shown(), before);
+        QCOMPARE(edit->text(), QStringLiteral("ｿﾗ"));
+        QCOMPARE(StatusText(), QStringLiteral("検索を中止しました。"));
+
+        // Left alone, the Find searches every dictionary, and the status bar says what it said.
+        FForm->Services().StatusText(QStringLiteral("前から"));
+        Find(fmGeneral, QStringLiteral("ｿﾗ"));
+        QVERIFY(RowOf(QStringLiteral("==== 辞書: third.tng ====")) > 0);
+        QVERIFY(Shown().contains(QStringLiteral("00000:空")));
+        QCOMPARE(StatusText(), QStringLiteral("前から"));
+        QTest::keyClick(edit, Qt::Key_B);
+        QCOMPARE(edit->text(), QStringLiteral("ｿﾗb"));
+    }
+
+    // A dictionary the memory has no room for is not opened, and the status bar says so first.
+    void aDictionaryWithoutRoomInMemoryIsNotOpened() {
+        const QString small = WriteFile(QStringLiteral("small.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        const QString big1 = WriteFile(QStringLiteral("big1.tng"), FileText(DictionaryWords + DictionaryWords));
+        const QString big2 = WriteFile(QStringLiteral("big2.tng"), FileText(DictionaryWords + DictionaryWords));
+        const uint64_t smallNeeds = DictionaryMemoryNeed(QFileInfo(small).size());
+        const struct {
+            QStringList files;
+            std::optional<TMemoryFigures> memory;
+            QStringList opened;
+            QString said;
+        } cases[] = {
+            {{big1, small}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"},
+             "メモリが足りないので、辞書 big1.tng は開きませんでした。 辞書 small.tng を開きました（1語）。"},
+            {{big1, small, big2}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"},
+             "メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。 辞書 small.tng を開きました（1語）。"},
+            {{big1, small}, TMemoryFigures{8000, 999 + smallNeeds}, {},
+             "メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。"},
+            {{big1}, std::nullopt, {"big1.tng"}, "辞書 big1.tng を開きました（8語）。"},
+        };
+        for (const auto& c : cases) {
+            TDictionaryShelf shelf;
+            shelf.SetMemoryFigures([&] { return c.memory; });
+            QCOMPARE(shelf.Open(c.files, QString()), c.said);
+            QCOMPARE(shelf.Names(), c.opened);
+        }
     }
 
     // A file is the notebook's or a dictionary, never both: the current file is not opened as a

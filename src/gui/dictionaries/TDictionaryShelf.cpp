@@ -61,6 +61,7 @@ QString TDictionaryShelf::Open(const QStringList& files, const QString& notebook
 
 QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& notebookFile) {
     QStringList said;
+    QStringList noRoom;
     for (const QString& file : files) {
         const QString name = FileNameOf(file);
         if (std::any_of(FFiles.begin(), FFiles.end(),
@@ -76,6 +77,10 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("辞書 %1 が見つかりません。").arg(name);
             continue;
         }
+        if (!HasRoomFor(file)) {
+            noRoom << name;
+            continue;
+        }
         try {
             FOpen.push_back(std::make_shared<const TDictionary>(NativePath(file)));
             FFiles << file;
@@ -85,7 +90,22 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("辞書 %1 を開けません。").arg(name);
         }
     }
+    if (noRoom.size() == 1)
+        said.prepend(QStringLiteral("メモリが足りないので、辞書 %1 は開きませんでした。").arg(noRoom.first()));
+    else if (noRoom.size() > 1)
+        said.prepend(QStringLiteral("メモリが足りないので、辞書 %1 ほか%2個は開きませんでした。")
+                         .arg(noRoom.first())
+                         .arg(noRoom.size() - 1));
     return said.join(QLatin1Char(' '));
+}
+
+bool TDictionaryShelf::HasRoomFor(const QString& file) const {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(NativePath(file), error);
+    // A file whose size cannot be had is left to the opening to refuse; so is a machine whose
+    // memory cannot be read, which may well have plenty.
+    const std::optional<TMemoryFigures> memory = FMemoryFigures();
+    return error || !memory || DictionaryFits(size, *memory);
 }
 
 QString TDictionaryShelf::CloseAll() {
