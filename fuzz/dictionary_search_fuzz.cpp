@@ -1,7 +1,8 @@
 // Feeds a notebook and up to three reference dictionaries, each a word file of fuzzed bytes, and
 // a search text to Find over all of them, in every search mode. Whatever the bytes, the lines
 // must be the notebook's own search, then for each dictionary its header and exactly the lines
-// its own search gives alone, in the order the dictionaries were opened.
+// its own search gives alone, in the order the dictionaries were opened; a Find given up before
+// some dictionary finds nothing.
 #include "FuzzSupport.h"
 #include "core/dictionaries/DictionarySearch.h"
 #include "core/dictionaries/TDictionary.h"
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFindMode mode = SearchModes()[input.ConsumeIntegralInRange<size_t>(0, SearchModes().size() - 1)].Mode;
     const std::string text = input.ConsumeRandomLengthString(32);
     const int count = input.ConsumeIntegralInRange(0, MostDictionaries);
+    // A Find the user gives up before dictionary `stopAt` (none when it is past the last).
+    const size_t stopAt = input.ConsumeIntegralInRange<size_t>(0, MostDictionaries);
     TTangoList notebook;
     AppendWordFile(notebook, MemoryFile(0, input.ConsumeRandomLengthString(1024)));
     std::vector<std::unique_ptr<TDictionary>> dictionaries;
@@ -47,7 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         open.push_back(dictionaries.back().get());
     }
 
-    const TSearchBeside found = SearchBeside(mode, notebook, open, text);
+    size_t asked = 0;
+    const TSearchBeside found = SearchBeside(mode, notebook, open, text, [&](size_t searched, size_t all) {
+        Check(searched == asked++ && all == open.size());
+        return searched < stopAt;
+    });
+    if (stopAt < open.size()) {
+        Check(found.Stopped && !found.Lines && found.Sections.empty() && asked == stopAt + 1);
+        return 0;
+    }
+    Check(!found.Stopped && asked == open.size());
     const TFindResult notebookAlone = RunSearch(mode, notebook, text);
     if (open.empty()) {
         Check(found.Sections.empty());
