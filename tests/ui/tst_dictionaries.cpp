@@ -327,7 +327,7 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Escape);
         });
         Find(fmGeneral, QStringLiteral("ｿﾗ"));
-        QCOMPARE(statusWhileSearching, QStringLiteral("辞書を検索しています… 1/3（Escで中止）"));
+        QCOMPARE(statusWhileSearching, QStringLiteral("検索中 辞書1/3 Escで中止"));
         QCOMPARE(Shown(), before);
         QCOMPARE(edit->text(), QStringLiteral("ｿﾗ"));
         QCOMPARE(StatusText(), QStringLiteral("検索を中止しました。"));
@@ -348,26 +348,36 @@ private slots:
         const QString big1 = WriteFile(QStringLiteral("big1.tng"), FileText(DictionaryWords + DictionaryWords));
         const QString big2 = WriteFile(QStringLiteral("big2.tng"), FileText(DictionaryWords + DictionaryWords));
         const uint64_t smallNeeds = DictionaryMemoryNeed(QFileInfo(small).size());
+        const QString one = QStringLiteral("メモリが足りないので、辞書 big1.tng は開きませんでした。");
+        const QString two = QStringLiteral("メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。");
+        const QString smallOpened = QStringLiteral("辞書 small.tng を開きました（1語）。");
         const struct {
             QStringList files;
             std::optional<TMemoryFigures> memory;
             QStringList opened;
+            QString noRoom;
             QString said;
         } cases[] = {
-            {{big1, small}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"},
-             "メモリが足りないので、辞書 big1.tng は開きませんでした。 辞書 small.tng を開きました（1語）。"},
-            {{big1, small, big2}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"},
-             "メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。 辞書 small.tng を開きました（1語）。"},
-            {{big1, small}, TMemoryFigures{8000, 999 + smallNeeds}, {},
-             "メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。"},
-            {{big1}, std::nullopt, {"big1.tng"}, "辞書 big1.tng を開きました（8語）。"},
+            {{big1, small}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"}, one, one + " " + smallOpened},
+            {{big1, small, big2}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"}, two, two + " " + smallOpened},
+            {{big1, small}, TMemoryFigures{8000, 999 + smallNeeds}, {}, two, two},
+            {{big1}, std::nullopt, {"big1.tng"}, {}, "辞書 big1.tng を開きました（8語）。"},
         };
         for (const auto& c : cases) {
             TDictionaryShelf shelf;
             shelf.SetMemoryFigures([&] { return c.memory; });
             QCOMPARE(shelf.Open(c.files, QString()), c.said);
             QCOMPARE(shelf.Names(), c.opened);
+            QCOMPARE(shelf.NoRoomSaid(), c.noRoom);
         }
+        // The window says it in a box too: the status bar is too narrow for it.
+        FForm->Dictionaries().SetMemoryFigures([] { return TMemoryFigures{8000, 0}; });
+        FDialogs->OpenResults.append(QStringList{small});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("WarnBox").constFirst().Text,
+                 QStringLiteral("メモリが足りないので、辞書 small.tng は開きませんでした。"));
+        QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
     }
 
     // A file is the notebook's or a dictionary, never both: the current file is not opened as a

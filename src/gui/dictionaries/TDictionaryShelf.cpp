@@ -90,12 +90,15 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("辞書 %1 を開けません。").arg(name);
         }
     }
+    FNoRoomSaid.clear();
     if (noRoom.size() == 1)
-        said.prepend(QStringLiteral("メモリが足りないので、辞書 %1 は開きませんでした。").arg(noRoom.first()));
+        FNoRoomSaid = QStringLiteral("メモリが足りないので、辞書 %1 は開きませんでした。").arg(noRoom.first());
     else if (noRoom.size() > 1)
-        said.prepend(QStringLiteral("メモリが足りないので、辞書 %1 ほか%2個は開きませんでした。")
-                         .arg(noRoom.first())
-                         .arg(noRoom.size() - 1));
+        FNoRoomSaid = QStringLiteral("メモリが足りないので、辞書 %1 ほか%2個は開きませんでした。")
+                          .arg(noRoom.first())
+                          .arg(noRoom.size() - 1);
+    if (!FNoRoomSaid.isEmpty())
+        said.prepend(FNoRoomSaid);
     return said.join(QLatin1Char(' '));
 }
 

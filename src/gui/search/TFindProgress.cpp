@@ -50,7 +50,7 @@ TFindProgress::~TFindProgress() {
 
 bool TFindProgress::GoOn(size_t searched, size_t dictionaries) {
     if (!FStopped) {
-        FServices.StatusText(QStringLiteral("辞書を検索しています… %1/%2（Escで中止）")
+        FServices.StatusText(QStringLiteral("検索中 辞書%1/%2 Escで中止")
                                  .arg(searched + 1)
                                  .arg(dictionaries));
         QCoreApplication::processEvents();
