@@ -348,6 +348,9 @@ private slots:
         const QString big1 = WriteFile(QStringLiteral("big1.tng"), FileText(DictionaryWords + DictionaryWords));
         const QString big2 = WriteFile(QStringLiteral("big2.tng"), FileText(DictionaryWords + DictionaryWords));
         const uint64_t smallNeeds = DictionaryMemoryNeed(QFileInfo(small).size());
+        // A gigabyte of holes after its word: what it holds on the disk is what it costs.
+        const QString sparse = WriteFile(QStringLiteral("sparse.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        QVERIFY(QFile::resize(sparse, qint64{1} << 30));
         const QString one = QStringLiteral("メモリが足りないので、辞書 big1.tng は開きませんでした。");
         const QString two = QStringLiteral("メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。");
         const QString smallOpened = QStringLiteral("辞書 small.tng を開きました（1語）。");
@@ -362,6 +365,8 @@ private slots:
             {{big1, small, big2}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"}, two, two + " " + smallOpened},
             {{big1, small}, TMemoryFigures{8000, 999 + smallNeeds}, {}, two, two},
             {{big1}, std::nullopt, {"big1.tng"}, {}, "辞書 big1.tng を開きました（8語）。"},
+            {{sparse}, TMemoryFigures{8000, 1000 + DictionaryMemoryNeed(64 * 1024)}, {"sparse.tng"}, {},
+             "辞書 sparse.tng を開きました（1語）。"},
         };
         for (const auto& c : cases) {
             TDictionaryShelf shelf;

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "core/base/LopkinErrors.h"
@@ -103,12 +104,15 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
 }
 
 bool TDictionaryShelf::HasRoomFor(const QString& file) const {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(NativePath(file), error);
-    // A file whose size cannot be had is left to the opening to refuse; so is a machine whose
+    // A file whose status cannot be had is left to the opening to refuse; so is a machine whose
     // memory cannot be read, which may well have plenty.
+    struct stat info {};
     const std::optional<TMemoryFigures> memory = FMemoryFigures();
-    return error || !memory || DictionaryFits(size, *memory);
+    if (::stat(NativePath(file).c_str(), &info) != 0 || !memory)
+        return true;
+    // A sparse file's holes cost nothing: its words end at the first NUL.
+    const uint64_t held = std::min<uint64_t>(info.st_size, uint64_t(info.st_blocks) * 512);
+    return DictionaryFits(held, *memory);
 }
 
 QString TDictionaryShelf::CloseAll() {
