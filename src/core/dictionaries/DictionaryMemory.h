@@ -6,10 +6,10 @@
 // What an open dictionary costs, measured on the IPA dictionary (4.9 MB, 217,454 words): its
 // file's pages in the page cache (1× the file), its words' records and vowels (1.2×), the rhyme
 // sounds the first rhyme search makes (another 1.2×), and the lines of a broad search over it
-// (a 母音検索 of ｱ, about 0.6×). So a dictionary is taken to need four times its file's size
-// (the bytes it holds on the disk: a sparse file's holes are no words),
-// and it is opened only when that fits in the memory available with an eighth of the machine's
-// memory still to spare, for the notebook, its searches and the other programs.
+// (a 母音検索 of ｱ, about 0.6×). So a dictionary is taken to need four times the bytes its file
+// holds on the disk (a sparse file's holes hold no words), and it is opened only when that fits
+// in the memory available with an eighth of the machine's memory still to spare, for the
+// notebook, its searches and the other programs.
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ std::optional<TMemoryFigures> MemoryFiguresOf(std::string_view meminfo);
 // The machine's figures now; nullopt where they cannot be read.
 std::optional<TMemoryFigures> MemoryFiguresNow();
 
-// The memory a dictionary of a file of `fileBytes` takes once open and searched.
+// The memory a dictionary whose file holds `fileBytes` takes once open and searched.
 uint64_t DictionaryMemoryNeed(uint64_t fileBytes);
-// Whether a dictionary of a file of `fileBytes` may be opened with `memory` as it is.
+// Whether a dictionary whose file holds `fileBytes` may be opened with `memory` as it is.
 bool DictionaryFits(uint64_t fileBytes, const TMemoryFigures& memory);
