@@ -3,6 +3,7 @@
 // mode and the part-of-speech listing over the words read, and the searches made over the
 // file's bytes themselves. Nothing may crash, hang or leak, and what comes out must keep the
 // shapes the window relies on.
+#include "FuzzSupport.h"
 #include "core/search/KanaToVowels.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
@@ -18,15 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        __builtin_trap();
-}
 
 // Only the letters of the transcription.
 bool IsVowelString(std::string_view vowels) {
@@ -35,12 +29,8 @@ bool IsVowelString(std::string_view vowels) {
 
 // A word file of these bytes, read as the window and lopkin-search read one.
 TTangoList ReadWordFile(std::string_view bytes) {
-    static const int fd = ::memfd_create("words.tng", 0);
-    Check(fd >= 0);
-    Check(::ftruncate(fd, 0) == 0);
-    Check(::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
     TTangoList list;
-    AppendWordFile(list, "/proc/self/fd/" + std::to_string(fd));
+    AppendWordFile(list, MemoryFile(0, bytes));
     return list;
 }
 

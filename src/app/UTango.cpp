@@ -145,6 +145,7 @@ void TForm1::FormCreate() {
 void TForm1::StartDictionaries(const QStringList& commandLine) {
     const QString said = FDictionaries->StartUp(
         commandLine, FindBundledDictionary(QString::fromStdString(AppPath())), FNotebook->FileName());
+    WarnOfDictionariesWithoutRoom();
     if (said.isEmpty())
         return;
     // What loading the word files said (a file still to be made, a leftover backup) stays first.
@@ -255,6 +256,12 @@ void TForm1::OpenDictionaryClick() {
     if (files.isEmpty())
         return;
     FServices->StatusText(FDictionaries->Open(files, FNotebook->FileName()));
+    WarnOfDictionariesWithoutRoom();
+}
+
+void TForm1::WarnOfDictionariesWithoutRoom() {
+    if (!FDictionaries->NoRoomSaid().isEmpty())
+        FDialogs->WarnBox(FDictionaries->NoRoomSaid());
 }
 
 void TForm1::CloseDictionaryClick() {

@@ -92,6 +92,8 @@ private:
     // The notebook's current file is no dictionary (see TDictionaryShelf).
     void YieldDictionaryToNotebook();
     void StartDictionaries(const QStringList& commandLine);
+    // A dictionary left closed for want of memory is told in a box: the status bar cuts it off.
+    void WarnOfDictionariesWithoutRoom();
 
     QStringList FCommandLine;
     std::unique_ptr<TDialogs> FDialogs;

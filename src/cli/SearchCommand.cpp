@@ -28,23 +28,6 @@ TUsageError CannotRead(const std::filesystem::path& file) {
     return TUsageError("cannot read \"" + file.string() + "\"");
 }
 
-std::vector<TFileBytes> MapFiles(const std::vector<std::filesystem::path>& files) {
-    std::vector<TFileBytes> mapped;
-    for (const std::filesystem::path& file : files) {
-        // The word list passes over missing files in silence, as the window does; here a
-        // missing file is a mistake in the command.
-        CheckRegularFile(file);
-        try {
-            // Mapped, not read: the run ends before anyone could want the file saved, and a
-            // two-million-word file read into fresh memory costs more than the search.
-            mapped.push_back(TFileBytes::Map(file));
-        } catch (const TFileOpenError&) {
-            throw CannotRead(file);
-        }
-    }
-    return mapped;
-}
-
 TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesystem::path>& paths) {
     TTangoList list;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -121,10 +104,26 @@ TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& tex
 
 } // namespace
 
-bool RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes,
-                      bool visibleControls, std::FILE* out) {
+std::vector<TFileBytes> MapWordFiles(const std::vector<std::filesystem::path>& files) {
+    std::vector<TFileBytes> mapped;
+    for (const std::filesystem::path& file : files) {
+        // The word list passes over missing files in silence, as the window does; here a
+        // missing file is a mistake in the command.
+        CheckRegularFile(file);
+        try {
+            // Mapped, not read: the run ends before anyone could want the file saved, and a
+            // two-million-word file read into fresh memory costs more than the search.
+            mapped.push_back(TFileBytes::Map(file));
+        } catch (const TFileOpenError&) {
+            throw CannotRead(file);
+        }
+    }
+    return mapped;
+}
+
+bool RunSearchCommand(const TSearchArguments& arguments, std::vector<TFileBytes> files,
+                      std::ostream& notes, bool visibleControls, std::FILE* out) {
     const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
-    std::vector<TFileBytes> files = MapFiles(arguments.Files);
     return PrintLines(SearchFiles(arguments, text, files, notes), arguments.Sjis, visibleControls,
                       out);
 }

@@ -11,6 +11,9 @@
 // inside a longer character, and CP932 decodes to no C1 control.
 void AppendWithVisibleControls(std::string_view text, std::string& out);
 
-// `text` with its control characters escaped the same way. Messages on stderr name files and
-// repeat what was typed, and a control character in a message is never wanted, terminal or not.
+// UTF-8 `text` with its control characters escaped the same way, and the C1 controls
+// (U+0080-U+009F) too, as \u009B: a terminal takes U+009B for ESC [ and U+009D for ESC ].
+// Messages on stderr name files and repeat what was typed, and a control character in a message
+// is never wanted, terminal or not. Printed results need no such care: they are decoded from
+// CP932, which has no C1 control.
 std::string WithVisibleControls(std::string_view text);

@@ -1,6 +1,5 @@
 // lopkin-search: the search tab's searches from the command line, over the core alone.
 
-#include "cli/CommandFiles.h"
 #include "cli/HugePageHeap.h"
 #include "cli/SearchCommand.h"
 #include "cli/TSearchArguments.h"
@@ -30,20 +29,23 @@ void OnWordFileCutShort(int) {
 // as the files are: what the search tab shows with those dictionaries open. False when writing
 // failed.
 bool PrintSearch(const TSearchArguments& arguments, bool terminal) {
-    // Every dictionary is looked at before anything is printed.
-    for (const std::filesystem::path& dictionary : arguments.Dictionaries)
-        CheckRegularFile(dictionary);
-    if (!RunSearchCommand(arguments, std::cerr, terminal, stdout))
+    // Every file and dictionary is read before anything is printed: one that cannot be read
+    // ends the run with no half of the output.
+    std::vector<TFileBytes> dictionaries = MapWordFiles(arguments.Dictionaries);
+    std::vector<TFileBytes> files = MapWordFiles(arguments.Files);
+    if (!RunSearchCommand(arguments, std::move(files), std::cerr, terminal, stdout))
         return false;
     std::ostream saidOnce(nullptr); // a note on TEXT was made with the files' search
-    for (const std::filesystem::path& dictionary : arguments.Dictionaries) {
+    for (size_t d = 0; d < dictionaries.size(); ++d) {
         TSearchArguments own = arguments;
-        own.Files = {dictionary};
+        own.Files = {arguments.Dictionaries[d]};
         own.Dictionaries.clear();
         TFindLines header;
-        header.Add(DictionaryHeader(dictionary));
+        header.Add(DictionaryHeader(arguments.Dictionaries[d]));
+        std::vector<TFileBytes> dictionary;
+        dictionary.push_back(std::move(dictionaries[d]));
         if (!PrintLines(header, arguments.Sjis, terminal, stdout) ||
-            !RunSearchCommand(own, saidOnce, terminal, stdout))
+            !RunSearchCommand(own, std::move(dictionary), saidOnce, terminal, stdout))
             return false;
     }
     return true;

@@ -144,10 +144,20 @@ TEST_F(LopkinSearch, DictionariesFollowTheFilesUnderTheirHeaders) {
         }
     }
 
-    const TRun missing = Run({"--dictionary", (FDir / "missing.tng").string(), "ﾈｺ", First()});
-    EXPECT_EQ(missing.Status, 2);
-    EXPECT_EQ(missing.Out, "");
-    EXPECT_NE(missing.Err.find("missing.tng"), std::string::npos) << missing.Err;
+    // A dictionary that cannot be read, even after one that can, stops the run before the
+    // files' lines are printed. /proc/self/mem opens but gives no byte from its start.
+    const std::string missing = (FDir / "missing.tng").string();
+    for (const std::vector<std::string>& dictionaries :
+         {std::vector<std::string>{missing}, {"/proc/self/mem"}, {Second(), "/proc/self/mem"}}) {
+        std::vector<std::string> args = {"ﾈｺ", First()};
+        for (const std::string& dictionary : dictionaries)
+            args.insert(args.end(), {"--dictionary", dictionary});
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 2) << dictionaries.back();
+        EXPECT_EQ(run.Out, "") << dictionaries.back();
+        EXPECT_EQ(run.Err, "lopkin-search: cannot read \"" + dictionaries.back() + "\"" +
+                               (dictionaries.back() == missing ? ": no such file" : "") + "\n");
+    }
 
     const TRun listing = Run({"--mode", "noun", "--dictionary", Second(), First()});
     EXPECT_EQ(listing.Status, 2);
@@ -345,6 +355,11 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
         {{"--mode", "\x1B[31mend", "ﾈｺ", First()},
          "unknown mode \"\\x1B[31mend\" (" + ModeNames(false) + ", noun, adjective, verb)"},
         {{"--\x07", "ﾈｺ", First()}, "unknown option \"--\\a\" (try --help)"},
+        // C1 controls in UTF-8: U+009B starts a command as ESC [ does, U+009D a title.
+        {{"ﾈｺ", dir + "/csi\u009B2J\u009D0;pwned\u009C.tng"},
+         "cannot read \"" + dir + "/csi\\u009B2J\\u009D0;pwned\\u009C.tng\": no such file"},
+        {{"ﾈｺ", dir + "/edges\u0080\u009F\u00A0.tng"},
+         "cannot read \"" + dir + "/edges\\u0080\\u009F\u00A0.tng\": no such file"},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.args, {.TimeLimit = 20});

@@ -471,3 +471,21 @@ TEST(FileSaverInPlace, EachFileHasItsOwnCopyPlace) {
     EXPECT_EQ(TSaveBackup::PathFor(dir / "a" / "w.tng").filename().string().rfind("w.tng.", 0), 0u);
     EXPECT_TRUE(TSaveBackup::Leftover(dir / "a" / "w.tng").empty());
 }
+
+// A file that grew after its size was read lends the copy none of the new bytes: the copy is the
+// contents the save is about to overwrite, and putting it back gives exactly those.
+TEST(FileSaverInPlace, TheCopyHoldsTheBytesItsSizeCounts) {
+    TempDir dir;
+    TCacheHome cache(dir / "cache");
+    Write(dir / "w.tng", Bytes(70000, 'o') + Bytes(30000, 'g'));
+    const int fd = ::open((dir / "w.tng").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    TSaveBackup backup;
+    ASSERT_TRUE(backup.Make(fd, 70000, dir / "w.tng"));
+    EXPECT_EQ(ReadWholeFile(TSaveBackup::Leftover(dir / "w.tng")), Bytes(70000, 'o'));
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    ASSERT_TRUE(backup.Restore(fd));
+    EXPECT_EQ(ReadWholeFile(dir / "w.tng"), Bytes(70000, 'o'));
+    backup.Remove();
+    ::close(fd);
+}

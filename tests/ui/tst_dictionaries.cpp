@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
@@ -26,6 +27,7 @@
 #include "TestWindow.h"
 #include "WordTexts.h"
 #include "app/UTango.h"
+#include "core/dictionaries/DictionaryMemory.h"
 #include "core/dictionaries/DictionarySearch.h"
 #include "core/search/SearchModes.h"
 #include "core/words/TTangoList.h"
@@ -333,6 +335,84 @@ private slots:
         TDictionaryShelf afterClosing;
         QCOMPARE(afterClosing.StartUp({}, FDictionaryFile, QString()), QString());
         QVERIFY(afterClosing.Dictionaries().empty());
+    }
+
+    // A Find over the dictionaries says in the status bar how far it got, and Esc gives it up:
+    // the list stays as it was and the status bar says so. Nothing else the user does reaches
+    // the window meanwhile; afterwards all of it does again.
+    void escGivesUpAFindOverTheDictionaries() {
+        const QString second = WriteFile(QStringLiteral("second.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        const QString third = WriteFile(QStringLiteral("third.tng"), FileText({{"夜", "ﾖﾙ", "名詞"}}));
+        FDialogs->OpenResults.append(QStringList{second, third});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        Find(fmEndVowels, QStringLiteral("ﾈｺ"));
+        const QStringList before = Shown();
+        FForm->Services().StatusText(QStringLiteral("前から"));
+
+        QLineEdit* edit = Control<QLineEdit>(FForm.get(), "FindEdit");
+        QString statusWhileSearching;
+        QTimer::singleShot(0, [&] {
+            statusWhileSearching = StatusText();
+            QTest::keyClick(edit, Qt::Key_A);
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Find(fmGeneral, QStringLiteral("ｿﾗ"));
+        QCOMPARE(statusWhileSearching, QStringLiteral("検索中 辞書1/3 Escで中止"));
+        QCOMPARE(Shown(), before);
+        QCOMPARE(edit->text(), QStringLiteral("ｿﾗ"));
+        QCOMPARE(StatusText(), QStringLiteral("検索を中止しました。"));
+
+        // Left alone, the Find searches every dictionary, and the status bar says what it said.
+        FForm->Services().StatusText(QStringLiteral("前から"));
+        Find(fmGeneral, QStringLiteral("ｿﾗ"));
+        QVERIFY(RowOf(QStringLiteral("==== 辞書: third.tng ====")) > 0);
+        QVERIFY(Shown().contains(QStringLiteral("00000:空")));
+        QCOMPARE(StatusText(), QStringLiteral("前から"));
+        QTest::keyClick(edit, Qt::Key_B);
+        QCOMPARE(edit->text(), QStringLiteral("ｿﾗb"));
+    }
+
+    // A dictionary the memory has no room for is not opened, and the status bar says so first.
+    void aDictionaryWithoutRoomInMemoryIsNotOpened() {
+        const QString small = WriteFile(QStringLiteral("small.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        const QString big1 = WriteFile(QStringLiteral("big1.tng"), FileText(DictionaryWords + DictionaryWords));
+        const QString big2 = WriteFile(QStringLiteral("big2.tng"), FileText(DictionaryWords + DictionaryWords));
+        const uint64_t smallNeeds = DictionaryMemoryNeed(QFileInfo(small).size());
+        // A gigabyte of holes after its word: what it holds on the disk is what it costs.
+        const QString sparse = WriteFile(QStringLiteral("sparse.tng"), FileText({{"空", "ｿﾗ", "名詞"}}));
+        QVERIFY(QFile::resize(sparse, qint64{1} << 30));
+        const QString one = QStringLiteral("メモリが足りないので、辞書 big1.tng は開きませんでした。");
+        const QString two = QStringLiteral("メモリが足りないので、辞書 big1.tng ほか1個は開きませんでした。");
+        const QString smallOpened = QStringLiteral("辞書 small.tng を開きました（1語）。");
+        const struct {
+            QStringList files;
+            std::optional<TMemoryFigures> memory;
+            QStringList opened;
+            QString noRoom;
+            QString said;
+        } cases[] = {
+            {{big1, small}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"}, one, one + " " + smallOpened},
+            {{big1, small, big2}, TMemoryFigures{8000, 1000 + smallNeeds}, {"small.tng"}, two, two + " " + smallOpened},
+            {{big1, small}, TMemoryFigures{8000, 999 + smallNeeds}, {}, two, two},
+            {{big1}, std::nullopt, {"big1.tng"}, {}, "辞書 big1.tng を開きました（8語）。"},
+            {{sparse}, TMemoryFigures{8000, 1000 + DictionaryMemoryNeed(64 * 1024)}, {"sparse.tng"}, {},
+             "辞書 sparse.tng を開きました（1語）。"},
+        };
+        for (const auto& c : cases) {
+            TDictionaryShelf shelf;
+            shelf.SetMemoryFigures([&] { return c.memory; });
+            QCOMPARE(shelf.Open(c.files, QString()), c.said);
+            QCOMPARE(shelf.Names(), c.opened);
+            QCOMPARE(shelf.NoRoomSaid(), c.noRoom);
+        }
+        // The window says it in a box too: the status bar is too narrow for it.
+        FForm->Dictionaries().SetMemoryFigures([] { return TMemoryFigures{8000, 0}; });
+        FDialogs->OpenResults.append(QStringList{small});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("WarnBox").constFirst().Text,
+                 QStringLiteral("メモリが足りないので、辞書 small.tng は開きませんでした。"));
+        QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
     }
 
     // A file is the notebook's or a dictionary, never both: the current file is not opened as a

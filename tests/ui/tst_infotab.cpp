@@ -632,6 +632,23 @@ private slots:
         QVERIFY(emptied.startsWith(QByteArray::fromStdString(Sjis(line.chopped(lastPiece.size()) + "\r\n"))));
     }
 
+    // A second Open Log while the first log is still being read: the log opened last stays,
+    // whichever read ends last, and a dropped read that fails says nothing.
+    void theLogOpenedLastIsTheOneShown() {
+        Start();
+        const QString first = PathOf("first.txt");
+        const QString second = PathOf("second.txt");
+        WriteFile(first, "first\r\n");
+        WriteFile(second, "second\r\n");
+        for (const QString& earlier : {first, PathOf("missing.txt")}) {
+            // The second open runs while the first one waits for its read.
+            QTimer::singleShot(0, [&] { OpenLog(second); });
+            OpenLog(earlier);
+            QCOMPARE(Lines(), (QStringList{"second", ""}));
+            QVERIFY(FDialogs->AskedOf("ErrorBox").isEmpty());
+        }
+    }
+
     void aLogThatCannotBeOpenedLeavesTheMemoAlone() {
         Start();
         const QString before = Memo()->toPlainText();

@@ -40,13 +40,15 @@ std::string DictionaryHeader(const std::filesystem::path& path) {
 
 TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
-                           std::string_view searchText) {
+                           std::string_view searchText, const TGoOnAsked& goOn) {
     TSearchBeside found;
     found.Lines = RunSearch(mode, notebook, searchText);
     if (dictionaries.empty())
         return found;
     TFindLines& lines = found.Lines ? *found.Lines : found.Lines.emplace();
     for (size_t d = 0; d < dictionaries.size(); ++d) {
+        if (goOn && !goOn(d, dictionaries.size()))
+            return {.Lines = std::nullopt, .Sections = {}, .Stopped = true};
         const TDictionary& dictionary = *dictionaries[d];
         found.Sections.push_back({lines.size(), d});
         lines.Add(DictionaryHeader(dictionary.Path()));

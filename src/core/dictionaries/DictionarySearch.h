@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,20 @@ struct TDictionarySection {
 struct TSearchBeside {
     TFindResult Lines;
     std::vector<TDictionarySection> Sections; // in row order
+    bool Stopped = false; // `goOn` said no: no lines at all
 };
+
+// Asked before each dictionary is searched, with how many of how many are done; false stops the
+// search. Two hundred dictionaries take minutes to search: the window shows how far it got and
+// lets the user give up.
+using TGoOnAsked = std::function<bool(size_t searched, size_t dictionaries)>;
 
 // The search of `mode` over the notebook's words, then over each dictionary. With no dictionary
 // the lines are exactly the notebook's. The lines are left as they were (nullopt) only when no
 // search gave any: an empty notebook in a search that leaves the list then, with no dictionary
 // open. A dictionary whose own search leaves the list (an empty file) shows its header alone.
+// When `goOn` stops the search, nothing is found (and Stopped is set), so the list stays as it
+// was rather than show the dictionaries up to where it stopped as if they were all.
 TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
-                           std::string_view searchText);
+                           std::string_view searchText, const TGoOnAsked& goOn = {});

@@ -2,6 +2,7 @@
 
 #include "core/files/SyncFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +52,10 @@ bool MakePrivateFolder(const fs::path& folder) {
 bool CopyBytes(int from, int to, off_t size) {
     char buffer[1 << 16];
     for (off_t offset = 0; offset < size;) {
-        const ssize_t n = ::pread(from, buffer, sizeof buffer, offset);
+        // Never past `size`: a file that grew since its size was read must not lend the copy
+        // bytes the size does not count.
+        const size_t wanted = static_cast<size_t>(std::min<off_t>(sizeof buffer, size - offset));
+        const ssize_t n = ::pread(from, buffer, wanted, offset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "core/base/LopkinErrors.h"
@@ -61,6 +62,7 @@ QString TDictionaryShelf::Open(const QStringList& files, const QString& notebook
 
 QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& notebookFile) {
     QStringList said;
+    QStringList noRoom;
     for (const QString& file : files) {
         const QString name = FileNameOf(file);
         if (std::any_of(FFiles.begin(), FFiles.end(),
@@ -76,6 +78,10 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("辞書 %1 が見つかりません。").arg(name);
             continue;
         }
+        if (!HasRoomFor(file)) {
+            noRoom << name;
+            continue;
+        }
         try {
             FOpen.push_back(std::make_shared<const TDictionary>(NativePath(file)));
             FFiles << file;
@@ -85,7 +91,28 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("辞書 %1 を開けません。").arg(name);
         }
     }
+    FNoRoomSaid.clear();
+    if (noRoom.size() == 1)
+        FNoRoomSaid = QStringLiteral("メモリが足りないので、辞書 %1 は開きませんでした。").arg(noRoom.first());
+    else if (noRoom.size() > 1)
+        FNoRoomSaid = QStringLiteral("メモリが足りないので、辞書 %1 ほか%2個は開きませんでした。")
+                          .arg(noRoom.first())
+                          .arg(noRoom.size() - 1);
+    if (!FNoRoomSaid.isEmpty())
+        said.prepend(FNoRoomSaid);
     return said.join(QLatin1Char(' '));
+}
+
+bool TDictionaryShelf::HasRoomFor(const QString& file) const {
+    // A file whose status cannot be had is left to the opening to refuse; so is a machine whose
+    // memory cannot be read, which may well have plenty.
+    struct stat info {};
+    const std::optional<TMemoryFigures> memory = FMemoryFigures();
+    if (::stat(NativePath(file).c_str(), &info) != 0 || !memory)
+        return true;
+    // A sparse file's holes cost nothing: its words end at the first NUL.
+    const uint64_t held = std::min<uint64_t>(info.st_size, uint64_t(info.st_blocks) * 512);
+    return DictionaryFits(held, *memory);
 }
 
 QString TDictionaryShelf::CloseAll() {

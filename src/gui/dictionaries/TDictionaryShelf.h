@@ -10,13 +10,19 @@
 //
 // Each command returns what the status bar should say (empty: nothing to say). A file that is
 // missing or cannot be read is reported there, never in a box: a dictionary remembered from
-// another day may well be gone.
+// another day may well be gone. A dictionary the memory has no room for (DictionaryFits) is not
+// opened; that is said first, and the window says it in a box as well (NoRoomSaid): the status
+// bar is too narrow for the sentence, and the user must know why the words are not there.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "core/dictionaries/DictionaryMemory.h"
 
 class TDictionary;
 
@@ -42,10 +48,22 @@ public:
     // The notebook's current file changed: a dictionary of that file is closed.
     QString Yield(const QString& notebookFile);
 
+    // What the last command said of the dictionaries it left closed for want of memory; empty
+    // when it left none.
+    const QString& NoRoomSaid() const { return FNoRoomSaid; }
+
+    // For tests: where the machine's memory figures come from.
+    void SetMemoryFigures(std::function<std::optional<TMemoryFigures>()> figures) {
+        FMemoryFigures = std::move(figures);
+    }
+
 private:
     QString OpenFiles(const QStringList& files, const QString& notebookFile);
+    bool HasRoomFor(const QString& file) const;
     void Remember() const;
 
     std::vector<std::shared_ptr<const TDictionary>> FOpen;
     QStringList FFiles; // the paths the dictionaries were opened under, as given
+    std::function<std::optional<TMemoryFigures>()> FMemoryFigures = MemoryFiguresNow;
+    QString FNoRoomSaid;
 };

@@ -221,12 +221,16 @@ void TInfoTab::LogOpen1Click() {
     // Read first: a file that cannot be read leaves the log as it was. A log of megabytes takes
     // a while to read and cut into display blocks: that happens on a thread of its own while the
     // window's events run, as the rabbit's word picking lets them run.
+    // Another Open Log can start meanwhile and end first: the log opened last is the one shown,
+    // and an earlier read that ends after it is dropped, its failure included.
+    const uint64_t thisOpen = ++FLogOpens;
     std::future<std::vector<TDisplayBlock>> reading =
         std::async(std::launch::async, [path = NativePath(file)] { return DisplayBlocksOf(ReadLogFile(path)); });
     do
         LetEventsRun();
     while (reading.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready);
-    FLogMemo->ShowDisplayBlocks(reading.get());
+    if (thisOpen == FLogOpens)
+        FLogMemo->ShowDisplayBlocks(reading.get());
 }
 
 void TInfoTab::Cut1Click() {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <cstdint>
+
 #include "core/talk/TRabbitWalker.h"
 #include "gui/dialogs/TDialogs.h"
 
@@ -76,4 +78,5 @@ private:
     QList<QImage> FRabbitPictures; // 0 standing, 1 arms raised, 2 struck
     // The rabbit's walk: its frame, hop and stun.
     TRabbitWalker FRabbit;
+    uint64_t FLogOpens = 0; // Open Logs begun; only the last one's log is shown
 };

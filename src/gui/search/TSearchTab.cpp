@@ -20,6 +20,7 @@
 #include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/notebook/TWordNotebook.h"
 #include "gui/search/TFindList.h"
+#include "gui/search/TFindProgress.h"
 #include "gui/text/SjisQString.h"
 #include "gui/text/THalfWidthKanaFilter.h"
 #include "gui/text/TSingleLineFilter.h"
@@ -127,14 +128,25 @@ void TSearchTab::FindBtnClick() {
         std::vector<const TDictionary*> dictionaries;
         for (const std::shared_ptr<const TDictionary>& dictionary : open)
             dictionaries.push_back(dictionary.get());
-        TSearchBeside found =
-            SearchBeside(*mode, FNotebook.Words(), dictionaries, reading ? *reading : text.Bytes);
+        // Without dictionaries Find is as quick as it always was, and shows no progress.
+        std::optional<TFindProgress> progress;
+        TGoOnAsked goOn;
+        if (!dictionaries.empty()) {
+            progress.emplace(FServices);
+            goOn = [&progress](size_t searched, size_t all) { return progress->GoOn(searched, all); };
+        }
+        TSearchBeside found = SearchBeside(*mode, FNotebook.Words(), dictionaries,
+                                           reading ? *reading : text.Bytes, goOn);
+        progress.reset();
         if (found.Lines) {
             std::vector<TLineSection> sections;
             for (const TDictionarySection& section : found.Sections)
                 sections.push_back({section.HeaderRow, open[section.Dictionary]});
             FindList->SetLines(std::move(*found.Lines), std::move(sections));
         }
+        // A stopped Find has said so; nothing else is worth saying.
+        if (found.Stopped)
+            return;
         // The user typed kanji or romaji and the list answers for a reading: show which one.
         if (reading)
             FServices.StatusText(QStringLiteral("読み: ") + SjisToQString(*reading));
