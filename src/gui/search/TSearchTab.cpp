@@ -13,6 +13,7 @@
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/search/TFindLines.h"
+#include "core/search/TSearchedList.h"
 #include "core/words/HinsiLabels.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
@@ -126,8 +127,11 @@ void TSearchTab::FindBtnClick() {
         std::vector<const TDictionary*> dictionaries;
         for (const std::shared_ptr<const TDictionary>& dictionary : open)
             dictionaries.push_back(dictionary.get());
-        TSearchBeside found =
-            SearchBeside(*mode, FNotebook.Words(), dictionaries, reading ? *reading : text.Bytes);
+        // The lines are written into the memory of lines shown before.
+        TFindLines spare = FindList->TakeSpareLines();
+        TSearchedList notebook(FNotebook.Words());
+        TSearchBeside found = SearchBeside(*mode, notebook.After(spare), dictionaries,
+                                           reading ? *reading : text.Bytes);
         if (found.Lines) {
             std::vector<TLineSection> sections;
             for (const TDictionarySection& section : found.Sections)
