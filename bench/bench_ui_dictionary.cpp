@@ -109,8 +109,9 @@ constexpr std::chrono::milliseconds UsersMoment(500);
 
 // The first Find after the dictionary opened (`first`), or a Find after another (the
 // transcriptions of the readings are the dictionary's own, so searching the notebook in between
-// costs nothing again). A later Find follows one untimed Find: a Find that takes half a second
-// runs once a repetition, and that once must not be the first.
+// costs nothing again). A later Find follows one untimed Find, and the rhyme sounds the opening
+// began: a Find that takes half a second runs once a repetition, and that once must not be the
+// first.
 void BM_FindWithDictionary(benchmark::State& state, bool first, int mode, const char* text) {
     TForm1& form = Form();
     Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(mode);
@@ -121,6 +122,8 @@ void BM_FindWithDictionary(benchmark::State& state, bool first, int mode, const 
     };
     open();
     if (!first) {
+        // Not raced by the rhyme sounds being made.
+        form.Dictionaries().Dictionaries().front()->Searched().RhymeSounds();
         form.SearchTab().FindBtnClick();
         QApplication::processEvents();
     }
