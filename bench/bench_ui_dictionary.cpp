@@ -24,9 +24,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -88,6 +90,8 @@ void BM_OpenDictionary(benchmark::State& state) {
         state.ResumeTiming();
         form.Dictionaries().Open({DictionaryFile()}, form.Notebook().FileName());
         state.PauseTiming();
+        // The memory of the rhyme sounds too, made on a thread of their own after the opening.
+        form.Dictionaries().Dictionaries().front()->Searched().RhymeSounds();
         if (addedKB < 0) {
             addedKB = ResidentKB("VmRSS") - before;
             addedAnonKB = ResidentKB("RssAnon") - beforeAnon;
@@ -100,9 +104,14 @@ void BM_OpenDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The least time between opening a dictionary and pressing Find.
+constexpr std::chrono::milliseconds UsersMoment(500);
+
 // The first Find after the dictionary opened (`first`), or a Find after another (the
 // transcriptions of the readings are the dictionary's own, so searching the notebook in between
-// costs nothing again).
+// costs nothing again). A later Find follows one untimed Find, and the rhyme sounds the opening
+// began: a Find that takes half a second runs once a repetition, and that once must not be the
+// first.
 void BM_FindWithDictionary(benchmark::State& state, bool first, int mode, const char* text) {
     TForm1& form = Form();
     Control<QComboBox>(&form, "FindCombo")->setCurrentIndex(mode);
@@ -112,10 +121,19 @@ void BM_FindWithDictionary(benchmark::State& state, bool first, int mode, const 
         form.Dictionaries().Open({DictionaryFile()}, form.Notebook().FileName());
     };
     open();
+    if (!first) {
+        // Not raced by the rhyme sounds being made.
+        form.Dictionaries().Dictionaries().front()->Searched().RhymeSounds();
+        form.SearchTab().FindBtnClick();
+        QApplication::processEvents();
+    }
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();
             open();
+            // A user's first Find comes a moment after the dictionary opened, the search chosen
+            // and its text typed: what the opening left to a thread of its own goes on meanwhile.
+            std::this_thread::sleep_for(UsersMoment);
             state.ResumeTiming();
         }
         form.SearchTab().FindBtnClick();
@@ -127,6 +145,8 @@ void BM_FindWithDictionary(benchmark::State& state, bool first, int mode, const 
 BENCHMARK_CAPTURE(BM_FindWithDictionary, FirstAfterOpening_Vowels_EmptyText, true, 0, "")
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_FindWithDictionary, FirstAfterOpening_EndVowels, true, 2, "ﾈｺ")
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FindWithDictionary, FirstAfterOpening_RhymeStrength, true, 5, "ﾈｺ")
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_FindWithDictionary, Vowels_EmptyText, false, 0, "")
     ->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -150,3 +150,34 @@ TEST(TFindLines, GroupsPointingIntoBytesReadAsCopiedLines) {
         }
     }
 }
+
+// Cleared lines keep their memory for the next search: whatever they held (copied lines, groups
+// pointing into bytes, bytes kept), they hold nothing, and lines written into them read as lines
+// written into fresh ones, a search's own lines included.
+TEST(TFindLines, ClearedLinesWrittenAgainReadAsFreshLines) {
+    const std::string bytes = Sjis("猫\r\n");
+    TFoundWords found;
+    found.push_back({3, std::string_view(bytes).substr(0, 2)});
+    TFindLines lines = EveryKindOfLine();
+    lines.AddCopyOf(0, 3);
+    lines.Keep(std::make_shared<const std::string>(bytes));
+    lines.AddGroupPointingInto(Sjis("---- 一 ----"), found, "-");
+    lines.Clear();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(lines, TFindLines());
+
+    const std::vector<std::string> again = EveryKindOfLineAsStrings();
+    for (const std::string& line : again)
+        lines.Add(line);
+    lines.AddCopyOf(1, 3); // refused while a pointing group is left
+    std::vector<std::string> expected = again;
+    expected.insert(expected.end(), again.begin() + 1, again.begin() + 3);
+    EXPECT_EQ(lines, TFindLines(expected));
+
+    TTangoList list;
+    list.Add(Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞"));
+    list.Add(Sjis("箱"), Sjis("ﾊｺ"), Sjis("名詞"));
+    lines.Clear();
+    TSearchedList searched(list);
+    EXPECT_EQ(SearchVowels(searched.After(lines), ""), SearchVowels(list, ""));
+}

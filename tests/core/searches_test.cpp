@@ -4,7 +4,10 @@
 #include "core/search/KanaToVowels.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
+#include "core/search/RhymeScore.h"
 #include "core/search/TEndRhymeGroups.h"
+#include "core/search/TListTranscriptions.h"
+#include "core/search/TRhymeSoundStrings.h"
 #include "core/search/TFindLines.h"
 #include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
@@ -155,6 +158,38 @@ TEST(TVowelStrings, PiecesOfABigListJoinUpAsOneTranscription) {
         ASSERT_EQ(vowels.Count(), count);
         for (size_t i = 0; i < count; ++i)
             ASSERT_EQ(vowels[i], KanaToVowels(list.Kanas()[i])) << count << " readings, at " << i;
+    }
+}
+
+TEST(TRhymeSoundStrings, PiecesOfABigListJoinUpAsOneTranscription) {
+    // The rhyme sounds of a big list are gathered in pieces too, made on a thread of their own
+    // for a list that keeps its transcriptions: every reading must have its own sounds and
+    // morae, wherever the borders between pieces fall, made at once or kept.
+    const auto expectSoundsOfEachReading = [](const TRhymeSoundStrings& kept,
+                                              const TTangoList& list) {
+        ASSERT_EQ(kept.Count(), static_cast<size_t>(list.Count()));
+        for (size_t i = 0; i < kept.Count(); ++i) {
+            const TRhymeSounds own = RhymeSoundsOf(list.Kanas()[i]);
+            const std::span<const TRhymeSound> sounds = kept.Sounds(i);
+            ASSERT_EQ(sounds.size(), own.Sounds.size()) << i;
+            for (size_t k = 0; k < sounds.size(); ++k) {
+                ASSERT_EQ(sounds[k].Vowel, own.Sounds[k].Vowel) << i;
+                ASSERT_EQ(sounds[k].Consonant, own.Sounds[k].Consonant) << i;
+            }
+            ASSERT_EQ(kept.Morae(i), own.Morae) << i;
+        }
+    };
+    for (const size_t count : {size_t{3}, size_t{1} << 16, size_t{100003}}) {
+        const char* const readings[] = {"ﾈｺ", "", "ｰｧ", "ｷｬｯﾄﾌｰﾄﾞ", "ねこ", "ｰ", "ﾝ", "ジョウホウ"};
+        TTangoList list;
+        for (size_t i = 0; i < count; ++i)
+            list.Add("", Sjis(readings[(i * i + i / 7) % std::size(readings)]), "");
+        expectSoundsOfEachReading(TRhymeSoundStrings(list.Kanas()), list);
+        const TListTranscriptions transcriptions(list);
+        expectSoundsOfEachReading(transcriptions.RhymeSounds(), list);
+        EXPECT_EQ(&transcriptions.RhymeSounds(), &transcriptions.RhymeSounds());
+        // Given up before they were asked for: the thread still making them ends first.
+        const TListTranscriptions unused(list);
     }
 }
 

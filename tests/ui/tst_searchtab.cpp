@@ -111,6 +111,24 @@ private slots:
         QVERIFY(Control<QTimer>(FForm.get(), "Timer1")->isActive());
     }
 
+    // A Find writes its lines into the memory of the lines shown before: after every word
+    // listed twice, or a listing by part of speech, the list shows the new search's lines alone.
+    void aFindAfterAnotherShowsItsOwnLinesOnly_data() { findShowsWhatTheCoreFindsInEveryMode_data(); }
+    void aFindAfterAnotherShowsItsOwnLinesOnly() {
+        QFETCH(TFindMode, mode);
+        const QString text = QString::fromUtf8(ExpectedModeOf(mode)->SampleText);
+        const TFindResult expected = RunSearch(mode, FForm->Notebook().Words(), Sjis(text));
+        QVERIFY(expected);
+        Find(fmVowels, QString());
+        Find(mode, text);
+        QCOMPARE(List()->Lines(), *expected);
+        FForm->findChild<QAction*>("N3")->trigger();
+        Find(mode, text);
+        QCOMPARE(List()->Lines(), *expected);
+        Find(mode, text);
+        QCOMPARE(List()->Lines(), *expected);
+    }
+
     // Kanji and Latin letters have no vowels: the sound searches read kanji, and romaji as kana,
     // first and say what they searched for; the general search looks for the text as typed.
     void soundSearchesReadKanjiAndRomaji_data() {

@@ -49,11 +49,12 @@ struct TUnsetAllocator : std::allocator<T> {
 template <class T>
 using TFreshVector = std::vector<T, TUnsetAllocator<T>>;
 
-// Room for `count` elements, asked for in huge pages when the vector has to grow for it.
-template <class T, class TAllocator>
-void ReserveInHugePages(std::vector<T, TAllocator>& vector, size_t count) {
-    if (vector.capacity() >= count)
+// Room for `count` elements of a vector or string, asked for in huge pages when it has to grow
+// for it.
+template <class TBlock>
+void ReserveInHugePages(TBlock& block, size_t count) {
+    if (block.capacity() >= count)
         return;
-    vector.reserve(count);
-    AskForHugePages(vector.data(), vector.capacity() * sizeof(T));
+    block.reserve(count);
+    AskForHugePages(block.data(), block.capacity() * sizeof(*block.data()));
 }

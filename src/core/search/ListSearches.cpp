@@ -1,5 +1,6 @@
 #include "core/search/ListSearches.h"
 
+#include "core/base/FreshMemory.h"
 #include "core/base/U_vb.h"
 #include "core/search/ByteSearch.h"
 #include "core/search/KanaToVowels.h"
@@ -102,22 +103,27 @@ TFindResult SearchVowels(const TSearchedList& words, std::string_view searchText
     const TVowelStrings& vowels = words.Vowels();
     // The groups overlap, so a word's tests are made once and each group keeps its own list.
     // Each may hold every word (a short key); room for that costs no memory until it is used,
-    // while growing would copy and fault in the lists again and again.
+    // while growing would copy and fault in the lists again and again. An empty key makes every
+    // word similar: that group is the prefix group, not gathered again.
+    const bool similarIsPrefix = key.SimilarIsPrefix();
+    const size_t count = static_cast<size_t>(list.Count());
     std::vector<int> exact, prefix, similar;
-    for (std::vector<int>* group : {&exact, &prefix, &similar})
-        group->reserve(static_cast<size_t>(list.Count()));
+    ReserveInHugePages(exact, count);
+    ReserveInHugePages(prefix, count);
+    if (!similarIsPrefix)
+        ReserveInHugePages(similar, count);
     for (int i = 0; i < list.Count(); ++i) {
         const TVowelKey::TMatch match = key.Match(vowels[i]);
         if (match.Exact)
             exact.push_back(i);
         if (match.Prefix)
             prefix.push_back(i);
-        if (match.Similar)
+        if (match.Similar && !similarIsPrefix)
             similar.push_back(i);
     }
     // A key with few letters finds every word both ways: the similar group then repeats the
     // prefix group, and is copied from it as a block.
-    const bool similarRepeatsPrefix = !prefix.empty() && similar == prefix;
+    const bool similarRepeatsPrefix = !prefix.empty() && (similarIsPrefix || similar == prefix);
     const size_t prefixBytes = NameBytes(list, prefix);
     TFindLines lines = words.StartLines();
     lines.Reserve(exact.size() + prefix.size() + similar.size() + 6,

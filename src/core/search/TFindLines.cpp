@@ -1,5 +1,6 @@
 #include "core/search/TFindLines.h"
 
+#include "core/base/FreshMemory.h"
 #include "core/text/Cp932Codec.h"
 #include "core/text/SjisText.h"
 
@@ -173,9 +174,18 @@ void TFindLines::AddCopyOf(size_t first, size_t end) {
 }
 
 void TFindLines::Reserve(size_t lines, size_t textBytes) {
-    FTexts.reserve(FTexts.size() + textBytes);
-    FEnds.reserve(FEnds.size() + lines);
-    FWords.reserve(FWords.size() + lines);
+    ReserveInHugePages(FTexts, FTexts.size() + textBytes);
+    ReserveInHugePages(FEnds, FEnds.size() + lines);
+    ReserveInHugePages(FWords, FWords.size() + lines);
+}
+
+void TFindLines::Clear() {
+    FTexts.clear();
+    FEnds.clear();
+    FWords.clear();
+    FPointingRuns.clear();
+    FPointingRows = 0;
+    FKept.clear();
 }
 
 TFindLines::TRowPlace TFindLines::PlaceOf(size_t row) const {

@@ -62,6 +62,10 @@ public:
     // millions of lines; growing them step by step would copy and fault in their memory several
     // times over.
     void Reserve(size_t lines, size_t textBytes);
+    // No lines, but the memory of the lines there were kept for those added next: a Find over
+    // millions of words writes hundreds of megabytes, and memory fresh from the system costs a
+    // page fault and a page of zeros for every 4 KiB of it.
+    void Clear();
 
     size_t size() const { return FEnds.size() + FPointingRows; }
     bool empty() const { return size() == 0; }

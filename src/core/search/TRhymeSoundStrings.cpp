@@ -1,8 +1,12 @@
 #include "core/search/TRhymeSoundStrings.h"
 
+#include "core/base/ProcessorPieces.h"
+
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 const TRhymeSoundStrings& TRhymeSoundStrings::Of(const TTangoList& list) {
     static unsigned long long keptVersion = 0; // no list state has this value
@@ -18,15 +22,49 @@ const TRhymeSoundStrings& TRhymeSoundStrings::Of(const TTangoList& list) {
 }
 
 TRhymeSoundStrings::TRhymeSoundStrings(const TTangoList::TColumn& readings) {
-    FEnds.reserve(readings.size());
-    FMorae.reserve(readings.size());
-    TRhymeSounds sounds; // one reading's, its memory kept from reading to reading
-    for (std::string_view reading : readings) {
-        RhymeSoundsOf(reading, sounds);
-        FSounds.insert(FSounds.end(), sounds.Sounds.begin(), sounds.Sounds.end());
-        if (FSounds.size() > std::numeric_limits<uint32_t>::max())
-            throw std::length_error("the readings are too long to search by their rhymes");
-        FEnds.push_back(static_cast<uint32_t>(FSounds.size()));
-        FMorae.push_back(sounds.Morae);
+    const size_t count = readings.size();
+    ReserveInHugePages(FEnds, count);
+    ReserveInHugePages(FMorae, count);
+    FEnds.resize(count);
+    FMorae.resize(count);
+    // Each piece gathers its sounds on its own, its ends counted from its first sound, and the
+    // later pieces' sounds are then moved behind the first's. A sound starts with a kana of a
+    // byte or two, so room for a sound per byte of the readings is room enough: no piece grows
+    // its sounds step by step, and the first has room for all.
+    const size_t pieces = PiecesFor(count);
+    std::vector<size_t> pieceBytes(pieces, 0);
+    for (size_t piece = 0; piece < pieces; ++piece)
+        for (size_t i = StretchStart(count, pieces, piece);
+             i < StretchStart(count, pieces, piece + 1); ++i)
+            pieceBytes[piece] += readings[i].size();
+    size_t allBytes = 0;
+    for (size_t bytes : pieceBytes)
+        allBytes += bytes;
+    std::vector<TFreshVector<TRhymeSound>> pieceSounds(pieces);
+    RunPieces(pieces, [&](size_t piece) {
+        TFreshVector<TRhymeSound>& gathered = pieceSounds[piece];
+        ReserveInHugePages(gathered, piece == 0 ? allBytes : pieceBytes[piece]);
+        TRhymeSounds sounds; // one reading's, its memory kept from reading to reading
+        for (size_t i = StretchStart(count, pieces, piece);
+             i < StretchStart(count, pieces, piece + 1); ++i) {
+            RhymeSoundsOf(readings[i], sounds);
+            gathered.insert(gathered.end(), sounds.Sounds.begin(), sounds.Sounds.end());
+            FEnds[i] = static_cast<uint32_t>(gathered.size());
+            FMorae[i] = sounds.Morae;
+        }
+    });
+    size_t total = 0;
+    for (const TFreshVector<TRhymeSound>& gathered : pieceSounds)
+        total += gathered.size();
+    if (total > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("the readings are too long to search by their rhymes");
+    FSounds = std::move(pieceSounds.front());
+    for (size_t piece = 1; piece < pieces; ++piece) {
+        const auto before = static_cast<uint32_t>(FSounds.size());
+        FSounds.insert(FSounds.end(), pieceSounds[piece].begin(), pieceSounds[piece].end());
+        pieceSounds[piece] = {};
+        for (size_t i = StretchStart(count, pieces, piece);
+             i < StretchStart(count, pieces, piece + 1); ++i)
+            FEnds[i] += before;
     }
 }

@@ -3,6 +3,7 @@
 // rhyme-strength search compares every word's sounds, and transcribing two hundred thousand
 // readings again for every search would cost several times the comparison.
 
+#include "core/base/FreshMemory.h"
 #include "core/search/RhymeScore.h"
 #include "core/words/TTangoList.h"
 
@@ -12,6 +13,7 @@
 
 class TRhymeSoundStrings {
 public:
+    // Big lists are transcribed on every processor, a piece of the readings each.
     explicit TRhymeSoundStrings(const TTangoList::TColumn& readings);
 
     // The sounds of the readings of `list` as it is now, made once for each state of a list and
@@ -26,7 +28,8 @@ public:
     size_t Count() const { return FEnds.size(); }
 
 private:
-    std::vector<TRhymeSound> FSounds;
-    std::vector<uint32_t> FEnds; // where the sounds of each reading end in FSounds
-    std::vector<int> FMorae;
+    // Memory of tens of megabytes, written whole once: left unset until then, in huge pages.
+    TFreshVector<TRhymeSound> FSounds;
+    TFreshVector<uint32_t> FEnds; // where the sounds of each reading end in FSounds
+    TFreshVector<int> FMorae;
 };

@@ -29,6 +29,9 @@ public:
     // Replaces every line and shows the first; nothing is selected afterwards. `sections`: where the reference
     // dictionaries' lines begin (see TFindListModel).
     void SetLines(TFindLines lines, std::vector<TLineSection> sections = {});
+    // Empty lines holding the memory of lines shown before, for the next Find to write into
+    // (see TFindListModel).
+    TFindLines TakeSpareLines() { return FModel->TakeSpareLines(); }
     // The word line `row` names, in the notebook or a dictionary.
     std::optional<TLineWord> WordAt(int row) const;
     void Clear();

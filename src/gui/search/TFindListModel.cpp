@@ -18,10 +18,17 @@ constexpr size_t HoverChars = 1000;
 
 void TFindListModel::SetLines(TFindLines lines, std::vector<TLineSection> sections) {
     beginResetModel();
-    FLines = std::move(lines);
+    std::swap(FLines, lines);
     FSections = std::move(sections);
     FWordsVersion = FNotebook ? FNotebook->Words().Version() : 0;
     endResetModel();
+    lines.Clear();
+    FSpare = std::move(lines);
+}
+
+void TFindListModel::Clear() {
+    SetLines(TFindLines());
+    FSpare = TFindLines();
 }
 
 QModelIndex TFindListModel::index(int row, int column, const QModelIndex& parent) const {

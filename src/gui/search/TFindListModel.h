@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/search/TFindLines.h"
@@ -37,8 +38,13 @@ public:
 
     const TFindLines& Lines() const { return FLines; }
     // `sections` in row order; none: every line is the notebook's, as without dictionaries.
+    // The lines replaced are emptied and kept as the spare lines.
     void SetLines(TFindLines lines, std::vector<TLineSection> sections = {});
-    void Clear() { SetLines(TFindLines()); }
+    // Every line gone, the spare lines too.
+    void Clear();
+    // No lines, but with the memory of lines this list showed before: a Find that writes its
+    // lines into them writes millions of lines into memory already there instead of fresh.
+    TFindLines TakeSpareLines() { return std::exchange(FSpare, TFindLines()); }
     // Header and none lines, and lines of a dictionary closed since, name no word.
     std::optional<TLineWord> WordAt(size_t row) const;
 
@@ -70,6 +76,7 @@ private:
     QString WordToolTip(size_t row) const;
 
     TFindLines FLines;
+    TFindLines FSpare; // no lines: the memory of lines shown before
     std::vector<TLineSection> FSections;
     int FItemHeight = 12;
     const TWordNotebook* FNotebook = nullptr;

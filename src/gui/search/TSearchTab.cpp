@@ -14,6 +14,7 @@
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
 #include "core/search/TFindLines.h"
+#include "core/search/TSearchedList.h"
 #include "core/words/HinsiLabels.h"
 #include "gui/common/ControlPlacing.h"
 #include "gui/common/TTabServices.h"
@@ -135,7 +136,10 @@ void TSearchTab::FindBtnClick() {
             progress.emplace(FServices);
             goOn = [&progress](size_t searched, size_t all) { return progress->GoOn(searched, all); };
         }
-        TSearchBeside found = SearchBeside(*mode, FNotebook.Words(), dictionaries,
+        // The lines are written into the memory of lines shown before.
+        TFindLines spare = FindList->TakeSpareLines();
+        TSearchedList notebook(FNotebook.Words());
+        TSearchBeside found = SearchBeside(*mode, notebook.After(spare), dictionaries,
                                            reading ? *reading : text.Bytes, goOn);
         progress.reset();
         if (found.Lines) {
