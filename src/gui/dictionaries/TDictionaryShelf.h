@@ -10,7 +10,8 @@
 //
 // Each command returns what the status bar should say (empty: nothing to say). A file that is
 // missing or cannot be read is reported there, never in a box: a dictionary remembered from
-// another day may well be gone.
+// another day may well be gone. So is a file that changed while open: the dictionary holds its
+// own copy of the words, so nothing another program does to the file can harm the window.
 
 #include <QObject>
 #include <QString>
@@ -41,6 +42,9 @@ public:
     QString CloseAll();
     // The notebook's current file changed: a dictionary of that file is closed.
     QString Yield(const QString& notebookFile);
+    // Before a search: a dictionary whose file changed since it was read is read again, or
+    // closed when it can no longer be read (it stays remembered for the next start).
+    QString ReadChangedFilesAgain();
 
 private:
     QString OpenFiles(const QStringList& files, const QString& notebookFile);
