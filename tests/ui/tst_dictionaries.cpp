@@ -306,8 +306,10 @@ private slots:
         // No permission stops root: the window runs as an ordinary user meanwhile, keeping root
         // as its saved user to come back to.
         const bool root = ::geteuid() == 0;
-        if (root)
-            QVERIFY(::setresuid(65534, 65534, 0) == 0);
+        if (root && ::setresuid(65534, 65534, 0) != 0) {
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+            QSKIP("no ordinary user to look at the files as");
+        }
         FDialogs->OpenResults.append(QStringList{locked});
         Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
         if (root)

@@ -190,7 +190,8 @@ std::vector<fs::path> TSaveBackup::Leftovers(const fs::path& file) {
     for (fs::directory_iterator it(BackupFolder(), error), end; !error && it != end; it.increment(error)) {
         // A link is nobody's copy: the copies are only ever plain files.
         const int number = CopyNumber(it->path().filename().string(), stem);
-        if (number > 0 && it->symlink_status().type() == fs::file_type::regular)
+        std::error_code gone; // a name removed meanwhile is no copy either
+        if (number > 0 && it->symlink_status(gone).type() == fs::file_type::regular)
             found.emplace_back(number, it->path());
     }
     std::sort(found.begin(), found.end());
