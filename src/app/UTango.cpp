@@ -269,10 +269,21 @@ void TForm1::CloseDictionaryClick() {
 }
 
 // A save that was killed, or failed without putting the old words back, left a copy of them.
+// The file may now hold a mix of old and new words, so a box says it, where the status bar's
+// line would soon give way to the rabbit's remarks; the line stays as well.
 void TForm1::ReportLeftoverBackups() {
-    const QStringList& backups = FNotebook->LeftoverBackups();
-    if (!backups.isEmpty())
-        FServices->StatusText(QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1").arg(ShownPath(backups.first())));
+    const QList<TWordNotebook::TLeftoverBackup>& backups = FNotebook->LeftoverBackups();
+    if (backups.isEmpty())
+        return;
+    const QString said = QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: %1");
+    QStringList paragraphs;
+    for (const TWordNotebook::TLeftoverBackup& backup : backups)
+        paragraphs << said.arg(ShownPath(backup.Copy)) + QLatin1Char('\n') +
+                          QStringLiteral("%1 を保存の前の内容に戻すには、この控えを %1 に上書きでコピーしてください。"
+                                         "控えは消さずに残してあります。要らなくなったら削除してください。")
+                              .arg(ShownPath(backup.File));
+    FServices->StatusText(said.arg(ShownPath(backups.first().Copy)));
+    FDialogs->WarnBox(paragraphs.join(QStringLiteral("\n\n")));
 }
 
 // A mistyped name on the command line would otherwise show only an empty list. The name is kept
@@ -300,10 +311,17 @@ void TForm1::Save2Click() {
     if (FNotebook->ChangedOnDisk() &&
         FDialogs->AskYesNo(QStringLiteral("上書きの確認"),
                            QStringLiteral("%1 は読み込んだ後に他のプログラムで変更されています。上書きしますか？")
-                               .arg(FileNamePart(FNotebook->FileName()))) != TAnswer::anYes)
+                               .arg(FileNamePart(FNotebook->FileName())),
+                           TAnswer::anNo) != TAnswer::anYes)
         return;
     FServices->StatusText(QStringLiteral("Save >") + FileNamePart(FNotebook->FileName()));
-    FNotebook->Save();
+    try {
+        FNotebook->Save();
+    } catch (...) {
+        // The error box says why; the status bar must not go on telling of a save under way.
+        FServices->StatusText(QStringLiteral("%1 を保存できませんでした。").arg(FileNamePart(FNotebook->FileName())));
+        throw;
+    }
     RememberRecentFile(FNotebook->FileName());
     FDialogs->Beep();
 }

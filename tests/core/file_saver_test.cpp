@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -429,6 +430,14 @@ TEST(FileSaverInPlace, TheOldContentsSurviveWhateverStopsTheSave) {
         {"the copy cannot be made", Bytes(6000, 'n'),
          [](TFileSaver&) { Write(fs::path(std::getenv("XDG_CACHE_HOME")) / "lopkin", "a file, no folder"); }, 1,
          true, false},
+        // The file may not grow past 16 KB: the copy's write past it kills the save.
+        {"killed while the copy is written", Bytes(6000, 'n'),
+         [](TFileSaver&) {
+             ::signal(SIGXFSZ, SIG_DFL);
+             const struct rlimit limit {16384, 16384};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         -1, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -449,9 +458,10 @@ TEST(FileSaverInPlace, TheOldContentsSurviveWhateverStopsTheSave) {
         } else if (c.ExitStatus == 0) {
             EXPECT_EQ(now, c.NewBytes);
         }
-        const fs::path copy = TSaveBackup::Leftover(dir / "w.tng");
-        EXPECT_EQ(!copy.empty(), c.CopyLeft);
-        if (c.CopyLeft) {
+        const std::vector<fs::path> copies = TSaveBackup::Leftovers(dir / "w.tng");
+        EXPECT_EQ(copies.size(), c.CopyLeft ? 1u : 0u);
+        if (c.CopyLeft && copies.size() == 1) {
+            const fs::path copy = copies.front();
             EXPECT_EQ(ReadWholeFile(copy), oldBytes);
             EXPECT_EQ(Status(copy).st_mode & 0777, 0600u);
             EXPECT_EQ(Status(copy.parent_path()).st_mode & 0777, 0700u);
@@ -469,7 +479,137 @@ TEST(FileSaverInPlace, EachFileHasItsOwnCopyPlace) {
     EXPECT_EQ(TSaveBackup::PathFor(dir / "a" / "w.tng"), TSaveBackup::PathFor(dir / "a" / "b" / ".." / "w.tng"));
     EXPECT_NE(TSaveBackup::PathFor(dir / "a" / "w.tng"), TSaveBackup::PathFor(dir / "a" / "b" / "w.tng"));
     EXPECT_EQ(TSaveBackup::PathFor(dir / "a" / "w.tng").filename().string().rfind("w.tng.", 0), 0u);
-    EXPECT_TRUE(TSaveBackup::Leftover(dir / "a" / "w.tng").empty());
+    EXPECT_TRUE(TSaveBackup::Leftovers(dir / "a" / "w.tng").empty());
+}
+
+// A copy an unfinished save left is the user's way back to the words: a later save of the file
+// neither writes over it nor removes it, whether that save ends well or is killed in its turn.
+TEST(FileSaverInPlace, ALeftoverCopyIsNeverOverwritten) {
+    const std::string oldBytes = Bytes(24000, 'o');
+    const std::string earlierBytes = "earlier words\r\n\r\n\r\n";
+    const struct {
+        const char* Name;
+        std::function<void(TFileSaver&)> Setup; // in the child, before the save
+        int ExitStatus;
+        bool OwnCopyLeft; // the killed save's own copy, beside the earlier one
+    } cases[] = {
+        {"the next save ends well", [](TFileSaver&) {}, 0, false},
+        {"the next save is killed as well",
+         [](TFileSaver& saver) { saver.SetBeforeCutting([] { ::_exit(9); }); }, 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir;
+        TCacheHome cache(dir / "cache");
+        Write(dir / "w.tng", oldBytes);
+        fs::create_hard_link(dir / "w.tng", dir / "twin.tng");
+        const fs::path earlier = TSaveBackup::PathFor(dir / "w.tng");
+        fs::create_directories(earlier.parent_path());
+        Write(earlier, earlierBytes, 0600);
+        EXPECT_EQ(InChild([&] {
+                      TFileSaver saver;
+                      c.Setup(saver);
+                      saver.Save(dir / "w.tng", Bytes(6000, 'n'));
+                  }),
+                  c.ExitStatus);
+        ASSERT_TRUE(fs::exists(earlier));
+        EXPECT_EQ(ReadWholeFile(earlier), earlierBytes);
+        const std::vector<fs::path> copies = TSaveBackup::Leftovers(dir / "w.tng");
+        ASSERT_EQ(copies.size(), c.OwnCopyLeft ? 2u : 1u);
+        EXPECT_EQ(copies.front(), earlier);
+        if (c.OwnCopyLeft)
+            EXPECT_EQ(ReadWholeFile(copies.back()), oldBytes);
+    }
+}
+
+// Two saves in place of one file at once (two windows, or a window and lopkin-import) would
+// write over each other and share one copy. The second, here through another name of the file,
+// is refused as busy, and the first ends as if alone.
+TEST(FileSaverInPlace, ASecondSaveOfTheFileMeanwhileIsRefused) {
+    TempDir dir;
+    TCacheHome cache(dir / "cache");
+    Write(dir / "w.tng", OldBytes);
+    fs::create_hard_link(dir / "w.tng", dir / "twin.tng");
+    std::string second = "not tried";
+    TFileSaver first;
+    first.SetBeforeCutting([&] {
+        try {
+            TFileSaver().Save(dir / "twin.tng", "second\r\n\r\n\r\n");
+            second = "saved";
+        } catch (const TFileCreateError& error) {
+            second = error.what();
+        }
+    });
+    first.Save(dir / "w.tng", NewBytes);
+    EXPECT_NE(second.find("ほかの保存がこのファイルに書き込んでいる最中です"), std::string::npos) << second;
+    EXPECT_EQ(ReadWholeFile(dir / "twin.tng"), NewBytes);
+    EXPECT_TRUE(TSaveBackup::Leftovers(dir / "w.tng").empty());
+    EXPECT_TRUE(TSaveBackup::Leftovers(dir / "twin.tng").empty());
+}
+
+// Links where the copy goes are never followed: a link at the copy's own name is passed over
+// for the next name, and a link (or a file) in place of either folder refuses the save with the
+// reason, before any permissions change. Whatever a link points to stays as it was.
+TEST(FileSaverInPlace, TheCopyIsNeverMadeThroughALink) {
+    using TPrepare = std::function<void(const fs::path& cache, const fs::path& elsewhere, const fs::path& file)>;
+    const struct {
+        const char* Name;
+        TPrepare Prepare;
+        const char* Why; // a part of the refusal's text; null: the save goes ahead
+    } cases[] = {
+        {"a link at the copy's name",
+         [](const fs::path&, const fs::path& elsewhere, const fs::path& file) {
+             fs::create_directories(TSaveBackup::PathFor(file).parent_path());
+             fs::create_symlink(elsewhere / "precious.txt", TSaveBackup::PathFor(file));
+         },
+         nullptr},
+        {"the backup folder is a link",
+         [](const fs::path& cache, const fs::path& elsewhere, const fs::path&) {
+             fs::create_directories(cache / "lopkin");
+             fs::create_directory_symlink(elsewhere, cache / "lopkin" / "backup");
+         },
+         "backup がシンボリックリンクです"},
+        {"the lopkin folder is a link",
+         [](const fs::path& cache, const fs::path& elsewhere, const fs::path&) {
+             fs::create_directories(cache);
+             fs::create_directory_symlink(elsewhere, cache / "lopkin");
+         },
+         "lopkin がシンボリックリンクです"},
+        {"the lopkin folder is a file",
+         [](const fs::path& cache, const fs::path&, const fs::path&) {
+             fs::create_directories(cache);
+             Write(cache / "lopkin", "a file, no folder");
+         },
+         "lopkin がフォルダではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir;
+        TCacheHome cache(dir / "cache");
+        fs::create_directory(dir / "elsewhere");
+        ASSERT_EQ(::chmod((dir / "elsewhere").c_str(), 0755), 0);
+        Write(dir / "elsewhere" / "precious.txt", "precious");
+        Write(dir / "w.tng", OldBytes);
+        fs::create_hard_link(dir / "w.tng", dir / "twin.tng");
+        c.Prepare(dir / "cache", dir / "elsewhere", dir / "w.tng");
+        std::string refusal;
+        try {
+            TFileSaver().Save(dir / "w.tng", NewBytes);
+        } catch (const TFileCreateError& error) {
+            refusal = error.what();
+        }
+        if (c.Why) {
+            EXPECT_NE(refusal.find(c.Why), std::string::npos) << refusal;
+            EXPECT_EQ(ReadWholeFile(dir / "twin.tng"), OldBytes);
+        } else {
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(ReadWholeFile(dir / "twin.tng"), NewBytes);
+        }
+        EXPECT_EQ(ReadWholeFile(dir / "elsewhere" / "precious.txt"), "precious");
+        EXPECT_EQ(Status(dir / "elsewhere").st_mode & 0777, 0755u);
+        EXPECT_EQ(Entries(dir / "elsewhere" / ""), std::set<std::string>{"precious.txt"});
+        EXPECT_TRUE(TSaveBackup::Leftovers(dir / "w.tng").empty());
+    }
 }
 
 // A file that grew after its size was read lends the copy none of the new bytes: the copy is the

@@ -99,6 +99,19 @@ private slots:
             QVERIFY2(HasTextContaining(texts, word), qPrintable(texts.join(u'|')));
     }
 
+    // Enter gives a question's default answer: Yes where nothing is lost by it, No where Yes
+    // would overwrite what another program wrote.
+    void enterGivesTheQuestionsDefault() {
+        TQtDialogs dialogs(nullptr);
+        for (const TAnswer byDefault : {TAnswer::anYes, TAnswer::anNo}) {
+            TAnswer answer = TAnswer::anCancel;
+            WhileShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }, [&] {
+                answer = dialogs.AskYesNo(QStringLiteral("上書きの確認"), QStringLiteral("上書きしますか？"), byDefault);
+            });
+            QCOMPARE(answer, byDefault);
+        }
+    }
+
     void editMenusSpeakJapanese() {
         QLineEdit edit;
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());

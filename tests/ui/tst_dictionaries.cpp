@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "Control.h"
 #include "ExpectedSearchModes.h"
@@ -33,6 +37,7 @@
 #include "core/words/TTangoList.h"
 #include "core/words/WordFile.h"
 #include "gui/dictionaries/TDictionaryShelf.h"
+#include "gui/input/TInputTab.h"
 #include "gui/input/TSpinEdit.h"
 #include "gui/list/TListTab.h"
 #include "gui/notebook/TWordNotebook.h"
@@ -221,6 +226,99 @@ private slots:
         QTest::mouseClick(Control<QWidget>(FForm.get(), "TorokuBtn"), Qt::LeftButton);
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(ReadFile(FNotebookFile), FileText(NotebookWords + QList<TWord>{DictionaryWords[1]}));
+    }
+
+    // A word adopted from a dictionary is cut at its first CR, LF or NUL, as text pasted into the
+    // editors is: whatever a dictionary's bytes held, no line break reaches the notebook.
+    void anAdoptedWordIsCutAtItsFirstLineBreak() {
+        const struct {
+            const char* Why;
+            std::string Name, Kana, Hinsi;
+            TWord Shown;
+        } cases[] = {
+            {"CR in the name", Sjis("猫\r手"), Sjis("ﾈｺ"), Sjis("名詞"), {"猫", "ﾈｺ", "名詞"}},
+            {"LF in the reading", Sjis("猫"), Sjis("ﾈ\nｺ"), Sjis("名詞"), {"猫", "ﾈ", "名詞"}},
+            {"NUL in the label", Sjis("猫"), Sjis("ﾈｺ"), Sjis("名詞") + std::string("\0x", 2), {"猫", "ﾈｺ", "名詞"}},
+            {"CR LF before the name", Sjis("\r\n猫"), Sjis("ﾈｺ"), Sjis("名詞"), {"", "ﾈｺ", "名詞"}},
+        };
+        for (const auto& c : cases) {
+            FForm->InputTab().AdoptWord(c.Name, c.Kana, c.Hinsi);
+            const TWord shown = {Control<QLineEdit>(FForm.get(), "Edit1")->text(),
+                                 Control<QLineEdit>(FForm.get(), "Edit2")->text(),
+                                 Control<QComboBox>(FForm.get(), "ComboBox1")->currentText()};
+            QVERIFY2(shown == c.Shown, c.Why);
+        }
+    }
+
+    // A dictionary's file that another program cuts short, rewrites in place or removes while
+    // the window has it open never takes the window down: the next Find reads it again, or
+    // closes it when it cannot, and the status bar says so.
+    void aDictionaryFileChangedWhileOpenIsReadAgainOrClosed_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("cut short") << "cut short";
+        QTest::newRow("rewritten in place") << "rewritten in place";
+        QTest::newRow("removed") << "removed";
+    }
+    void aDictionaryFileChangedWhileOpenIsReadAgainOrClosed() {
+        QFETCH(QString, change);
+        QList<TWord> many; // about 10 KB: the cut leaves pages past the file's new end
+        for (int i = 0; i < 600; ++i)
+            many.append({QStringLiteral("語%1").arg(i), QStringLiteral("ｺﾞ"), QStringLiteral("名詞")});
+        const QString live = WriteFile(QStringLiteral("live.tng"), FileText(many));
+        FDialogs->OpenResults.append(QStringList{live});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        Find(fmVowels, QString());
+        QFile file(live);
+        // Changed in place: the same file, as a shell's `>` or `truncate` leaves it.
+        const QByteArray now = change == "cut short" ? FileText(many).left(4096) : FileText(DictionaryWords);
+        if (change == "removed") {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(now), now.size());
+            QVERIFY(file.resize(now.size()));
+            file.close();
+        }
+        Find(fmVowels, QString());
+        const int header = RowOf(QStringLiteral("==== 辞書: live.tng ===="));
+        if (change == "removed") {
+            QCOMPARE(header, -1);
+            QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
+            QCOMPARE(StatusText(), QStringLiteral("辞書 live.tng のファイルが変わって読めなくなったので、閉じました。"));
+            return;
+        }
+        TTangoList reread;
+        AppendWordFileText(reread, now.toStdString(), "live.tng");
+        const TFindLines own = *RunSearch(fmVowels, reread, "");
+        const TFindLines& lines = List()->Lines();
+        QVERIFY(header > 0);
+        QCOMPARE(std::vector<std::string>(TFindLines::iterator(&lines, static_cast<size_t>(header) + 1), lines.end()),
+                 std::vector<std::string>(own.begin(), own.end()));
+        QCOMPARE(StatusText(), QStringLiteral("辞書 live.tng のファイルが変わったので、読み直しました（%1語）。")
+                                   .arg(reread.Count()));
+    }
+
+    // A dictionary in a folder the user may not look into is there, only out of reach: it is
+    // reported as one that cannot be opened, not as one that is missing.
+    void aDictionaryOutOfReachIsNotCalledMissing() {
+        const QString folder = QDir(FDir.path()).filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString locked = QDir(folder).filePath(QStringLiteral("far.tng"));
+        QFile::copy(FDictionaryFile, locked);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0) == 0);
+        // No permission stops root: the window runs as an ordinary user meanwhile, keeping root
+        // as its saved user to come back to.
+        const bool root = ::geteuid() == 0;
+        if (root && ::setresuid(65534, 65534, 0) != 0) {
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+            QSKIP("no ordinary user to look at the files as");
+        }
+        FDialogs->OpenResults.append(QStringList{locked});
+        Control<QAction>(FForm.get(), "DictionaryOpen1")->trigger();
+        if (root)
+            QVERIFY(::setresuid(0, 0, 0) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        QCOMPARE(StatusText(), QStringLiteral("辞書 far.tng を開けません。"));
     }
 
     // A notebook line opens the notebook's word as it always did, even when a dictionary line

@@ -455,9 +455,12 @@ private slots:
         FDialogs->Answers = {TAnswer(answer)};
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("AskYesNo").size(), asked ? 1 : 0);
-        if (asked)
+        if (asked) {
             QCOMPARE(FDialogs->AskedOf("AskYesNo").first().Text,
                      QStringLiteral("s.tng は読み込んだ後に他のプログラムで変更されています。上書きしますか？"));
+            // Enter must not overwrite another program's words.
+            QCOMPARE(FDialogs->AskedOf("AskYesNo").first().ByDefault, TAnswer::anNo);
+        }
         const bool saved = !asked || TAnswer(answer) == TAnswer::anYes;
         QCOMPARE(FForm->Notebook().Modified(), !saved);
         TTangoList onDisk;
@@ -466,7 +469,8 @@ private slots:
     }
 
     // A save killed while it overwrote the file in place left a copy of the old words: opening
-    // the file, at start-up or with Open, says where the copy is.
+    // the file, at start-up or with Open, says where the copy is and how to put it back, in a
+    // box that cannot be missed.
     void openingAFileWithALeftoverCopySaysWhereItIs() {
         const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(PathOf("cache")));
@@ -477,14 +481,20 @@ private slots:
         QVERIFY(QFile::copy(PathOf("spare.tng"), QString::fromStdString(copy.string())));
         const QString said = QStringLiteral("前回の保存が途中で終わっています。元の内容の控え: ") +
                              QString::fromStdString(copy.string());
+        const QString box = said + QStringLiteral("\n%1 を保存の前の内容に戻すには、この控えを %1 に上書きでコピーしてください。"
+                                                  "控えは消さずに残してあります。要らなくなったら削除してください。").arg(words);
         Start({words});
         QCOMPARE(FForm->Services().StatusText(), said);
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
+        QCOMPARE(FDialogs->AskedOf("WarnBox").first().Text, box);
         Start({PathOf("spare.tng")});
         QCOMPARE(FForm->Services().StatusText(), QStringLiteral("こんにちは。"));
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 0);
         FDialogs->OpenResults = {QStringList{words}};
         FDialogs->Answers = {TAnswer::anYes};
         Control<QAction>(FForm.get(), "Open1")->trigger();
         QCOMPARE(FForm->Services().StatusText(), said);
+        QCOMPARE(FDialogs->AskedOf("WarnBox").size(), 1);
         qputenv("XDG_CACHE_HOME", cacheHome);
     }
 
@@ -519,7 +529,8 @@ private slots:
         Control<QAction>(FForm.get(), "Save2")->trigger();
         QCOMPARE(FDialogs->AskedOf("ErrorBox").size(), 2);
         QCOMPARE(FDialogs->AskedOf("ErrorBox")[1].Text, "Cannot create file " + nowhere);
-        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("Save >words.tng"));
+        // The status bar tells of no save under way once the save has failed.
+        QCOMPARE(FForm->Services().StatusText(), QStringLiteral("words.tng を保存できませんでした。"));
         QVERIFY(FForm->Notebook().Modified());
         QCOMPARE(FDialogs->Beeps, 0);
         VerifyShown({"a1", "a2"});

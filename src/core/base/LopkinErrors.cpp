@@ -8,8 +8,8 @@ TListIndexError::TListIndexError(int index)
 TFileOpenError::TFileOpenError(const std::filesystem::path& path)
     : TLopkinError("Cannot open file " + path.string()) {}
 
-TFileCreateError::TFileCreateError(const std::filesystem::path& path)
-    : TLopkinError("Cannot create file " + path.string()) {}
+TFileCreateError::TFileCreateError(const std::filesystem::path& path, const std::string& why)
+    : TLopkinError("Cannot create file " + path.string() + (why.empty() ? "" : "\n" + why)) {}
 
 namespace {
 

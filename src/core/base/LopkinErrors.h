@@ -26,10 +26,11 @@ public:
     explicit TFileOpenError(const std::filesystem::path& path);
 };
 
-// A file that cannot be written: "Cannot create file %s".
+// A file that cannot be written: "Cannot create file %s", and on a line of its own why, when
+// the reason is one the user can do something about.
 class TFileCreateError : public TLopkinError {
 public:
-    explicit TFileCreateError(const std::filesystem::path& path);
+    explicit TFileCreateError(const std::filesystem::path& path, const std::string& why = {});
 };
 
 // A word whose name, reading or label holds CR, LF or NUL: no line of a word file can hold it,

@@ -3,12 +3,13 @@
 // searched after the notebook's, under a header of their own, and are never listed, organised,
 // deleted or saved; nothing ever writes its file.
 //
-// The file is mapped, not read: the words point into the page cache's own pages, so opening two
-// million words costs their records and their vowels, not a copy of the file. A mapped file that
-// another program cuts short while it is open makes the next read of the missing part fail
-// hard; a dictionary is a file nobody edits, and the word file tools replace a file rather than
-// rewrite it, which leaves the mapping whole.
+// The file is read into memory of the dictionary's own, not mapped: the window keeps a
+// dictionary open for hours, and a mapped file that another program cuts short or rewrites in
+// place meanwhile would kill the window on the next search (SIGBUS) or hand it bytes that are no
+// word. Read, the words stay what they were, whatever becomes of the file; the file's stamp
+// tells the window when to read it again.
 
+#include "core/files/TFileStamp.h"
 #include "core/search/TListTranscriptions.h"
 #include "core/search/TSearchedList.h"
 #include "core/words/TTangoList.h"
@@ -26,6 +27,10 @@ public:
     TDictionary& operator=(const TDictionary&) = delete;
 
     const std::filesystem::path& Path() const { return FPath; }
+    // The file is no longer the one read (changed, replaced, cut short or gone). A rewrite of
+    // the same length within the clock's tick goes unseen, and harms nothing: the words are the
+    // dictionary's own copy.
+    bool FileChanged() const;
     const TTangoList& Words() const { return FWords; }
     // The words with their readings' transcriptions, as the searches take them.
     TSearchedList Searched() const { return {FWords, *FTranscriptions, FTraits}; }
@@ -34,6 +39,7 @@ public:
 
 private:
     std::filesystem::path FPath;
+    TFileStamp FStamp; // taken before reading: a change while it is read shows as a change
     TTangoList FWords;
     std::unique_ptr<TListTranscriptions> FTranscriptions; // made once the words are in
     std::vector<TWordTraits> FTraits;

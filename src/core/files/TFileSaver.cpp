@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,14 +104,28 @@ bool Reserve(int fd, size_t size) {
 
 // Overwriting in place destroys the old contents as it goes, so they are copied away first; a
 // failure puts them back, and only a save whose new contents are on the disk drops the copy.
+// Two saves in place of one file at once would write over each other and share one copy: the
+// second finds the file locked and says so. False: nothing changed, and `why` may say why.
 bool WriteInPlace(const fs::path& target, std::string_view bytes,
-                  const std::function<void()>& beforeCutting) {
+                  const std::function<void()>& beforeCutting, std::string& why) {
     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
+    // The lock goes with the descriptor: closing it, or the process ending, lets it go.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            why = "ほかの保存がこのファイルに書き込んでいる最中です。終わってから、もう一度保存してください。";
+        ::close(fd);
+        return false;
+    }
     struct stat info {};
     TSaveBackup backup;
-    if (::fstat(fd, &info) != 0 || !Reserve(fd, bytes.size()) || !backup.Make(fd, info.st_size, target)) {
+    if (::fstat(fd, &info) != 0 || !Reserve(fd, bytes.size())) {
+        ::close(fd);
+        return false;
+    }
+    if (!backup.Make(fd, info.st_size, target)) {
+        why = backup.Why();
         ::close(fd);
         return false;
     }
@@ -188,8 +203,9 @@ void TFileSaver::Save(const fs::path& path, std::string_view bytes) const {
             throw TFileCreateError(path);
         // Replacing one name of several would leave the others with the old words.
         if (info.st_nlink > 1) {
-            if (!WriteInPlace(target, bytes, FBeforeCutting))
-                throw TFileCreateError(path);
+            std::string why;
+            if (!WriteInPlace(target, bytes, FBeforeCutting, why))
+                throw TFileCreateError(path, why);
             return;
         }
     }
@@ -200,7 +216,8 @@ void TFileSaver::Save(const fs::path& path, std::string_view bytes) const {
         result = Replace(target, exists ? &info : nullptr, bytes, false, FBeforeReplacing);
     if (result == TReplaceResult::rrReplaced)
         return;
-    if (result == TReplaceResult::rrRefused && exists && WriteInPlace(target, bytes, FBeforeCutting))
+    std::string why;
+    if (result == TReplaceResult::rrRefused && exists && WriteInPlace(target, bytes, FBeforeCutting, why))
         return;
-    throw TFileCreateError(path);
+    throw TFileCreateError(path, why);
 }

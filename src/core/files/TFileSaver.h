@@ -13,7 +13,8 @@
 //     file in a folder that cannot take a temporary file are written in place instead, so that
 //     every name of it sees the new words and nothing about it but its contents changes. Room
 //     for the new contents is reserved first, and the old contents wait in a private copy
-//     (TSaveBackup) until the new ones are on the disk.
+//     (TSaveBackup) until the new ones are on the disk. Such a save holds an advisory lock on
+//     the file (flock) for as long as it writes; a second one meanwhile is refused as busy.
 
 #include <filesystem>
 #include <functional>
@@ -21,7 +22,8 @@
 
 class TFileSaver {
 public:
-    // Throws TFileCreateError naming `path` as given.
+    // Throws TFileCreateError naming `path` as given, and why where the reason is not the
+    // file's own (no copy of the old contents could be made, another save is writing it).
     void Save(const std::filesystem::path& path, std::string_view bytes) const;
 
     // For tests: behave as on a file system without unnamed temporary files.

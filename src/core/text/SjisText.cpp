@@ -241,3 +241,7 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+std::string_view FirstLineOf(std::string_view field) {
+    return field.substr(0, field.find_first_of(std::string_view("\r\n\0", 3)));
+}

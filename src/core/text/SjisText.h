@@ -29,6 +29,11 @@ TCp932Encoding KanaToCp932(std::string_view utf8);
 // (with their voicing marks) become full-width ones. Everything else is kept as it is.
 std::string ToFullWidthKatakana(std::string_view s);
 
+// The part of `field` before its first CR, LF or NUL (all of it when it has none): what a
+// single-line field keeps of a text put into it. No byte of a two-byte character is one of the
+// three, so the cut never splits a character.
+std::string_view FirstLineOf(std::string_view field);
+
 // Equality that ignores letter case the way the Japanese Windows locale does: ASCII letters
 // and the full-width Latin, Greek and Cyrillic letters fold; every other byte must match.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);

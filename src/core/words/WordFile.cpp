@@ -3,6 +3,7 @@
 #include "core/base/LopkinErrors.h"
 #include "core/files/TFileBytes.h"
 #include "core/files/WholeFile.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,8 +15,7 @@ void CheckStorable(const TTangoList& words) {
     const TTangoList::TColumn columns[] = {words.Names(), words.Kanas(), words.Hinsis()};
     for (size_t i = 0; i < columns[0].size(); ++i)
         for (int field = 0; field < 3; ++field)
-            if (columns[field][i].find_first_of(std::string_view("\r\n\0", 3)) !=
-                std::string_view::npos)
+            if (FirstLineOf(columns[field][i]).size() != columns[field][i].size())
                 throw TUnstorableWordError(static_cast<int>(i), field);
 }
 

@@ -23,8 +23,11 @@ public:
 
     // OK box with the application title as caption.
     virtual void MessageBox(const QString& text) = 0;
-    // Question icon; Yes/No gives anYes or anNo, Yes/No/Cancel any of the three.
-    virtual TAnswer AskYesNo(const QString& caption, const QString& text) = 0;
+    // Question icon; Yes/No gives anYes or anNo, Yes/No/Cancel any of the three. `byDefault`
+    // is the answer Enter gives: anNo where Yes would destroy something the user may not have
+    // meant to give up.
+    virtual TAnswer AskYesNo(const QString& caption, const QString& text,
+                             TAnswer byDefault = TAnswer::anYes) = 0;
     virtual TAnswer AskYesNoCancel(const QString& caption, const QString& text) = 0;
     // Warning icon, caption "警告", OK.
     virtual void WarnBox(const QString& text) = 0;

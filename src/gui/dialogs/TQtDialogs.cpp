@@ -54,9 +54,10 @@ void TQtDialogs::MessageBox(const QString& text) {
     QMessageBox::information(FOwner, ApplicationTitle, text);
 }
 
-TAnswer TQtDialogs::AskYesNo(const QString& caption, const QString& text) {
-    return AnswerOf(QMessageBox::question(FOwner, caption, text,
-                                          QMessageBox::Yes | QMessageBox::No));
+TAnswer TQtDialogs::AskYesNo(const QString& caption, const QString& text, TAnswer byDefault) {
+    return AnswerOf(QMessageBox::question(FOwner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                          byDefault == TAnswer::anNo ? QMessageBox::No
+                                                                     : QMessageBox::Yes));
 }
 
 TAnswer TQtDialogs::AskYesNoCancel(const QString& caption, const QString& text) {

@@ -10,7 +10,7 @@ public:
     explicit TQtDialogs(QWidget* owner) : FOwner(owner) {}
 
     void MessageBox(const QString& text) override;
-    TAnswer AskYesNo(const QString& caption, const QString& text) override;
+    TAnswer AskYesNo(const QString& caption, const QString& text, TAnswer byDefault) override;
     TAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
     void WarnBox(const QString& text) override;
     void ErrorBox(const QString& text) override;

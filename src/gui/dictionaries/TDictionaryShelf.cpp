@@ -20,6 +20,18 @@ QString FileNameOf(const QString& path) {
     return ShownPath(QFileInfo(path).fileName());
 }
 
+// A file out of reach (in a folder the user may not search) is there all the same: only a
+// name that leads nowhere is "not found".
+bool IsMissing(const QString& path) {
+    std::error_code error;
+    return std::filesystem::status(NativePath(path), error).type() ==
+           std::filesystem::file_type::not_found;
+}
+
+QString WordCount(const TDictionary& dictionary) {
+    return QLocale(QLocale::English).toString(dictionary.Words().Count());
+}
+
 bool SameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty())
         return false;
@@ -74,7 +86,7 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             said << QStringLiteral("%1 は編集中の単語ファイルなので、辞書としては開きません。").arg(name);
             continue;
         }
-        if (!QFileInfo::exists(file)) {
+        if (IsMissing(file)) {
             said << QStringLiteral("辞書 %1 が見つかりません。").arg(name);
             continue;
         }
@@ -85,8 +97,7 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
         try {
             FOpen.push_back(std::make_shared<const TDictionary>(NativePath(file)));
             FFiles << file;
-            said << QStringLiteral("辞書 %1 を開きました（%2語）。")
-                        .arg(name, QLocale(QLocale::English).toString(FOpen.back()->Words().Count()));
+            said << QStringLiteral("辞書 %1 を開きました（%2語）。").arg(name, WordCount(*FOpen.back()));
         } catch (const TFileOpenError&) {
             said << QStringLiteral("辞書 %1 を開けません。").arg(name);
         }
@@ -133,6 +144,28 @@ QString TDictionaryShelf::Yield(const QString& notebookFile) {
             return QStringLiteral("%1 を単語ファイルとして開いたので、辞書から外しました。").arg(name);
     }
     return {};
+}
+
+QString TDictionaryShelf::ReadChangedFilesAgain() {
+    QStringList said;
+    for (size_t i = 0; i < FOpen.size();) {
+        if (!FOpen[i]->FileChanged()) {
+            ++i;
+            continue;
+        }
+        const QString name = FileNameOf(FFiles[static_cast<qsizetype>(i)]);
+        try {
+            FOpen[i] = std::make_shared<const TDictionary>(NativePath(FFiles[static_cast<qsizetype>(i)]));
+            said << QStringLiteral("辞書 %1 のファイルが変わったので、読み直しました（%2語）。")
+                        .arg(name, WordCount(*FOpen[i]));
+            ++i;
+        } catch (const TFileOpenError&) {
+            FOpen.erase(FOpen.begin() + static_cast<std::ptrdiff_t>(i));
+            FFiles.removeAt(static_cast<qsizetype>(i));
+            said << QStringLiteral("辞書 %1 のファイルが変わって読めなくなったので、閉じました。").arg(name);
+        }
+    }
+    return said.join(QLatin1Char(' '));
 }
 
 // Only the commands of the menu (and the first start) change what is remembered: dictionaries

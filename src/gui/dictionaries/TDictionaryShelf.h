@@ -10,9 +10,11 @@
 //
 // Each command returns what the status bar should say (empty: nothing to say). A file that is
 // missing or cannot be read is reported there, never in a box: a dictionary remembered from
-// another day may well be gone. A dictionary the memory has no room for (DictionaryFits) is not
-// opened; that is said first, and the window says it in a box as well (NoRoomSaid): the status
-// bar is too narrow for the sentence, and the user must know why the words are not there.
+// another day may well be gone. So is a file that changed while open: the dictionary holds its
+// own copy of the words, so nothing another program does to the file can harm the window. A
+// dictionary the memory has no room for (DictionaryFits) is not opened; that is said first, and
+// the window says it in a box as well (NoRoomSaid): the status bar is too narrow for the
+// sentence, and the user must know why the words are not there.
 
 #include <QObject>
 #include <QString>
@@ -47,6 +49,9 @@ public:
     QString CloseAll();
     // The notebook's current file changed: a dictionary of that file is closed.
     QString Yield(const QString& notebookFile);
+    // Before a search: a dictionary whose file changed since it was read is read again, or
+    // closed when it can no longer be read (it stays remembered for the next start).
+    QString ReadChangedFilesAgain();
 
     // What the last command said of the dictionaries it left closed for want of memory; empty
     // when it left none.

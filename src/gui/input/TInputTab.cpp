@@ -152,9 +152,11 @@ void TInputTab::ShowRecord(int N) {
 void TInputTab::AdoptWord(const std::string& name, const std::string& kana,
                           const std::string& hinsi) {
     // The empty slot first: it empties the editors, which are then filled, so that 登録 adds
-    // the word instead of overwriting the one shown.
+    // the word instead of overwriting the one shown. The fields come from another file and are
+    // cut as text pasted into the editors is: a word never takes a line break into the notebook.
     LastDataBtnClick();
-    ShowFields(name, kana, hinsi);
+    ShowFields(std::string(FirstLineOf(name)), std::string(FirstLineOf(kana)),
+               std::string(FirstLineOf(hinsi)));
 }
 
 void TInputTab::ShowFields(const std::string& name, const std::string& kana,

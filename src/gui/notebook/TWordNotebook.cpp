@@ -56,9 +56,8 @@ void TWordNotebook::LoadFiles(const QStringList& files, const QStringList& named
     FLeftoverBackups.clear();
     for (const QString& file : files) {
         AppendWordFile(FWords, NativePath(file));
-        const std::filesystem::path backup = TSaveBackup::Leftover(NativePath(file));
-        if (!backup.empty())
-            FLeftoverBackups << PathFromNative(backup.native());
+        for (const std::filesystem::path& backup : TSaveBackup::Leftovers(NativePath(file)))
+            FLeftoverBackups.append({file, PathFromNative(backup.native())});
     }
     FFileName = named.size() == 1 ? named.first() : QString();
     StampCurrentFile();

@@ -80,8 +80,13 @@ public:
     // Tells every view that the words changed as a whole.
     void Refresh();
 
-    // The copies that unfinished saves of the files just loaded left behind (see TSaveBackup).
-    const QStringList& LeftoverBackups() const { return FLeftoverBackups; }
+    // The copies that unfinished saves of the files just loaded left behind (see TSaveBackup),
+    // each with the file it belongs to.
+    struct TLeftoverBackup {
+        QString File;
+        QString Copy;
+    };
+    const QList<TLeftoverBackup>& LeftoverBackups() const { return FLeftoverBackups; }
 
     // A file dialog's settings with the folder it opens in: the current word file's, else none,
     // and the dialog opens in the folder last used.
@@ -103,5 +108,5 @@ private:
     QString FFileName;
     bool FModified = false;
     TFileStamp FStamp; // the current file as last read or written
-    QStringList FLeftoverBackups;
+    QList<TLeftoverBackup> FLeftoverBackups;
 };

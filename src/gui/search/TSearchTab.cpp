@@ -41,7 +41,7 @@ std::optional<size_t> ChosenLine(const TFindList* list) {
 
 } // namespace
 
-TSearchTab::TSearchTab(TWordNotebook& notebook, const TDictionaryShelf& shelf,
+TSearchTab::TSearchTab(TWordNotebook& notebook, TDictionaryShelf& shelf,
                        TTabServices& services, QWidget* parent)
     : QWidget(parent), FNotebook(notebook), FShelf(shelf), FServices(services) {
     setObjectName(QStringLiteral("TabSheet3"));
@@ -125,6 +125,10 @@ void TSearchTab::FindBtnClick() {
         if (!mode)
             return;
         const std::optional<std::string> reading = SoundSearchReading(*mode, text.Bytes);
+        QStringList said;
+        // A dictionary's file that changed since it was read is searched as it is now.
+        if (const QString reread = FShelf.ReadChangedFilesAgain(); !reread.isEmpty())
+            said << reread;
         const std::vector<std::shared_ptr<const TDictionary>>& open = FShelf.Dictionaries();
         std::vector<const TDictionary*> dictionaries;
         for (const std::shared_ptr<const TDictionary>& dictionary : open)
@@ -153,10 +157,12 @@ void TSearchTab::FindBtnClick() {
             return;
         // The user typed kanji or romaji and the list answers for a reading: show which one.
         if (reading)
-            FServices.StatusText(QStringLiteral("読み: ") + SjisToQString(*reading));
+            said << QStringLiteral("読み: ") + SjisToQString(*reading);
         else if (SearchModeAt(*mode).ReadsKanji && IsLatinLettersOnly(text.Bytes))
-            FServices.StatusText(QStringLiteral("「%1」はローマ字として読めないので、そのまま検索しました。")
-                                     .arg(FindEdit->text()));
+            said << QStringLiteral("「%1」はローマ字として読めないので、そのまま検索しました。")
+                        .arg(FindEdit->text());
+        if (!said.isEmpty())
+            FServices.StatusText(said.join(QLatin1Char(' ')));
     });
     FServices.Dialogs().Beep();
     FServices.ResumeIdleRemarks();

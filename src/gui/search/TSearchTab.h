@@ -21,7 +21,7 @@ class TSearchTab : public QWidget {
     Q_OBJECT
 public:
     // Find searches the reference dictionaries on `shelf` after the notebook's words.
-    TSearchTab(TWordNotebook& notebook, const TDictionaryShelf& shelf, TTabServices& services,
+    TSearchTab(TWordNotebook& notebook, TDictionaryShelf& shelf, TTabServices& services,
                QWidget* parent);
 
     QLineEdit* FindEdit;
@@ -64,6 +64,6 @@ private:
     void ListByHinsi(std::string_view hinsi);
 
     TWordNotebook& FNotebook;
-    const TDictionaryShelf& FShelf;
+    TDictionaryShelf& FShelf;
     TTabServices& FServices;
 };

@@ -4,8 +4,8 @@ void TScriptedDialogs::MessageBox(const QString& text) {
     Asked.append({QStringLiteral("MessageBox"), QStringLiteral("Lopkin"), text});
 }
 
-TAnswer TScriptedDialogs::AskYesNo(const QString& caption, const QString& text) {
-    Asked.append({QStringLiteral("AskYesNo"), caption, text});
+TAnswer TScriptedDialogs::AskYesNo(const QString& caption, const QString& text, TAnswer byDefault) {
+    Asked.append({QStringLiteral("AskYesNo"), caption, text, byDefault});
     return NextAnswer(TAnswer::anNo);
 }
 

@@ -14,6 +14,7 @@ struct TAsked {
                      // OpenFiles, OpenFile, SaveFile
     QString Caption; // for a file dialog: its layout name (OpDlg, SvDlg, sdLog, odLog)
     QString Text;    // for a file dialog: its title
+    TAnswer ByDefault = TAnswer::anYes; // AskYesNo: what Enter would answer
 };
 
 class TScriptedDialogs : public TDialogs {
@@ -26,7 +27,7 @@ public:
     int Beeps = 0;
 
     void MessageBox(const QString& text) override;
-    TAnswer AskYesNo(const QString& caption, const QString& text) override;
+    TAnswer AskYesNo(const QString& caption, const QString& text, TAnswer byDefault) override;
     TAnswer AskYesNoCancel(const QString& caption, const QString& text) override;
     void WarnBox(const QString& text) override;
     void ErrorBox(const QString& text) override;
