@@ -82,14 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only a whole copy counts: one of bytes the file no longer has is none.
     Check(made == (believed <= static_cast<off_t>(old.size())));
     const std::string kept = old.substr(0, static_cast<size_t>(believed));
-    if (!hadLeftover) {
-        const fs::path reported = TSaveBackup::Leftover(file);
-        Check(made != reported.empty());
-        if (made) {
-            Check(ReadAll(reported) == kept);
-            struct stat info {};
-            Check(::stat(reported.c_str(), &info) == 0 && (info.st_mode & 077) == 0);
-        }
+    // A copy left by an earlier save is never touched: it stays first, with its own bytes, and a
+    // new copy, when there is one, comes after it holding the bytes this save read.
+    const std::vector<fs::path> copies = TSaveBackup::Leftovers(file);
+    Check(copies.size() == static_cast<size_t>(hadLeftover) + static_cast<size_t>(made));
+    if (hadLeftover)
+        Check(copies.front() == TSaveBackup::PathFor(file) && ReadAll(copies.front()) == leftover);
+    if (made) {
+        Check(ReadAll(copies.back()) == kept);
+        struct stat info {};
+        Check(::stat(copies.back().c_str(), &info) == 0 && (info.st_mode & 077) == 0);
     }
     if (made) {
         Check(::ftruncate(fd, 0) == 0);
@@ -98,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(backup.Restore(fd));
         Check(ReadAll(file) == kept);
         backup.Remove();
-        if (!hadLeftover)
-            Check(TSaveBackup::Leftover(file).empty());
+        Check(TSaveBackup::Leftovers(file).size() == static_cast<size_t>(hadLeftover));
     }
     ::close(fd);
 
