@@ -4,12 +4,15 @@
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
 #include "core/base/LopkinErrors.h"
+#include "core/dictionaries/DictionarySearch.h"
+#include "core/dictionaries/TDictionary.h"
 #include "core/files/TFileBytes.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
+#include "core/search/TWordFilter.h"
 #include "core/search/WithLongColumns.h"
 #include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
@@ -62,7 +65,7 @@ TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesyst
 // hold a field a list refuses.
 TFileSearch FileSearchOf(const TSearchArguments& arguments,
                          const std::vector<std::string_view>& files) {
-    if (arguments.Long || !arguments.Hinsi.empty())
+    if (arguments.Long || !arguments.Hinsi.empty() || !arguments.Filter.KeepsAll())
         return nullptr;
     for (std::string_view file : files)
         if (file.size() > std::numeric_limits<uint32_t>::max())
@@ -91,6 +94,17 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
     return text;
 }
 
+// The search of `arguments` over `list`, whose words have `traits` (or none), with its filters.
+TFindResult Search(const TSearchArguments& arguments, const TSearchedList& list,
+                   std::span<const TWordTraits> traits, const std::string& text,
+                   std::ostream& notes) {
+    const std::string reading = ReadSearchText(arguments.Mode, text, notes);
+    const TSearchQuery query(reading, text);
+    if (arguments.Filter.KeepsAll())
+        return RunSearch(arguments.Mode, list, query);
+    return RunFilteredSearch(arguments.Mode, list.List(), traits, query, arguments.Filter);
+}
+
 // The lines of the search or listing over the mapped `files`: they may point into the files'
 // bytes, so the files must outlive them.
 TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& text,
@@ -99,15 +113,15 @@ TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& tex
     for (const TFileBytes& file : files)
         views.push_back(file.View());
     if (const TFileSearch search = FileSearchOf(arguments, views)) {
-        TFindResult result = search(views, ReadSearchText(arguments.Mode, text, notes));
+        const std::string reading = ReadSearchText(arguments.Mode, text, notes);
+        TFindResult result = search(views, {reading, text});
         return result ? std::move(*result) : TFindLines();
     }
     const TTangoList list = ListOf(std::move(files), arguments.Files);
     TFindLines lines;
     if (!arguments.Hinsi.empty()) {
         lines = ListHinsi(list, arguments.Hinsi);
-    } else if (TFindResult result =
-                   RunSearch(arguments.Mode, list, ReadSearchText(arguments.Mode, text, notes))) {
+    } else if (TFindResult result = Search(arguments, list, {}, text, notes)) {
         lines = std::move(*result);
     }
     // A list left untouched and a list emptied both show nothing new.
@@ -124,6 +138,32 @@ bool RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes,
     std::vector<TFileBytes> files = MapFiles(arguments.Files);
     return PrintLines(SearchFiles(arguments, text, files, notes), arguments.Sjis, visibleControls,
                       out);
+}
+
+bool RunDictionarySearch(const TSearchArguments& arguments,
+                         const std::filesystem::path& dictionaryFile, std::ostream& notes,
+                         bool visibleControls, std::FILE* out) {
+    const std::string text = SearchText(arguments.Text);
+    CheckRegularFile(dictionaryFile);
+    std::optional<TDictionary> dictionary;
+    try {
+        dictionary.emplace(dictionaryFile);
+    } catch (const TFileOpenError&) {
+        throw CannotRead(dictionaryFile);
+    }
+    TFindLines header;
+    header.Add(DictionaryHeader(dictionaryFile));
+    if (!PrintLines(header, arguments.Sjis, visibleControls, out))
+        return false;
+    // An empty dictionary shows its header alone, as the window shows it.
+    TFindResult found;
+    if (dictionary->Words().Count() > 0)
+        found = Search(arguments, dictionary->Searched(), dictionary->Traits(), text, notes);
+    if (!found)
+        return true;
+    const TFindLines lines =
+        arguments.Long ? WithLongColumns(dictionary->Words(), *found) : std::move(*found);
+    return PrintLines(lines, arguments.Sjis, visibleControls, out);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include "cli/TSearchArguments.h"
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
-#include "core/dictionaries/DictionarySearch.h"
 
 #include <csignal>
 #include <cstdio>
@@ -36,16 +35,9 @@ bool PrintSearch(const TSearchArguments& arguments, bool terminal) {
     if (!RunSearchCommand(arguments, std::cerr, terminal, stdout))
         return false;
     std::ostream saidOnce(nullptr); // a note on TEXT was made with the files' search
-    for (const std::filesystem::path& dictionary : arguments.Dictionaries) {
-        TSearchArguments own = arguments;
-        own.Files = {dictionary};
-        own.Dictionaries.clear();
-        TFindLines header;
-        header.Add(DictionaryHeader(dictionary));
-        if (!PrintLines(header, arguments.Sjis, terminal, stdout) ||
-            !RunSearchCommand(own, saidOnce, terminal, stdout))
+    for (const std::filesystem::path& dictionary : arguments.Dictionaries)
+        if (!RunDictionarySearch(arguments, dictionary, saidOnce, terminal, stdout))
             return false;
-    }
     return true;
 }
 

@@ -357,12 +357,19 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
 
 TEST_F(LopkinSearch, SoundSearchesReadKanjiAndTheGeneralSearchKeepsThem) {
     ASSERT_NE(TMecabModel::Shared(), nullptr) << TMecabModel::LoadError();
-    for (const char* mode : {"vowel", "end", "count", "rhyme"}) {
+    for (const char* mode : {"vowel", "end", "count"}) {
         const TRun kanji = Run({"--mode", mode, "猫", First(), Second()});
         EXPECT_EQ(kanji.Status, 0) << mode;
         EXPECT_EQ(kanji.Out, Run({"--mode", mode, "ﾈｺ", First(), Second()}).Out) << mode;
         EXPECT_EQ(kanji.Err, "") << mode;
     }
+    // The rhymes of ﾈｺ, but for the word written as typed, which is no rhyme of itself.
+    const std::string reading = Sjis("ﾈｺ");
+    const std::string typed = Sjis("猫");
+    const TFindResult rhymes = RunSearch(fmRhyme, FWords, {reading, typed});
+    ASSERT_TRUE(rhymes);
+    EXPECT_EQ(Run({"--mode", "rhyme", "猫", First(), Second()}).Out, Expected(*rhymes));
+    EXPECT_EQ(Expected(*rhymes).find("猫"), std::string::npos);
     EXPECT_EQ(Run({"--mode", "wildcard", "?猫", First(), Second()}).Out,
               Run({"--mode", "wildcard", "?ﾈｺ", First(), Second()}).Out);
     const TFindResult general = RunSearch(fmGeneral, FWords, Sjis("猫"));

@@ -38,4 +38,4 @@ struct TSearchBeside {
 // open. A dictionary whose own search leaves the list (an empty file) shows its header alone.
 TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
-                           std::string_view searchText);
+                           const TSearchQuery& searchText);

@@ -19,7 +19,6 @@ const TRhymeSoundStrings& TRhymeSoundStrings::Of(const TTangoList& list) {
 
 TRhymeSoundStrings::TRhymeSoundStrings(const TTangoList::TColumn& readings) {
     FEnds.reserve(readings.size());
-    FMorae.reserve(readings.size());
     TRhymeSounds sounds; // one reading's, its memory kept from reading to reading
     for (std::string_view reading : readings) {
         RhymeSoundsOf(reading, sounds);
@@ -27,6 +26,5 @@ TRhymeSoundStrings::TRhymeSoundStrings(const TTangoList::TColumn& readings) {
         if (FSounds.size() > std::numeric_limits<uint32_t>::max())
             throw std::length_error("the readings are too long to search by their rhymes");
         FEnds.push_back(static_cast<uint32_t>(FSounds.size()));
-        FMorae.push_back(sounds.Morae);
     }
 }

@@ -22,11 +22,9 @@ public:
         const uint32_t begin = index == 0 ? 0 : FEnds[index - 1];
         return {FSounds.data() + begin, FEnds[index] - begin};
     }
-    int Morae(size_t index) const { return FMorae[index]; }
     size_t Count() const { return FEnds.size(); }
 
 private:
     std::vector<TRhymeSound> FSounds;
     std::vector<uint32_t> FEnds; // where the sounds of each reading end in FSounds
-    std::vector<int> FMorae;
 };

@@ -126,8 +126,8 @@ void TSearchTab::FindBtnClick() {
         std::vector<const TDictionary*> dictionaries;
         for (const std::shared_ptr<const TDictionary>& dictionary : open)
             dictionaries.push_back(dictionary.get());
-        TSearchBeside found =
-            SearchBeside(*mode, FNotebook.Words(), dictionaries, reading ? *reading : text.Bytes);
+        TSearchBeside found = SearchBeside(*mode, FNotebook.Words(), dictionaries,
+                                           {reading ? *reading : text.Bytes, text.Bytes});
         if (found.Lines) {
             std::vector<TLineSection> sections;
             for (const TDictionarySection& section : found.Sections)
