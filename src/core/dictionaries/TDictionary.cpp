@@ -9,6 +9,13 @@ TDictionary::TDictionary(const std::filesystem::path& path) : FPath(path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw TFileOpenError(path);
-    FWords.AppendFileBytes(TFileBytes::Map(path), path);
+    TFileBytes bytes = TFileBytes::Map(path);
+    // The companion is checked against the text as read: once the list holds the bytes, a text
+    // read into memory no longer has its line breaks.
+    const TWordFileMark mark = MarkOf(bytes.View());
+    FWords.AppendFileBytes(std::move(bytes), path);
+    TWordTraitsRead traits = ReadWordTraits(path, mark, static_cast<size_t>(FWords.Count()));
+    FTraitsState = traits.State;
+    FTraits = std::move(traits.Traits);
     FTranscriptions = std::make_unique<TListTranscriptions>(FWords);
 }
