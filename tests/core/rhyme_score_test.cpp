@@ -90,6 +90,7 @@ TEST(RhymeScore, SoundsOfAReading) {
         {"ｾﾝｴﾝ", "ee", "--", "nn"},    {"ｷｬｯﾄ", "ao", "--", "t-"},   {"ﾌｧﾝ", "a", "-", "n"},
         {"ｲｲ", "i", "i", "-"},         {"", "", "", ""},             {"ﾝｰ", "", "", ""},
         {"ｳﾞｨ", "i", "-", "-"},        {"ｴｲｴ", "ee", "i-", "--"},    {"ﾄｵｰｯﾝ", "o", "o", "t"},
+        {"ｾｲｲｯﾊﾟｲ", "eiai", "i---", "-t--"}, {"ｵｰｵｵ", "oo", "o-", "--"},
     };
     for (const auto& c : cases) {
         const TRhymeSounds sounds = RhymeSoundsOf(Sjis(c.reading));
@@ -179,9 +180,11 @@ TEST(LastRhymeVowel, ReadBackAgreesWithTheTranscription) {
         {"", 0}, {"ﾝ", 0}, {"ｯﾝｰ", 0}, {"ｰ", 0}, {"ﾞ", 0}, {"abc", 0},
         // ﾝ, ｯ, ｰ and voicing marks after the last vowel change nothing.
         {"ｶｰﾝ", 'a'}, {"ｶｯ", 'a'}, {"ﾆﾝ", 'i'}, {"ｺﾞｰ", 'o'}, {"ｾｶｲ", 'i'},
-        // えい and おう are long え and お, through ｰ, voicing and other bytes, and on and on.
+        // えい and おう are long え and お, through ｰ, voicing and other bytes; one vowel kana
+        // holds a sound, the next begins one again (せいい is せい and い).
         {"ｾｲ", 'e'}, {"ｾﾞｲ", 'e'}, {"ｾｰｲ", 'e'}, {"ｴaｲ", 'e'}, {"ｼﾞｮｳﾎｳ", 'o'},
-        {"ｴｲｲ", 'e'}, {"ｵｳｳ", 'o'}, {"ｵｳｵ", 'o'}, {"ｵｵ", 'o'}, {"ｷｲ", 'i'},
+        {"ｴｲｲ", 'i'}, {"ｵｳｳ", 'u'}, {"ｵｳｵ", 'o'}, {"ｵｵ", 'o'}, {"ｷｲ", 'i'},
+        {"ｴｲｲｲ", 'i'}, {"ｵｳｳｳ", 'u'}, {"ｵｳｰｳ", 'u'}, {"ｵｵｵｵ", 'o'}, {"ｾｲｲｰｲ", 'i'},
         // ...but a new sound after ﾝ or ｯ, or where the vowels do not lengthen.
         {"ｾﾝｲ", 'i'}, {"ｾｯｲ", 'i'}, {"ｴｲｱ", 'a'}, {"ｴｲｴ", 'e'}, {"ｲｴ", 'e'}, {"ｳｵ", 'o'},
         // Only a bare vowel lengthens: せき ends in i.

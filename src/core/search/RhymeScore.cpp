@@ -69,11 +69,11 @@ public:
         case krNothing:
             return;
         case krMora:
-            // Only a bare vowel lengthens: せき is two sounds though its vowels are e and i.
-            if (step.Consonant == 0 && FLastVowel != 0 && Lengthens(FLastVowel, step.Vowel)) {
-                TRhymeSound& last = FSounds.Sounds.back();
-                if (last.Held == 0)
-                    last.Held = step.Vowel;
+            // Only a bare vowel lengthens: せき is two sounds though its vowels are e and i. And
+            // it lengthens a sound no other vowel kana holds yet: せいいっぱい is せい and いっ.
+            if (step.Consonant == 0 && FLastVowel != 0 && Lengthens(FLastVowel, step.Vowel) &&
+                FSounds.Sounds.back().Held == 0) {
+                FSounds.Sounds.back().Held = step.Vowel;
                 FLastStarted = false;
             } else {
                 FSounds.Sounds.push_back({step.Vowel, step.Consonant, 0, 0});
@@ -163,17 +163,25 @@ std::optional<char> LastRhymeVowelOf(std::string_view reading) {
     const TKanaStep* kana = kanaBefore(apart);
     if (kana == nullptr)
         return 0;
-    // The last sound has the vowel of the kana that began it or, for a small kana, changed it;
-    // a bare vowel that lengthens the vowel of the kana before began none, so look further back.
+    // The last sound has the vowel of the kana that began it or, for a small kana, changed it.
+    // A bare vowel that lengthens the vowel of the kana before begins none, but only one holds a
+    // sound: in a run of them every second begins a sound again. So count the run back to the
+    // kana that began it.
+    const TKanaStep* const last = kana;
+    const TKanaStep* beforeLast = nullptr;
+    int lengthening = 0;
     for (;;) {
         if (kana->Role == krSmall || kana->Consonant != 0)
-            return kana->Vowel;
+            break;
         apart = false;
         const TKanaStep* before = kanaBefore(apart);
         if (before == nullptr || apart || !Lengthens(before->Vowel, kana->Vowel))
-            return kana->Vowel;
+            break;
+        if (lengthening++ == 0)
+            beforeLast = before;
         kana = before;
     }
+    return lengthening % 2 == 0 ? last->Vowel : beforeLast->Vowel;
 }
 
 namespace {
