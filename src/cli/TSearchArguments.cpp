@@ -197,7 +197,8 @@ TSearchArguments TSearchArguments::Parse(const std::vector<std::string>& args) {
     auto next = positional.begin();
     if (arguments.Hinsi.empty()) {
         if (next == positional.end())
-            throw TUsageError("missing TEXT and FILE (try --help)");
+            throw TUsageError(arguments.Dictionaries.empty() ? "missing TEXT and FILE (try --help)"
+                                                             : "missing TEXT (try --help)");
         arguments.Text = *next++;
     }
     // A dictionary beside an empty notebook is searched as the window searches it.
