@@ -16,6 +16,7 @@
 #include "core/search/WithLongColumns.h"
 #include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordTraitsFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -94,6 +95,20 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
     return text;
 }
 
+// Why a dictionary's companion file that is there is not used, or null.
+const char* CompanionProblem(TWordTraitsState state) {
+    switch (state) {
+    case TWordTraitsState::Damaged:
+        return "is damaged";
+    case TWordTraitsState::OtherWords:
+        return "was made for another word file";
+    case TWordTraitsState::Absent:
+    case TWordTraitsState::Read:
+        break;
+    }
+    return nullptr;
+}
+
 // The search of `arguments` over `list`, whose words have `traits` (or none), with its filters.
 TFindResult Search(const TSearchArguments& arguments, const TSearchedList& list,
                    std::span<const TWordTraits> traits, const std::string& text,
@@ -142,7 +157,7 @@ bool RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes,
 
 bool RunDictionarySearch(const TSearchArguments& arguments,
                          const std::filesystem::path& dictionaryFile, std::ostream& notes,
-                         bool visibleControls, std::FILE* out) {
+                         std::ostream& textNotes, bool visibleControls, std::FILE* out) {
     const std::string text = SearchText(arguments.Text);
     CheckRegularFile(dictionaryFile);
     std::optional<TDictionary> dictionary;
@@ -151,6 +166,10 @@ bool RunDictionarySearch(const TSearchArguments& arguments,
     } catch (const TFileOpenError&) {
         throw CannotRead(dictionaryFile);
     }
+    // The dictionary still searches as one without its companion: worth a note, not a failure.
+    if (const char* problem = CompanionProblem(dictionary->TraitsState()))
+        notes << "lopkin-search: \"" << WithVisibleControls(WordTraitsPath(dictionaryFile).string())
+              << "\" " << problem << "; the dictionary is searched without it\n";
     TFindLines header;
     header.Add(DictionaryHeader(dictionaryFile));
     if (!PrintLines(header, arguments.Sjis, visibleControls, out))
@@ -158,7 +177,7 @@ bool RunDictionarySearch(const TSearchArguments& arguments,
     // An empty dictionary shows its header alone, as the window shows it.
     TFindResult found;
     if (dictionary->Words().Count() > 0)
-        found = Search(arguments, dictionary->Searched(), dictionary->Traits(), text, notes);
+        found = Search(arguments, dictionary->Searched(), dictionary->Traits(), text, textNotes);
     if (!found)
         return true;
     const TFindLines lines =

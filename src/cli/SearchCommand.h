@@ -18,10 +18,11 @@ bool RunSearchCommand(const TSearchArguments& arguments, std::ostream& notes,
 
 // The header line of the reference dictionary `dictionaryFile` and the lines of the search over
 // it, opened as the window opens it (its words' traits, when it has them, order the rhymes and
-// tell its proper nouns). Throws and notes as RunSearchCommand does.
+// tell its proper nouns). Throws as RunSearchCommand does; `notes` says in one line why a
+// companion file beside it is not used, `textNotes` what RunSearchCommand's notes say of TEXT.
 bool RunDictionarySearch(const TSearchArguments& arguments,
                          const std::filesystem::path& dictionaryFile, std::ostream& notes,
-                         bool visibleControls, std::FILE* out);
+                         std::ostream& textNotes, bool visibleControls, std::FILE* out);
 
 // Each line followed by LF, in UTF-8 or, with `sjis`, as CP932 bytes. With `visibleControls`
 // (output to a terminal) control characters are written as escapes; otherwise the bytes go out

@@ -36,7 +36,7 @@ bool PrintSearch(const TSearchArguments& arguments, bool terminal) {
         return false;
     std::ostream saidOnce(nullptr); // a note on TEXT was made with the files' search
     for (const std::filesystem::path& dictionary : arguments.Dictionaries)
-        if (!RunDictionarySearch(arguments, dictionary, saidOnce, terminal, stdout))
+        if (!RunDictionarySearch(arguments, dictionary, std::cerr, saidOnce, terminal, stdout))
             return false;
     return true;
 }

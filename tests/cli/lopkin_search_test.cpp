@@ -206,9 +206,11 @@ TEST_F(LopkinSearch, ADictionaryAloneRanksAndFiltersByItsCompanion) {
     SaveWordFile(words, dictionary);
     const std::string header = "==== 辞書: dict.tng ====\n";
     // Without its companion: the score, then the file's order.
+    const std::string withoutCompanion =
+        header + "---- 3音一致 ----\n00002:正解 ｾｲｶｲ\n00000:千貝 ｾｶﾞｲ\n00001:世帯 ｾﾀｲ\n"
+                 "---- 2音一致 ----\n00003:東海 ﾄｳｶｲ\n";
     EXPECT_EQ(Run({"--mode", "rhyme", "ｾｶｲ", "--dictionary", dictionary.string()}).Out,
-              header + "---- 3音一致 ----\n00002:正解 ｾｲｶｲ\n00000:千貝 ｾｶﾞｲ\n00001:世帯 ｾﾀｲ\n"
-                       "---- 2音一致 ----\n00003:東海 ﾄｳｶｲ\n");
+              withoutCompanion);
 
     std::ifstream in(dictionary, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -238,6 +240,14 @@ TEST_F(LopkinSearch, ADictionaryAloneRanksAndFiltersByItsCompanion) {
         EXPECT_EQ(run.Status, 0) << what << ": " << run.Err;
         EXPECT_EQ(run.Out, header + c.out) << what;
     }
+
+    // A damaged companion is left aside with a note: the order is the file's again.
+    std::ofstream(WordTraitsPath(dictionary), std::ios::binary) << "not a companion";
+    const TRun damaged = Run({"--mode", "rhyme", "ｾｶｲ", "--dictionary", dictionary.string()});
+    EXPECT_EQ(damaged.Status, 0);
+    EXPECT_EQ(damaged.Out, withoutCompanion);
+    EXPECT_EQ(damaged.Err, "lopkin-search: \"" + WordTraitsPath(dictionary).string() +
+                               "\" is damaged; the dictionary is searched without it\n");
 }
 
 TEST_F(LopkinSearch, FullWidthQuestionMarkIsTheWildcard) {
