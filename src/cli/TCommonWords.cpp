@@ -3,19 +3,12 @@
 #include "core/text/SjisText.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-std::string KeyOf(std::string_view name, std::string_view reading) {
-    std::string key(name);
-    key += '\n'; // no name holds a line break
-    key += reading;
-    return key;
-}
-
-void Mark(std::unordered_map<std::string, bool>& words, std::string key, bool common) {
-    bool& marked = words.try_emplace(std::move(key), false).first->second;
-    marked = marked || common;
+uint64_t HashOf(std::string_view text) {
+    return std::hash<std::string_view>()(text);
 }
 
 bool IsHalfWidthKana(std::string_view s) {
@@ -25,23 +18,53 @@ bool IsHalfWidthKana(std::string_view s) {
     });
 }
 
+TCommonness CommonnessOf(std::optional<bool> marked) {
+    if (!marked)
+        return TCommonness::Rare;
+    return *marked ? TCommonness::Common : TCommonness::Known;
+}
+
 } // namespace
 
+std::string_view TCommonWords::TMarkedTexts::TextOf(int index) const {
+    const TEntry& entry = FEntries[static_cast<size_t>(index)];
+    return std::string_view(FBytes).substr(entry.Start, entry.Size);
+}
+
+void TCommonWords::TMarkedTexts::Mark(std::string_view text, bool common) {
+    const int index = static_cast<int>(FEntries.size());
+    const int found =
+        FTable.FindOrAdd(HashOf(text), index, [&](int i) { return TextOf(i) == text; });
+    if (found >= 0) {
+        FEntries[static_cast<size_t>(found)].Common |= common;
+        return;
+    }
+    FEntries.push_back({FBytes.size(), static_cast<uint32_t>(text.size()), common});
+    FBytes += text;
+}
+
+std::optional<bool> TCommonWords::TMarkedTexts::Find(std::string_view text) const {
+    const int found = FTable.Find(HashOf(text), [&](int i) { return TextOf(i) == text; });
+    if (found < 0)
+        return std::nullopt;
+    return FEntries[static_cast<size_t>(found)].Common;
+}
+
+std::string_view TCommonWords::KeyOf(std::string_view name, std::string_view reading) const {
+    FKey.assign(name);
+    FKey += '\n';
+    FKey += reading;
+    return FKey;
+}
+
 void TCommonWords::Note(std::string_view name, std::string_view reading, bool common) {
-    Mark(FWords, KeyOf(name, reading), common);
-    Mark(FReadings, std::string(reading), common);
+    FWords.Mark(KeyOf(name, reading), common);
+    FReadings.Mark(reading, common);
 }
 
 TCommonness TCommonWords::Of(std::string_view name, std::string_view reading) const {
-    const auto commonnessIn = [](const std::unordered_map<std::string, bool>& words,
-                                 const std::string& key) {
-        const auto found = words.find(key);
-        if (found == words.end())
-            return TCommonness::Rare;
-        return found->second ? TCommonness::Common : TCommonness::Known;
-    };
-    const TCommonness asWritten = commonnessIn(FWords, KeyOf(name, reading));
+    const TCommonness asWritten = CommonnessOf(FWords.Find(KeyOf(name, reading)));
     if (asWritten != TCommonness::Rare || !IsHalfWidthKana(ToHalfWidthKana(name)))
         return asWritten;
-    return commonnessIn(FReadings, std::string(reading));
+    return CommonnessOf(FReadings.Find(reading));
 }
