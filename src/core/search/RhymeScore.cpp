@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -245,15 +247,36 @@ int SoundGap(const TSide& text, const TSide& word) {
                     static_cast<int>(text.Sounds.size()) - text.Unfolded);
 }
 
+// Counts into `so` the steps `a` of `text` and `b` of `word`, whose vowels agree.
+void Agree(const TStep& a, const TStep& b, const TSide& text, const TSide& word, TRhymeScore& so) {
+    const TRhymeSound& textSound = text.Next();
+    const TRhymeSound& wordSound = word.Next();
+    ++so.Vowels;
+    so.Consonants += a.Starts && b.Starts && textSound.Consonant == wordSound.Consonant;
+    so.Codas += a.Ends && b.Ends && textSound.Coda != 0 && textSound.Coda == wordSound.Coda;
+}
+
 // Compares on from `text` and `word` with `so` far agreed, trying each way of reading a sound
 // written with two vowel kana, and keeps the best score in `best`. Few readings have such a
 // sound, and a way that disagrees ends at once.
-void CompareOn(const TSide& text, const TSide& word, TRhymeScore so, TRhymeScore& best) {
-    so.SoundGap = SoundGap(text, word);
-    if (Better(so, best))
-        best = so;
-    if (text.Left == 0 || word.Left == 0)
-        return;
+void CompareOn(TSide text, TSide word, TRhymeScore so, TRhymeScore& best) {
+    for (;;) {
+        so.SoundGap = SoundGap(text, word);
+        if (Better(so, best))
+            best = so;
+        if (text.Left == 0 || word.Left == 0)
+            return;
+        if (text.MayUnfold() || word.MayUnfold())
+            break;
+        // One way on: no call for it.
+        const TStep a = Folded(text);
+        const TStep b = Folded(word);
+        if (a.Vowel != b.Vowel)
+            return;
+        Agree(a, b, text, word, so);
+        text = a.After;
+        word = b.After;
+    }
     TStep textSteps[2] = {Folded(text), {}};
     TStep wordSteps[2] = {Folded(word), {}};
     int textWays = 1, wordWays = 1;
@@ -268,12 +291,7 @@ void CompareOn(const TSide& text, const TSide& word, TRhymeScore so, TRhymeScore
             if (a.Vowel != b.Vowel)
                 continue;
             TRhymeScore on = so;
-            ++on.Vowels;
-            const TRhymeSound& textSound = text.Next();
-            const TRhymeSound& wordSound = word.Next();
-            on.Consonants += a.Starts && b.Starts && textSound.Consonant == wordSound.Consonant;
-            on.Codas += a.Ends && b.Ends && textSound.Coda != 0 &&
-                        textSound.Coda == wordSound.Coda;
+            Agree(a, b, text, word, on);
             CompareOn(a.After, b.After, on, best);
         }
     }
@@ -288,9 +306,9 @@ TRhymeScore CompareFromTheEnd(std::span<const TRhymeSound> t, std::span<const TR
     for (size_t k = 1; k <= shorter; ++k) {
         const TRhymeSound& a = t[t.size() - k];
         const TRhymeSound& b = w[w.size() - k];
-        if (a.Held != 0 || b.Held != 0) {
-            const TSide text{t, t.size() - k + 1};
-            const TSide word{w, w.size() - k + 1};
+        const TSide text{t, t.size() - k + 1};
+        const TSide word{w, w.size() - k + 1};
+        if (text.MayUnfold() || word.MayUnfold()) {
             TRhymeScore best = score; // stopping here, the least it can come to
             best.SoundGap = SoundGap(text, word);
             CompareOn(text, word, score, best);
@@ -377,12 +395,17 @@ constexpr int RankBits() {
 static_assert(RankBits() <= 32);
 static_assert(static_cast<uint32_t>(TCommonness::Rare) < 4);
 
+// The keys packed in the table's order, each call resolved while compiling: a rank is made for
+// every word that rhymes, hundreds of thousands a search.
+template <size_t... Key>
+uint32_t Packed(const TRhymeFacts& facts, std::index_sequence<Key...>) {
+    uint32_t rank = 0;
+    ((rank = rank << RhymeOrder[Key].Bits | RhymeOrder[Key].Value(facts)), ...);
+    return rank;
+}
+
 } // namespace
 
 uint32_t RhymeRank(const TRhymeScore& score, const TWordTraits& traits, bool homophone) {
-    const TRhymeFacts facts{score, traits, homophone};
-    uint32_t rank = 0;
-    for (const TRhymeOrderKey& key : RhymeOrder)
-        rank = rank << key.Bits | key.Value(facts);
-    return rank;
+    return Packed({score, traits, homophone}, std::make_index_sequence<std::size(RhymeOrder)>());
 }
