@@ -49,10 +49,9 @@ std::array<TKanaStep, 256> MakeSteps() {
     return steps;
 }
 
-const std::array<TKanaStep, 256>& Steps() {
-    static const std::array<TKanaStep, 256> steps = MakeSteps();
-    return steps;
-}
+// Made before anything runs, from tables that are constants: read for every reading of two
+// million, the table is a plain load, not a call that checks it was made.
+const std::array<TKanaStep, 256> KanaSteps = MakeSteps();
 
 // えい and おう are sung as long え and お, so a bare い after え and う after お lengthen the
 // sound as the same vowel again does.
@@ -113,7 +112,7 @@ public:
     }
 
 private:
-    const std::array<TKanaStep, 256>& FSteps = Steps();
+    const std::array<TKanaStep, 256>& FSteps = KanaSteps;
     TRhymeSounds& FSounds;
     // The vowel of the mora before, 0 when that was ﾝ or ｯ or none: a vowel after it lengthens
     // the last sound, which therefore exists.
@@ -148,7 +147,7 @@ std::optional<char> LastRhymeVowelOf(std::string_view reading) {
         twoByte |= IsSjisLeadByte(static_cast<unsigned char>(byte));
     if (twoByte)
         return std::nullopt;
-    const std::array<TKanaStep, 256>& steps = Steps();
+    const std::array<TKanaStep, 256>& steps = KanaSteps;
     size_t at = reading.size();
     // The kana with a vowel before `at`, moving `at` to it; whether ﾝ or ｯ lay between goes to
     // `apart`. Voicing marks, ｰ and other bytes change no vowel (TTranscriber::Take).
