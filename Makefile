@@ -9,9 +9,9 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:det
 
 .PHONY: run test test-sanitized build build-sanitized deps bench dictionary clean install package
 
-# The sample notebook, with the IPA dictionary (which the build makes) open beside it.
+# The sample notebook, with the dictionary the package ships (which the build makes) open beside it.
 run: build
-	$(BUILD_DIR)/lopkin samples/sample.tng --dictionary $(BUILD_DIR)/ipadic.tng
+	$(BUILD_DIR)/lopkin samples/sample.tng --dictionary $(BUILD_DIR)/dictionaries/ipadic.tng
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -49,8 +49,9 @@ package: build
 bench: build
 	tools/run-benchmarks $(BUILD_DIR)
 
-# The IPA dictionary of Debian's mecab-ipadic as one word file, build/ipadic.tng, to open beside
-# your own words (the build makes it too; the package installs it).
+# The dictionary the package ships, build/dictionaries/ipadic.tng: the words of Debian's
+# mecab-ipadic and edict with their companion file, to open beside your own words; and the IPA
+# dictionary alone as the benchmarks' word list, build/ipadic.tng (the build makes both too).
 dictionary: build
 	cmake --build $(BUILD_DIR) --target lopkin_dictionary
 

@@ -56,7 +56,7 @@ void BM_ImportText(benchmark::State& state) {
     // No progress bar between Google Benchmark's lines.
     std::FILE* quiet = std::fopen("/dev/null", "w");
     for (auto _ : state) {
-        TWordCollector words({});
+        TWordCollector words({}, false);
         TImportCounts counts;
         TProgress progress(text.size(), quiet);
         TImportSource source{path, text, words, counts, progress, std::cerr};

@@ -116,9 +116,7 @@ BENCHMARK_CAPTURE(RunMode, wildcard_all_wild, fmWildcard, "???")->Apply(Sizes);
 
 // The searches lopkin-search makes straight over a word file's bytes, without a list: the first
 // `count` words as a file's text. They use every processor, so the time is the wall time.
-void RunFileSearch(benchmark::State& state,
-                   TFindResult (*search)(const std::vector<std::string_view>&, std::string_view),
-                   const char* utf8Text) {
+void RunFileSearch(benchmark::State& state, TFileSearch search, const char* utf8Text) {
     const std::string file = WordFileText(Words(static_cast<int>(state.range(0))));
     const std::vector<std::string_view> files = {file};
     const std::string text = Utf8ToCp932(utf8Text).Bytes;

@@ -1,6 +1,8 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/CommandFiles.h"
+#include "cli/EdictSource.h"
+#include "cli/TCommonWords.h"
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
 #include "cli/SourceKind.h"
@@ -11,6 +13,8 @@
 #include "core/files/WholeFile.h"
 #include "core/readings/TMecabModel.h"
 #include "core/words/WordFile.h"
+#include "core/words/WordFileWalk.h"
+#include "core/words/WordTraitsFile.h"
 
 #include <cstdio>
 #include <fstream>
@@ -34,13 +38,44 @@ std::string ReadHead(const fs::path& path) {
 }
 
 void ImportWordFile(TImportSource& source) {
-    // Merged as they are, labels included; only a name seen before is left out.
-    TTangoList words;
-    AppendWordFileText(words, std::string(source.Bytes), source.Path);
-    for (int i = 0; i < words.Count(); ++i)
-        source.Words.Add(std::string(words.Names()[i]), std::string(words.Kanas()[i]),
-                         words.Hinsis()[i], source.Counts);
+    // Merged as they are, labels included; only a name seen before is left out. The words are
+    // taken straight from the file's bytes: a word list of them first would copy every field.
+    ForEachWord(source.Bytes, [&](std::string_view name, std::string_view reading,
+                                  std::string_view label) {
+        source.Words.Add(name, reading, label, source.Counts);
+    });
     source.Progress.Advance(source.Bytes.size());
+}
+
+// Each word's kind, and its commonness as `common` tells it; every word is common when nothing
+// tells.
+std::vector<TWordTraits> TraitsOf(const TWordCollector& words, const TCommonWords& common) {
+    const TTangoList& list = words.Words();
+    std::vector<TWordTraits> traits(static_cast<size_t>(list.Count()));
+    for (size_t i = 0; i < traits.size(); ++i) {
+        traits[i].Class = words.Classes()[i];
+        if (!common.Empty())
+            traits[i].Commonness = common.Of(list.Names()[i], list.Kanas()[i]);
+    }
+    return traits;
+}
+
+void WriteOutput(const TWordCollector& words, const TCommonWords& common,
+                 const fs::path& output) {
+    if (output.empty()) {
+        const std::string text = WordFileText(words.Words());
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0)
+            throw std::runtime_error("cannot write to stdout");
+        return;
+    }
+    if (!words.MakesDictionary()) {
+        SaveWordFile(words.Words(), output);
+        return;
+    }
+    const std::string text = WordFileText(words.Words());
+    WriteFileReplacing(output, text);
+    WriteFileReplacing(WordTraitsPath(output), WordTraitsFileBytes(text, TraitsOf(words, common)));
 }
 
 void PrintCounts(std::ostream& messages, const fs::path& path, const TImportCounts& counts) {
@@ -51,6 +86,8 @@ void PrintCounts(std::ostream& messages, const fs::path& path, const TImportCoun
         messages << ", " << counts.Unread << " without a reading";
     if (counts.Damaged)
         messages << ", " << counts.Damaged << " damaged lines";
+    if (counts.NoVowel)
+        messages << ", " << counts.NoVowel << " without a vowel sound";
     messages << '\n';
 }
 
@@ -78,7 +115,8 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
             return 1;
         }
     }
-    TWordCollector words(arguments.Labels);
+    TWordCollector words(arguments.Labels, arguments.Dictionary);
+    TCommonWords common;
     {
         TProgress progress(total, stderr);
         // Dictionary files given one after another are one dictionary: its names' entries are
@@ -103,6 +141,9 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
                     dictionary.emplace(words);
                 ImportIpaCsv(source, *dictionary);
                 break;
+            case skEdict:
+                ImportEdict(source, common);
+                break;
             case skWordFile:
                 ImportWordFile(source);
                 break;
@@ -120,14 +161,7 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
     }
     const std::string target = arguments.Output.empty() ? "stdout" : arguments.Output.string();
     try {
-        if (arguments.Output.empty()) {
-            const std::string text = WordFileText(words.Words());
-            if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-                std::fflush(stdout) != 0)
-                throw std::runtime_error("cannot write to stdout");
-        } else {
-            SaveWordFile(words.Words(), arguments.Output);
-        }
+        WriteOutput(words, common, arguments.Output);
     } catch (const std::exception& error) {
         messages << "lopkin-import: " << WithVisibleControls(error.what()) << '\n';
         return 1;

@@ -5,6 +5,7 @@
 #include "cli/TWordCollector.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string_view>
 
@@ -26,3 +27,11 @@ struct TImportSource {
     // "FILE:LINE: damaged line (why); left out"
     void ReportDamage(size_t lineNumber, std::string_view why);
 };
+
+// Hands every line of a dictionary source (IPA CSV, EDICT) but empty ones to
+// `onLine(lineNumber, utf8Line)`, without its line break, and moves the progress on. Debian's
+// dictionaries are EUC-JP, others UTF-8. A damaged line must cost that line only, so a file is
+// taken in the encoding more of its lines decode in (a tie goes to EUC-JP, Debian's), and a line
+// that does not decode in it is reported damaged.
+void ForEachDictionaryLine(TImportSource& source,
+                           const std::function<void(size_t, std::string_view)>& onLine);

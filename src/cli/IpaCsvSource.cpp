@@ -2,7 +2,6 @@
 
 #include "core/text/Cp932Codec.h"
 #include "core/text/SjisText.h"
-#include "core/text/TIconv.h"
 #include "core/words/HinsiLabels.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@ enum TIpaColumn {
     icSurface = 0,
     icCost = 3,
     icPos = 4,
+    icPosDetail = 5,
     icConjugationForm = 9,
     icReading = 11,
     icCount = 13,
@@ -32,6 +32,17 @@ std::string_view RowDamage(const std::vector<std::string>& columns) {
     if (!IsNumber(columns[1]) || !IsNumber(columns[2]) || !IsNumber(columns[3]))
         return "the ids and the cost are not numbers";
     return {};
+}
+
+// People, places and organisations; suffixes and forms that never stand alone (どころ, ごころ);
+// the rest.
+TWordClass ClassOf(const std::vector<std::string>& columns) {
+    const std::string& detail = columns[icPosDetail];
+    if (detail == "固有名詞")
+        return TWordClass::ProperNoun;
+    if (detail == "接尾" || detail == "非自立")
+        return TWordClass::Suffix;
+    return TWordClass::Other;
 }
 
 // One sound row of UTF-8 columns.
@@ -53,8 +64,17 @@ void ImportRow(const std::vector<std::string>& columns, TImportSource& source,
     const std::string& costColumn = columns[icCost];
     int cost = 0;
     std::from_chars(costColumn.data(), costColumn.data() + costColumn.size(), cost);
-    const std::optional<int> seen = source.Words.IndexOf(name.Bytes);
     const TCp932Encoding reading = Utf8ToCp932(columns[icReading]);
+    if (source.Words.MakesDictionary()) {
+        if (!reading.Ok()) {
+            ++source.Counts.NoSjis;
+            return;
+        }
+        dictionary.AddEntry(source.Words, source.Counts, name.Bytes, ToHalfWidthKana(reading.Bytes),
+                            label, cost, ClassOf(columns));
+        return;
+    }
+    const std::optional<int> seen = source.Words.IndexOf(name.Bytes);
     if (seen) {
         ++source.Counts.Repeated;
         if (reading.Ok())
@@ -67,41 +87,6 @@ void ImportRow(const std::vector<std::string>& columns, TImportSource& source,
     }
     dictionary.Added(source.Words.Words().Count(), cost);
     source.Words.Add(name.Bytes, ToHalfWidthKana(reading.Bytes), label, source.Counts);
-}
-
-// How many lines of `bytes` `damaged` finds damaged.
-template <typename TDamaged> size_t DamagedLines(std::string_view bytes, TDamaged damaged) {
-    size_t count = 0;
-    for (size_t pos = 0; pos < bytes.size();) {
-        const size_t end = std::min(bytes.find('\n', pos), bytes.size());
-        count += damaged(bytes.substr(pos, end - pos)) ? 1 : 0;
-        pos = end + 1;
-    }
-    return count;
-}
-
-struct TCsvEncoding {
-    bool Utf8;
-    bool Whole; // the whole file decodes: no line needs a look of its own
-};
-
-// Debian's dictionary is EUC-JP, NEologd's UTF-8. A damaged line must cost that line only, so a
-// file is taken in the encoding more of its lines decode in; a tie goes to EUC-JP, Debian's.
-// `converted` gets the whole file in UTF-8 when it is EUC-JP that converts whole.
-TCsvEncoding DecideEncoding(std::string_view bytes, TIconv& fromEucJp, std::string& converted) {
-    const size_t notUtf8 = DamagedLines(bytes, [](std::string_view line) { return !IsUtf8(line); });
-    if (notUtf8 == 0)
-        return {true, true};
-    size_t consumed = 0;
-    if (fromEucJp.Convert(bytes, converted, consumed))
-        return {false, true};
-    converted.clear();
-    std::string lineUtf8;
-    const size_t notEucJp = DamagedLines(bytes, [&](std::string_view line) {
-        size_t used = 0;
-        return !fromEucJp.Convert(line, lineUtf8, used);
-    });
-    return {notUtf8 < notEucJp, false};
 }
 
 } // namespace
@@ -154,52 +139,16 @@ bool LooksLikeIpaCsvLine(std::string_view line) {
 }
 
 void ImportIpaCsv(TImportSource& source, TDictionaryReadings& dictionary) {
-    // "-MS" spells the few symbols that differ (the wave dash, say) as CP932 does.
-    TIconv fromEucJp("UTF-8", "EUC-JP-MS");
-    std::string converted;
-    const TCsvEncoding encoding = DecideEncoding(source.Bytes, fromEucJp, converted);
-    const bool utf8 = encoding.Utf8;
-    const bool whole = encoding.Whole;
-    const std::string_view text = whole && !utf8 ? std::string_view(converted) : source.Bytes;
     std::vector<std::string> columns;
-    std::string lineUtf8;
-    size_t lineNumber = 0;
-    size_t advanced = 0;
-    for (size_t pos = 0; pos < text.size();) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        if (!whole) {
-            size_t consumed = 0;
-            if (utf8 ? !IsUtf8(line) : !fromEucJp.Convert(line, lineUtf8, consumed)) {
-                source.ReportDamage(lineNumber, utf8 ? "not UTF-8" : "not EUC-JP");
-                continue;
-            }
-            if (!utf8)
-                line = lineUtf8;
-        }
+    ForEachDictionaryLine(source, [&](size_t lineNumber, std::string_view line) {
         if (const std::string_view damage = SplitCsvLine(line, columns); !damage.empty()) {
             source.ReportDamage(lineNumber, damage);
-            continue;
+            return;
         }
         if (const std::string_view damage = RowDamage(columns); !damage.empty()) {
             source.ReportDamage(lineNumber, damage);
-            continue;
+            return;
         }
         ImportRow(columns, source, dictionary);
-        if ((lineNumber & 4095) == 0) {
-            // Progress counts the source's bytes, whatever it was converted to.
-            const size_t done = source.Bytes.size() * std::min(pos, text.size()) / text.size();
-            source.Progress.Advance(done - advanced);
-            advanced = done;
-        }
-    }
-    source.Progress.Advance(source.Bytes.size() - advanced);
+    });
 }

@@ -3,7 +3,9 @@
 // EUC-JP, NEologd's CSV in UTF-8. Every entry in its base form becomes a word: its surface as the
 // name, its reading in half-width katakana, its part of speech (名詞, 動詞, 形容詞, or なし).
 // Conjugated forms other than the base form are left out. A name listed more than once keeps the
-// entry its dictionary prefers (TDictionaryReadings).
+// entry its dictionary prefers (TDictionaryReadings); in a reference dictionary each of its
+// readings is a word, whose class the entries' part of speech gives: 固有名詞 a proper noun,
+// 接尾 and 非自立 a suffix or a form that never stands alone.
 
 #include "cli/ImportSource.h"
 #include "cli/TDictionaryReadings.h"

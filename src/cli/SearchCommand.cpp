@@ -4,6 +4,8 @@
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
 #include "core/base/LopkinErrors.h"
+#include "core/dictionaries/DictionarySearch.h"
+#include "core/dictionaries/TDictionary.h"
 #include "core/files/TFileBytes.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/RomajiReading.h"
@@ -11,9 +13,11 @@
 #include "core/search/ListSearches.h"
 #include "core/search/SearchModes.h"
 #include "core/search/SoundSearchText.h"
+#include "core/search/TWordFilter.h"
 #include "core/search/WithLongColumns.h"
 #include "core/text/Cp932Codec.h"
 #include "core/words/TTangoList.h"
+#include "core/words/WordTraitsFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +50,7 @@ TTangoList ListOf(std::vector<TFileBytes> files, const std::vector<std::filesyst
 // hold a field a list refuses.
 TFileSearch FileSearchOf(const TSearchArguments& arguments,
                          const std::vector<std::string_view>& files) {
-    if (arguments.Long || !arguments.Hinsi.empty())
+    if (arguments.Long || !arguments.Hinsi.empty() || !arguments.Filter.KeepsAll())
         return nullptr;
     for (std::string_view file : files)
         if (file.size() > std::numeric_limits<uint32_t>::max())
@@ -77,6 +81,31 @@ std::string ReadSearchText(TFindMode mode, const std::string& text, std::ostream
     return text;
 }
 
+// Why a dictionary's companion file that is there is not used, or null.
+const char* CompanionProblem(TWordTraitsState state) {
+    switch (state) {
+    case TWordTraitsState::Damaged:
+        return "is damaged";
+    case TWordTraitsState::OtherWords:
+        return "was made for another word file";
+    case TWordTraitsState::Absent:
+    case TWordTraitsState::Read:
+        break;
+    }
+    return nullptr;
+}
+
+// The search of `arguments` over `list`, whose words have `traits` (or none), with its filters.
+TFindResult Search(const TSearchArguments& arguments, const TSearchedList& list,
+                   std::span<const TWordTraits> traits, const std::string& text,
+                   std::ostream& notes) {
+    const std::string reading = ReadSearchText(arguments.Mode, text, notes);
+    const TSearchQuery query(reading, text);
+    if (arguments.Filter.KeepsAll())
+        return RunSearch(arguments.Mode, list, query);
+    return RunFilteredSearch(arguments.Mode, list.List(), traits, query, arguments.Filter);
+}
+
 // The lines of the search or listing over the mapped `files`: they may point into the files'
 // bytes, so the files must outlive them.
 TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& text,
@@ -85,15 +114,15 @@ TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& tex
     for (const TFileBytes& file : files)
         views.push_back(file.View());
     if (const TFileSearch search = FileSearchOf(arguments, views)) {
-        TFindResult result = search(views, ReadSearchText(arguments.Mode, text, notes));
+        const std::string reading = ReadSearchText(arguments.Mode, text, notes);
+        TFindResult result = search(views, {reading, text});
         return result ? std::move(*result) : TFindLines();
     }
     const TTangoList list = ListOf(std::move(files), arguments.Files);
     TFindLines lines;
     if (!arguments.Hinsi.empty()) {
         lines = ListHinsi(list, arguments.Hinsi);
-    } else if (TFindResult result =
-                   RunSearch(arguments.Mode, list, ReadSearchText(arguments.Mode, text, notes))) {
+    } else if (TFindResult result = Search(arguments, list, {}, text, notes)) {
         lines = std::move(*result);
     }
     // A list left untouched and a list emptied both show nothing new.
@@ -126,6 +155,40 @@ bool RunSearchCommand(const TSearchArguments& arguments, std::vector<TFileBytes>
     const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
     return PrintLines(SearchFiles(arguments, text, files, notes), arguments.Sjis, visibleControls,
                       out);
+}
+
+std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dictionaryFile,
+                                            std::ostream& notes) {
+    CheckRegularFile(dictionaryFile);
+    std::unique_ptr<TDictionary> dictionary;
+    try {
+        dictionary = std::make_unique<TDictionary>(dictionaryFile);
+    } catch (const TFileOpenError&) {
+        throw CannotRead(dictionaryFile);
+    }
+    // The dictionary still searches as one without its companion: worth a note, not a failure.
+    if (const char* problem = CompanionProblem(dictionary->TraitsState()))
+        notes << "lopkin-search: \"" << WithVisibleControls(WordTraitsPath(dictionaryFile).string())
+              << "\" " << problem << "; the dictionary is searched without it\n";
+    return dictionary;
+}
+
+bool RunDictionarySearch(const TSearchArguments& arguments, const TDictionary& dictionary,
+                         std::ostream& textNotes, bool visibleControls, std::FILE* out) {
+    const std::string text = SearchText(arguments.Text);
+    TFindLines header;
+    header.Add(DictionaryHeader(dictionary.Path()));
+    if (!PrintLines(header, arguments.Sjis, visibleControls, out))
+        return false;
+    // An empty dictionary shows its header alone, as the window shows it.
+    TFindResult found;
+    if (dictionary.Words().Count() > 0)
+        found = Search(arguments, dictionary.Searched(), dictionary.Traits(), text, textNotes);
+    if (!found)
+        return true;
+    const TFindLines lines =
+        arguments.Long ? WithLongColumns(dictionary.Words(), *found) : std::move(*found);
+    return PrintLines(lines, arguments.Sjis, visibleControls, out);
 }
 
 namespace {

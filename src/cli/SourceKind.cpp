@@ -1,5 +1,6 @@
 #include "cli/SourceKind.h"
 
+#include "cli/EdictSource.h"
 #include "cli/ImportSource.h"
 #include "cli/IpaCsvSource.h"
 #include "core/text/Cp932Codec.h"
@@ -80,6 +81,17 @@ bool LooksLikeText(std::string_view bytes) {
     return undecodable * 2 <= stretches;
 }
 
+// Looked at in the source's own bytes: the layout is ASCII, which EUC-JP and UTF-8 keep as is.
+bool LooksLikeEdict(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    SplitLines(bytes, lines);
+    // The last line of the start may be cut short: the second is looked at when a third follows.
+    const size_t looked = lines.size() >= 3 ? 2 : lines.size();
+    return looked > 0 &&
+           std::all_of(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(looked),
+                       [](std::string_view line) { return ParseEdictLine(line).has_value(); });
+}
+
 } // namespace
 
 TSourceKind DetectSourceKind(std::string_view bytes) {
@@ -92,6 +104,8 @@ TSourceKind DetectSourceKind(std::string_view bytes) {
         first.remove_suffix(1);
     if (LooksLikeIpaCsvLine(first))
         return skIpaCsv;
+    if (LooksLikeEdict(bytes))
+        return skEdict;
     if (LooksLikeWordFile(bytes))
         return skWordFile;
     return skText;

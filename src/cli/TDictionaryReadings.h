@@ -5,6 +5,11 @@
 // costs are on one scale. Entries come in while the files are read; the first one adds the word
 // where it stands, and Settle gives it the preferred entry's reading and label once the whole
 // dictionary has been read.
+//
+// A reference dictionary keeps every reading of a name as a word of its own (AddEntry): each
+// word keeps the label and class of its reading's cheapest entry, and Settle gives the name's
+// first word the preferred reading, so that a dictionary's first word of a name is the one a
+// notebook would keep.
 
 #include "cli/TWordCollector.h"
 
@@ -19,6 +24,10 @@ public:
 
     // Word `index` was added by an entry of this dictionary costing `cost`.
     void Added(int index, int cost);
+    // An entry of a reference dictionary: a word of its own unless its name and reading are an
+    // earlier word's; a cheaper entry of this dictionary's word gives it its label and class.
+    void AddEntry(TWordCollector& words, TImportCounts& counts, std::string_view name,
+                  std::string_view reading, std::string_view label, int cost, TWordClass wordClass);
     // Another entry for the name of word `index`: ignored when an earlier source gave the word.
     void Offer(int index, std::string reading, std::string_view label, int cost);
     // Gives every word with several entries the one the dictionary prefers: the one MeCab reads
@@ -27,6 +36,8 @@ public:
     void Settle(TWordCollector& words);
 
 private:
+    void SettleEveryReading(TWordCollector& words);
+
     struct TOffer {
         int Index;
         std::string Reading;

@@ -47,21 +47,29 @@ std::vector<std::string_view> ParsePos(std::string_view list) {
 } // namespace
 
 std::string_view TImportArguments::Usage() {
-    return "Usage: lopkin-import [-o OUT.tng] [--pos noun,adjective,verb,other] SOURCE...\n"
+    return "Usage: lopkin-import [-o OUT.tng] [--dictionary] [--pos noun,adjective,verb,other]\n"
+           "                     SOURCE...\n"
            "       lopkin-import --help\n"
            "\n"
            "Makes one Lopkin word file from dictionaries, word files and texts. Each SOURCE is\n"
            "recognised by its content:\n"
            "  a MeCab dictionary CSV in the IPA layout (EUC-JP or UTF-8): every entry in its base\n"
            "    form, with the dictionary's reading;\n"
+           "  EDICT (Debian's /usr/share/edict/edict): every written form with its kana;\n"
            "  a Lopkin word file (.tng): its words as they are;\n"
            "  any other text (UTF-8 or Shift-JIS): its nouns, verbs and adjectives in their base\n"
            "    form, read with MeCab.\n"
-           "A name seen before is left out: the first one wins. Names and readings without a\n"
-           "Shift-JIS form are left out and counted.\n"
+           "A name seen before is left out: the first one wins (with --dictionary, a name and\n"
+           "reading seen before). Names and readings without a Shift-JIS form are left out and\n"
+           "counted.\n"
            "\n"
            "  -o OUT.tng   write the word file there (replaced only once complete);\n"
            "               without it the word file goes to stdout\n"
+           "  --dictionary make a reference dictionary to open beside a notebook (needs -o):\n"
+           "               every reading of a name is a word of its own, the one the dictionary\n"
+           "               prefers first; words without a vowel sound are left out; each word's\n"
+           "               kind and commonness (from EDICT's common words, when EDICT is a\n"
+           "               SOURCE) go to the companion file OUT.tng.traits\n"
            "  --pos LIST   keep only these parts of speech from dictionaries and texts:\n"
            "               noun, adjective, verb, other (the default keeps all)\n"
            "  --help       show this text\n"
@@ -92,6 +100,8 @@ TImportArguments TImportArguments::Parse(const std::vector<std::string>& args) {
             arguments.Output = arg.starts_with("--output=") ? arg.substr(9) : value(arg);
             if (arguments.Output.empty())
                 throw TUsageError(arg + " needs a file name");
+        } else if (arg == "--dictionary") {
+            arguments.Dictionary = true;
         } else if (arg == "--pos") {
             arguments.Labels = ParsePos(value(arg));
         } else if (arg.starts_with("--pos=")) {
@@ -102,5 +112,8 @@ TImportArguments TImportArguments::Parse(const std::vector<std::string>& args) {
     }
     if (arguments.Sources.empty())
         throw TUsageError("missing SOURCE (try --help)");
+    // The companion file lies beside the word file: stdout has no beside.
+    if (arguments.Dictionary && arguments.Output.empty())
+        throw TUsageError("--dictionary needs -o OUT.tng (try --help)");
     return arguments;
 }

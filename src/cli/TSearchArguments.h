@@ -1,10 +1,11 @@
 #pragma once
 // The command line of lopkin-search:
-//   lopkin-search [--mode MODE] [--sjis] [--long] [--dictionary FILE]... TEXT FILE...
+//   lopkin-search [--mode MODE] [--sjis] [--long] [FILTER]... [--dictionary FILE]... TEXT [FILE]...
 //   lopkin-search --mode noun|adjective|verb [--sjis] [--long] FILE...
 //   lopkin-search --help
 
 #include "core/search/SearchModes.h"
+#include "core/search/TWordFilter.h"
 
 #include <filesystem>
 #include <string>
@@ -13,7 +14,8 @@
 
 class TSearchArguments {
 public:
-    // Throws TUsageError for an unknown option or mode and for a missing TEXT or FILE.
+    // Throws TUsageError for an unknown option or mode and for a missing TEXT, or FILE where no
+    // dictionary is given either.
     static TSearchArguments Parse(const std::vector<std::string>& args);
     static std::string_view Usage();
     // The search run without --mode, and the mode a part-of-speech listing leaves.
@@ -28,4 +30,5 @@ public:
     std::vector<std::filesystem::path> Files;
     // Reference dictionaries: searched after the files, each under its own header.
     std::vector<std::filesystem::path> Dictionaries;
+    TWordFilter Filter; // which words the searches may list
 };

@@ -37,7 +37,7 @@ private:
             ++FSource.Counts.NoSjis;
             return;
         }
-        if (FSource.Words.Seen(sjis.Bytes)) {
+        if (!FSource.Words.MakesDictionary() && FSource.Words.Seen(sjis.Bytes)) {
             ++FSource.Counts.Repeated;
             return;
         }

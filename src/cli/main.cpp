@@ -5,7 +5,6 @@
 #include "cli/TSearchArguments.h"
 #include "cli/TUsageError.h"
 #include "cli/VisibleControls.h"
-#include "core/dictionaries/DictionarySearch.h"
 
 #include <csignal>
 #include <cstdio>
@@ -31,23 +30,16 @@ void OnWordFileCutShort(int) {
 bool PrintSearch(const TSearchArguments& arguments, bool terminal) {
     // Every file and dictionary is read before anything is printed: one that cannot be read
     // ends the run with no half of the output.
-    std::vector<TFileBytes> dictionaries = MapWordFiles(arguments.Dictionaries);
+    std::vector<std::unique_ptr<TDictionary>> dictionaries;
+    for (const std::filesystem::path& dictionary : arguments.Dictionaries)
+        dictionaries.push_back(OpenDictionary(dictionary, std::cerr));
     std::vector<TFileBytes> files = MapWordFiles(arguments.Files);
     if (!RunSearchCommand(arguments, std::move(files), std::cerr, terminal, stdout))
         return false;
     std::ostream saidOnce(nullptr); // a note on TEXT was made with the files' search
-    for (size_t d = 0; d < dictionaries.size(); ++d) {
-        TSearchArguments own = arguments;
-        own.Files = {arguments.Dictionaries[d]};
-        own.Dictionaries.clear();
-        TFindLines header;
-        header.Add(DictionaryHeader(arguments.Dictionaries[d]));
-        std::vector<TFileBytes> dictionary;
-        dictionary.push_back(std::move(dictionaries[d]));
-        if (!PrintLines(header, arguments.Sjis, terminal, stdout) ||
-            !RunSearchCommand(own, std::move(dictionary), saidOnce, terminal, stdout))
+    for (const std::unique_ptr<TDictionary>& dictionary : dictionaries)
+        if (!RunDictionarySearch(arguments, *dictionary, saidOnce, terminal, stdout))
             return false;
-    }
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include "FixtureText.h"
 #include "RunProgram.h"
 #include "TempDir.h"
+#include "core/dictionaries/TDictionary.h"
 #include "core/words/TTangoList.h"
 #include "core/words/WordFile.h"
+#include "core/words/WordTraitsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,168 @@ TEST_F(LopkinImport, ADictionaryKeepsTheReadingItPrefersForANameListedOften) {
         ASSERT_EQ(run.Status, 0) << c.why << "\n" << run.Err;
         EXPECT_EQ(WordsOf(Out()), c.words) << c.why;
     }
+}
+
+// EDICT is recognised by its content; each written form and reading is a word, and a notebook
+// keeps one reading a name, as from any other source.
+TEST_F(LopkinImport, EdictGivesItsWordsWithTheirKanaAndPartsOfSpeech) {
+    const TRun run = Run({"-o", Out(), Data("edict-eucjp.txt")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<TWord> expected = {
+        {"猫", "ﾈｺ", "名詞"},         {"辛い", "ｶﾗｲ", "形容詞"},   {"食べる", "ﾀﾍﾞﾙ", "動詞"},
+        {"スマホ", "ｽﾏﾎ", "名詞"},    {"エモい", "ｴﾓｲ", "形容詞"}, {"ググる", "ｸﾞｸﾞﾙ", "動詞"},
+        {"勉強", "ﾍﾞﾝｷｮｳ", "名詞"},  {"静か", "ｼｽﾞｶ", "なし"},    {"ＦＡＱ", "ＦＡＱ", "名詞"},
+        {"ゆっくり", "ﾕｯｸﾘ", "なし"}, {"美しい", "ｳﾂｸｼｲ", "形容詞"},
+    };
+    EXPECT_EQ(WordsOf(Out()), expected);
+    const std::string file = Data("edict-eucjp.txt");
+    EXPECT_TRUE(Holds(run.Err, file + ":13: damaged line (not an EDICT entry); left out\n"))
+        << run.Err;
+    EXPECT_TRUE(Holds(run.Err, file + ": 11 words, 2 repeated names left out, 0 without a "
+                                      "Shift-JIS form, 1 damaged lines\n"))
+        << run.Err;
+    EXPECT_FALSE(fs::exists(WordTraitsPath(Out())));
+}
+
+// A reference dictionary keeps every reading of a name as a word of its own; each name's first
+// word is the one a notebook keeps, with its reading and label.
+TEST_F(LopkinImport, ADictionaryKeepsEveryReadingThePreferredOneFirst) {
+    const std::string nouns = Data("several-readings-1-eucjp.csv");
+    const std::string others = Data("several-readings-2-eucjp.csv");
+    const std::string noDictionary = (FDir / "no-dictionary").string();
+    for (const char* dicdir : {static_cast<const char*>(nullptr), noDictionary.c_str()}) {
+        const std::string what = dicdir ? "without MeCab" : "with MeCab";
+        ASSERT_EQ(Run({"-o", Out(), nouns, others}, dicdir).Status, 0) << what;
+        const std::vector<TWord> notebook = WordsOf(Out());
+        const std::string dictionaryFile = (FDir / "dictionary.tng").string();
+        const TRun run = Run({"--dictionary", "-o", dictionaryFile, nouns, others}, dicdir);
+        ASSERT_EQ(run.Status, 0) << what << run.Err;
+        const std::vector<TWord> dictionary = WordsOf(dictionaryFile);
+        for (const TWord& kept : notebook) {
+            const auto first = std::find_if(dictionary.begin(), dictionary.end(),
+                                            [&](const TWord& w) { return w.Name == kept.Name; });
+            ASSERT_NE(first, dictionary.end()) << what << kept;
+            EXPECT_EQ(*first, kept) << what;
+        }
+        // Every reading of the sources' base forms, each once.
+        const struct {
+            const char* name;
+            std::vector<std::string> readings; // besides the preferred one
+        } names[] = {
+            {"酷い", {"ﾑｺﾞｲ"}},
+            {"来る", {"ｷﾀﾙ"}},
+            {"僕", {"ｼﾓﾍﾞ"}},
+            {"君", {"ｸﾝ"}},
+            {"私", {"ﾜﾀｸｼ", "ｼ"}},
+            {"下", {"ｼﾓ", "ﾓﾄ", "ｶ", "ｹﾞ", "ｹﾞﾉ"}},
+        };
+        for (const auto& n : names) {
+            std::vector<std::string> readings;
+            for (const TWord& w : dictionary)
+                if (w.Name == n.name)
+                    readings.push_back(w.Kana);
+            ASSERT_FALSE(readings.empty()) << what << n.name;
+            readings.erase(readings.begin());
+            std::sort(readings.begin(), readings.end());
+            std::vector<std::string> expected = n.readings;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(readings, expected) << what << " " << n.name;
+        }
+    }
+}
+
+// Words without a vowel sound (marks, letters) would end every rhyme: a dictionary leaves them
+// out and counts them; a notebook keeps them.
+TEST_F(LopkinImport, ADictionaryLeavesOutWordsWithoutAVowelSound) {
+    const std::string ipa = Data("ipadic-eucjp.csv");
+    const std::string edict = Data("edict-eucjp.txt");
+    const TRun notebook = Run({"-o", Out(), ipa, edict});
+    ASSERT_EQ(notebook.Status, 0) << notebook.Err;
+    const std::vector<TWord> notebookWords = WordsOf(Out());
+    const auto holds = [](const std::vector<TWord>& words, const char* name) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const TWord& w) { return w.Name == name; });
+    };
+    EXPECT_TRUE(holds(notebookWords, "～"));
+    EXPECT_TRUE(holds(notebookWords, "ＦＡＱ"));
+    const TRun run = Run({"--dictionary", "-o", Out(), ipa, edict});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<TWord> words = WordsOf(Out());
+    EXPECT_FALSE(holds(words, "～"));
+    EXPECT_FALSE(holds(words, "ＦＡＱ"));
+    EXPECT_TRUE(Holds(run.Err, ipa + ": 5 words, 0 repeated names left out, 0 without a "
+                                     "Shift-JIS form, 1 without a vowel sound\n"))
+        << run.Err;
+    EXPECT_TRUE(Holds(run.Err, edict + ": 7 words, 5 repeated names left out, 0 without a "
+                                       "Shift-JIS form, 1 damaged lines, 1 without a vowel sound\n"))
+        << run.Err;
+}
+
+// The IPA dictionary and EDICT make one dictionary, each name and reading once, with a
+// companion file that a dictionary opened beside a notebook reads back: the IPA dictionary's
+// word classes, EDICT's commonness.
+TEST_F(LopkinImport, IpaAndEdictMakeOneDictionaryWithItsCompanion) {
+    const TRun run =
+        Run({"--dictionary", "-o", Out(), Data("ipadic-eucjp.csv"), Data("edict-eucjp.txt")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    using enum TWordClass;
+    using enum TCommonness;
+    const struct {
+        TWord word;
+        TWordTraits traits;
+    } expected[] = {
+        {{"猫", "ﾈｺ", "名詞"}, {Other, Common}},
+        {{"食べる", "ﾀﾍﾞﾙ", "動詞"}, {Other, Common}},
+        {{"美しい", "ｳﾂｸｼｲ", "形容詞"}, {Other, Common}},
+        // A reading EDICT does not have: a rare word, a proper noun in the IPA dictionary.
+        {{"猫", "ﾋﾞｮｳ", "名詞"}, {ProperNoun, Rare}},
+        {{"ゆっくり", "ﾕｯｸﾘ", "なし"}, {Other, Common}},
+        // EDICT's own words after the IPA dictionary's, without those it has already.
+        {{"辛い", "ｶﾗｲ", "形容詞"}, {Other, Common}},
+        {{"辛い", "ﾂﾗｲ", "形容詞"}, {Other, Common}},
+        {{"スマホ", "ｽﾏﾎ", "名詞"}, {Other, Common}},
+        {{"エモい", "ｴﾓｲ", "形容詞"}, {Other, Known}},
+        {{"ググる", "ｸﾞｸﾞﾙ", "動詞"}, {Other, Known}},
+        {{"勉強", "ﾍﾞﾝｷｮｳ", "名詞"}, {Other, Common}},
+        {{"静か", "ｼｽﾞｶ", "なし"}, {Other, Common}},
+    };
+    std::vector<TWord> words;
+    std::vector<TWordTraits> traits;
+    for (const auto& e : expected) {
+        words.push_back(e.word);
+        traits.push_back(e.traits);
+    }
+    EXPECT_EQ(WordsOf(Out()), words);
+    const TDictionary dictionary{fs::path(Out())};
+    EXPECT_EQ(dictionary.TraitsState(), TWordTraitsState::Read);
+    EXPECT_EQ(dictionary.Traits(), traits);
+    EXPECT_TRUE(run.Err.ends_with("12 words written to " + Out() + "\n")) << run.Err;
+}
+
+// The class of a word with several entries: a use in its own right makes it an ordinary word;
+// a name listed only as a suffix, or only as a proper noun, is one. Without EDICT nothing tells
+// common words from rare ones: every word is common.
+TEST_F(LopkinImport, AWordIsOrdinaryWhenAnyOfItsEntriesIs) {
+    const TRun run = Run({"--dictionary", "-o", Out(), Data("several-readings-1-eucjp.csv"),
+                          Data("several-readings-2-eucjp.csv")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const TDictionary dictionary{fs::path(Out())};
+    ASSERT_EQ(dictionary.TraitsState(), TWordTraitsState::Read);
+    const std::vector<TWord> words = WordsOf(Out());
+    const auto classOf = [&](const char* name, const char* reading) {
+        for (size_t i = 0; i < words.size(); ++i)
+            if (words[i].Name == name && words[i].Kana == reading)
+                return dictionary.Traits()[i].Class;
+        ADD_FAILURE() << name << " " << reading << " is not in the dictionary";
+        return TWordClass::Other;
+    };
+    EXPECT_EQ(classOf("中", "ﾅｶ"), TWordClass::Other);      // a noun, a suffix, a place
+    EXPECT_EQ(classOf("中", "ｶﾅｴ"), TWordClass::ProperNoun); // a given name only
+    EXPECT_EQ(classOf("人", "ﾆﾝ"), TWordClass::Suffix);      // a suffix only
+    EXPECT_EQ(classOf("下", "ｹﾞﾉ"), TWordClass::ProperNoun);
+    EXPECT_EQ(classOf("来る", "ｸﾙ"), TWordClass::Other);     // non-independent and independent
+    for (const TWordTraits& t : dictionary.Traits())
+        EXPECT_EQ(t.Commonness, TCommonness::Common);
 }
 
 TEST_F(LopkinImport, StdoutGetsTheWordFileAsItIsSaved) {
@@ -362,6 +526,7 @@ TEST_F(LopkinImport, BadUseSaysWhyOnOneLine) {
         {{"-o"}, "-o needs a value"},
         {{Data("words.tng"), missing}, missing},
         {{(FDir / "").string()}, (FDir / "").string()},
+        {{"--dictionary", Data("words.tng")}, "--dictionary needs -o"},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.args);

@@ -9,12 +9,14 @@
 #include "core/words/HinsiLabels.h"
 #include "core/words/TTangoList.h"
 #include "core/words/WordFile.h"
+#include "core/words/WordTraitsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -162,6 +164,100 @@ TEST_F(LopkinSearch, DictionariesFollowTheFilesUnderTheirHeaders) {
     const TRun listing = Run({"--mode", "noun", "--dictionary", Second(), First()});
     EXPECT_EQ(listing.Status, 2);
     EXPECT_EQ(listing.Out, "");
+}
+
+// The filters keep the words a search may list: the lines are those of the search over the
+// words kept, each still numbered in its file, in every search and with --long.
+TEST_F(LopkinSearch, FiltersKeepOnlyTheWordsAsked) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--mode", "end", "--pos", "noun", "ﾀｺ"},
+         "---- ... 後方完全一致 ... ----\n00001:箱\n"
+         "---- ... 曖昧後方検索 ... ----\n00000:猫\n00004:寝言\n"},
+        // An empty group gets its none line, as over a list without the other words.
+        {{"--mode", "end", "--pos=verb,adjective", "ﾀｺ"},
+         "---- ... 後方完全一致 ... ----\n-  なし\n---- ... 曖昧後方検索 ... ----\n00003:赤い\n"},
+        {{"--mode", "rhyme", "--morae", "2", "ﾀｺ"},
+         "---- 2音一致 ----\n00001:箱 ﾊｺ\n---- 1音一致 ----\n00000:猫 ﾈｺ\n"},
+        {{"--morae=3", "ﾈｺ"},
+         "---- ... 完全一致 ... ---\n-    なし \n---- ... 前方一致 ... ---\n00004:寝言\n"
+         "---- ... 似た単語 ... ---\n00004:寝言\n"},
+        {{"--mode", "count", "--pos", "noun", "--morae", "2", "ﾊｺ"},
+         "---- ... 母音数完全一致 ... ----\n00001:箱\n---- ... 曖昧母音一致 ... ----\n"
+         "00000:猫 ( 1)\n---- ... 文字数のみの一致 ... ----\n-  なし\n"},
+        {{"--long", "--mode", "end", "--pos", "adjective", "ﾀｺ"},
+         "---- ... 後方完全一致 ... ----\n-  なし\n---- ... 曖昧後方検索 ... ----\n"
+         "00003:赤い\tｱｶｲ\taai\t形容詞\n"},
+        // A notebook's words are no proper nouns.
+        {{"--mode", "general", "--no-proper", "ｺ"},
+         "---- ... 一般検索 ... ----\n00000:猫\n00001:箱\n00004:寝言\n00005:カタコ\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {First(), Second()});
+        const TRun run = Run(args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 0) << what << ": " << run.Err;
+        EXPECT_EQ(run.Out, c.out) << what;
+    }
+}
+
+// A dictionary opened without a notebook, as the window opens it: its companion file orders the
+// rhymes (common words first, a name nobody knows after the rest) and tells its proper nouns.
+TEST_F(LopkinSearch, ADictionaryAloneRanksAndFiltersByItsCompanion) {
+    TTangoList words;
+    words.Add(Sjis("千貝"), Sjis("ｾｶﾞｲ"), Sjis("名詞"));
+    words.Add(Sjis("世帯"), Sjis("ｾﾀｲ"), Sjis("名詞"));
+    words.Add(Sjis("正解"), Sjis("ｾｲｶｲ"), Sjis("名詞"));
+    words.Add(Sjis("東海"), Sjis("ﾄｳｶｲ"), Sjis("名詞"));
+    const fs::path dictionary = FDir / "dict.tng";
+    SaveWordFile(words, dictionary);
+    const std::string header = "==== 辞書: dict.tng ====\n";
+    // Without its companion: the score, then the file's order.
+    const std::string withoutCompanion =
+        header + "---- 3音一致 ----\n00002:正解 ｾｲｶｲ\n00000:千貝 ｾｶﾞｲ\n00001:世帯 ｾﾀｲ\n"
+                 "---- 2音一致 ----\n00003:東海 ﾄｳｶｲ\n";
+    EXPECT_EQ(Run({"--mode", "rhyme", "ｾｶｲ", "--dictionary", dictionary.string()}).Out,
+              withoutCompanion);
+
+    std::ifstream in(dictionary, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<TWordTraits> traits = {{TWordClass::ProperNoun, TCommonness::Rare},
+                                             {TWordClass::Other, TCommonness::Known},
+                                             {TWordClass::Other, TCommonness::Common},
+                                             {TWordClass::ProperNoun, TCommonness::Common}};
+    std::ofstream(WordTraitsPath(dictionary), std::ios::binary) << WordTraitsFileBytes(text, traits);
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--mode", "rhyme", "ｾｶｲ"},
+         "---- 3音一致 ----\n00002:正解 ｾｲｶｲ\n00001:世帯 ｾﾀｲ\n00000:千貝 ｾｶﾞｲ\n"
+         "---- 2音一致 ----\n00003:東海 ﾄｳｶｲ\n"},
+        {{"--mode", "rhyme", "--no-proper", "ｾｶｲ"},
+         "---- 3音一致 ----\n00002:正解 ｾｲｶｲ\n00001:世帯 ｾﾀｲ\n"},
+        {{"--mode", "end", "--no-proper", "ｶｲ"},
+         "---- ... 後方完全一致 ... ----\n00001:世帯\n00002:正解\n"
+         "---- ... 曖昧後方検索 ... ----\n-  なし\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--dictionary", dictionary.string()});
+        const TRun run = Run(args);
+        const std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(run.Status, 0) << what << ": " << run.Err;
+        EXPECT_EQ(run.Out, header + c.out) << what;
+    }
+
+    // A damaged companion is left aside with a note: the order is the file's again.
+    std::ofstream(WordTraitsPath(dictionary), std::ios::binary) << "not a companion";
+    const TRun damaged = Run({"--mode", "rhyme", "ｾｶｲ", "--dictionary", dictionary.string()});
+    EXPECT_EQ(damaged.Status, 0);
+    EXPECT_EQ(damaged.Out, withoutCompanion);
+    EXPECT_EQ(damaged.Err, "lopkin-search: \"" + WordTraitsPath(dictionary).string() +
+                               "\" is damaged; the dictionary is searched without it\n");
 }
 
 TEST_F(LopkinSearch, FullWidthQuestionMarkIsTheWildcard) {
@@ -325,6 +421,12 @@ TEST_F(LopkinSearch, BadUseSaysWhyOnOneLineAndPrintsNothing) {
         // A file that is there but fails to read (even for root: reading at offset 0 fails).
         {{"ﾈｺ", First(), "/proc/self/mem"}, "/proc/self/mem"},
         {{"ﾈｺ😀", First()}, "😀"},
+        {{"--dictionary", Second()}, "missing TEXT"},
+        {{"--pos", "noun,nouns", "ﾈｺ", First()}, "\"nouns\""},
+        {{"--pos"}, "--pos"},
+        {{"--morae", "two", "ﾈｺ", First()}, "\"two\""},
+        {{"--morae=-1", "ﾈｺ", First()}, "\"-1\""},
+        {{"--mode", "noun", "--no-proper", First()}, "part-of-speech listings"},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.args);
@@ -372,12 +474,19 @@ TEST_F(LopkinSearch, MessagesShowControlCharactersAsEscapesAndNameAFolder) {
 
 TEST_F(LopkinSearch, SoundSearchesReadKanjiAndTheGeneralSearchKeepsThem) {
     ASSERT_NE(TMecabModel::Shared(), nullptr) << TMecabModel::LoadError();
-    for (const char* mode : {"vowel", "end", "count", "rhyme"}) {
+    for (const char* mode : {"vowel", "end", "count"}) {
         const TRun kanji = Run({"--mode", mode, "猫", First(), Second()});
         EXPECT_EQ(kanji.Status, 0) << mode;
         EXPECT_EQ(kanji.Out, Run({"--mode", mode, "ﾈｺ", First(), Second()}).Out) << mode;
         EXPECT_EQ(kanji.Err, "") << mode;
     }
+    // The rhymes of ﾈｺ, but for the word written as typed, which is no rhyme of itself.
+    const std::string reading = Sjis("ﾈｺ");
+    const std::string typed = Sjis("猫");
+    const TFindResult rhymes = RunSearch(fmRhyme, FWords, {reading, typed});
+    ASSERT_TRUE(rhymes);
+    EXPECT_EQ(Run({"--mode", "rhyme", "猫", First(), Second()}).Out, Expected(*rhymes));
+    EXPECT_EQ(Expected(*rhymes).find("猫"), std::string::npos);
     EXPECT_EQ(Run({"--mode", "wildcard", "?猫", First(), Second()}).Out,
               Run({"--mode", "wildcard", "?ﾈｺ", First(), Second()}).Out);
     const TFindResult general = RunSearch(fmGeneral, FWords, Sjis("猫"));

@@ -11,6 +11,7 @@
 #include "core/search/TFindLines.h"
 #include "core/search/TVowelKey.h"
 #include "core/search/TVowelStrings.h"
+#include "core/words/TWordTraits.h"
 #include "core/text/Cp932Codec.h"
 #include "core/words/HinsiLabels.h"
 
@@ -507,10 +508,85 @@ TTangoList WorldList() {
 
 TEST(SearchRhymeStrength, StrongestFirstUnderACountOfAgreeingSounds) {
     EXPECT_EQ(RhymeStrength(WorldList(), "ｾｶｲ"),
-              (TLines{"---- 3音一致 ----", "00008:世界 ｾｶｲ", "00007:正解 ｾｲｶｲ",
+              (TLines{"---- 同音 ----", "00008:世界 ｾｶｲ", "---- 3音一致 ----", "00007:正解 ｾｲｶｲ",
                       "00004:限界 ｹﾞﾝｶｲ", "00002:新世界 ｼﾝｾｶｲ", "---- 2音一致 ----",
                       "00006:機械 ｷｶｲ", "00009:視界 ｼｶｲ", "00003:貝 ｶｲ", "---- 1音一致 ----",
                       "00000:二 ﾆ"}));
+}
+
+// Typed as 世界 and searched as ｾｶｲ: the word written 世界 is the text itself, and its other
+// spellings, in any kana, are homophones apart from the rhymes.
+TEST(SearchRhymeStrength, LeavesTheTextOutAndItsHomophonesApart) {
+    const TTangoList list = ListOf({{"正解", "ｾｲｶｲ", "名詞"},
+                                    {"世界", "ｾｶｲ", "名詞"},
+                                    {"セカイ", "セカイ", "名詞"},
+                                    {"せかい", "せかい", "名詞"},
+                                    {"世", "ｾ", "名詞"}});
+    const std::string reading = Sjis("ｾｶｲ");
+    const std::string typed = Sjis("世界");
+    EXPECT_EQ(Utf8(SearchRhymeStrength(list, {reading, typed})),
+              (TLines{"---- 同音 ----", "00002:セカイ セカイ", "00003:せかい せかい",
+                      "---- 3音一致 ----", "00000:正解 ｾｲｶｲ"}));
+    // Typed as it is searched, ｾｶｲ leaves out only a word written ｾｶｲ.
+    EXPECT_EQ(RhymeStrength(list, "ｾｶｲ")[1], "00001:世界 ｾｶｲ");
+}
+
+// The rhyme order key by key: in each row the better word is listed second, yet comes first.
+TEST(SearchRhymeStrength, OrdersEachGroupAsALyricistPicks) {
+    const TWordTraits common;
+    const TWordTraits known{TWordClass::Other, TCommonness::Known};
+    const TWordTraits rare{TWordClass::Other, TCommonness::Rare};
+    const TWordTraits commonName{TWordClass::ProperNoun, TCommonness::Common};
+    const TWordTraits rareName{TWordClass::ProperNoun, TCommonness::Rare};
+    const TWordTraits suffix{TWordClass::Suffix, TCommonness::Common};
+    struct TSide {
+        const char* name; // UTF-8
+        const char* reading;
+        TWordTraits traits;
+    };
+    const struct {
+        const char* text;
+        TSide worse, better;
+    } cases[] = {
+        // A held vowel, ﾝ or ｯ widens no gap: the consonants decide.
+        {"ｾｶｲ", {"狭い", "ｾﾏｲ", common}, {"正解", "ｾｲｶｲ", common}},
+        {"ｾｶｲ", {"新世界", "ｼﾝｾｶｲ", common}, {"限界", "ｹﾞﾝｶｲ", common}},
+        // A name nobody knows, a suffix, after the rest of the group; a common name is a word.
+        {"ｾｶｲ", {"千貝", "ｾｶﾞｲ", rareName}, {"世帯", "ｾﾀｲ", rare}},
+        {"ｾｶｲ", {"がい", "ｶﾞｲ", suffix}, {"機械", "ｷｶｲ", rare}},
+        {"ｼﾞｮｳﾎｳ", {"ここ", "ｺｺ", common}, {"東京", "ﾄｳｷｮｳ", commonName}},
+        // Commonness before the gap, and instead of the list's order.
+        {"ｾｶｲ", {"政界", "ｾｲｶｲ", known}, {"新世界", "ｼﾝｾｶｲ", common}},
+        {"ｾｶｲ", {"世態", "ｾﾀｲ", rare}, {"世帯", "ｾﾀｲ", known}},
+        // ﾝ where the text has it: at the end, then anywhere.
+        {"ﾈｵﾝ", {"年度", "ﾈﾝﾄﾞ", common}, {"レモン", "ﾚﾓﾝ", common}},
+        {"ｾﾝｶｲ", {"正解", "ｾｲｶｲ", common}, {"見解", "ｹﾝｶｲ", common}},
+        // とお and こう are two sounds as well as one.
+        {"ｺﾄﾞｸ", {"読", "ﾄﾞｸ", common}, {"遠く", "ﾄｵｸ", rare}},
+    };
+    for (const auto& c : cases) {
+        const TTangoList list =
+            ListOf({{c.worse.name, c.worse.reading, "名詞"}, {c.better.name, c.better.reading, "名詞"}});
+        const std::vector<TWordTraits> traits = {c.worse.traits, c.better.traits};
+        const TLines lines = Utf8(SearchRhymeStrength(TSearchedList(list, traits), Sjis(c.text)));
+        const auto at = [&](const TSide& side) {
+            const std::string line = std::string(side.name) + " " + side.reading;
+            return std::find_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.ends_with(":" + line); }) -
+                   lines.begin();
+        };
+        EXPECT_LT(at(c.better), at(c.worse)) << c.text << ": " << c.better.name;
+        EXPECT_LT(at(c.worse), static_cast<long>(lines.size())) << c.text << ": " << c.worse.name;
+    }
+}
+
+// A notebook, or a dictionary without its traits, has every word common: ties keep the list's
+// order, and the words read as the traits of common words of no special kind.
+TEST(SearchRhymeStrength, WithoutTraitsEveryWordIsCommon) {
+    const TTangoList list = WorldList();
+    const std::vector<TWordTraits> allCommon(static_cast<size_t>(list.Count()));
+    EXPECT_EQ(SearchRhymeStrength(TSearchedList(list, allCommon), Sjis("ｾｶｲ")),
+              SearchRhymeStrength(list, Sjis("ｾｶｲ")));
 }
 
 TEST(SearchRhymeStrength, NothingToRhymeWithGivesTheNoneLine) {
@@ -637,7 +713,7 @@ TEST(SearchesInFiles, FindAWordShortOfLinesAndNumberTheNextFileAfterIt) {
     const std::string second = Sjis("寝言\r\nﾈｺﾞﾄ\r\n名詞\r\n");
     const struct {
         const char* first; // UTF-8
-        TFindResult (*search)(const std::vector<std::string_view>&, std::string_view);
+        TFileSearch search;
         const char* text;
         TLines lines;
     } cases[] = {

@@ -83,9 +83,15 @@ class InstallTree(unittest.TestCase):
     @unittest.skipUnless(WITH_DICTIONARY, "built without the dictionary")
     def test_dictionary_and_its_notice_installed(self):
         self.assertTrue((SHARE / "lopkin" / "dictionaries" / "ipadic.tng").is_file())
+        self.assertTrue((SHARE / "lopkin" / "dictionaries" / "ipadic.tng.traits").is_file())
         copyright = (SHARE / "doc" / "lopkin" / "copyright").read_text(encoding="utf-8")
-        self.assertIn("Files: usr/share/lopkin/dictionaries/ipadic.tng", copyright)
+        self.assertIn("Files: usr/share/lopkin/dictionaries/ipadic.tng "
+                      "usr/share/lopkin/dictionaries/ipadic.tng.traits", copyright)
         self.assertIn("Nara Institute of Science", copyright)
+        # EDICT's licence asks for an acknowledgement and a copy of its licence statement.
+        self.assertIn("License: BSD-3-Clause-with-ICOT-term and CC-BY-SA-3.0", copyright)
+        self.assertIn("Electronic Dictionary Research and Development Group (EDRDG)", copyright)
+        self.assertIn("GENERAL DICTIONARY LICENCE STATEMENT", copyright)
 
     def test_help_file_in_the_data_folder(self):
         installed = SHARE / "lopkin" / "Lopkin.hlp"
@@ -259,7 +265,7 @@ class InstalledPrograms(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             statuses.append(result.stdout.splitlines()[1])
         # The first start says the bundled dictionary opened; the second opens it as remembered.
-        self.assertRegex(statuses[0], r"^status: 同梱の辞書 ipadic\.tng を開きました（2\d\d,\d\d\d語）。$")
+        self.assertRegex(statuses[0], r"^status: 同梱の辞書 ipadic\.tng を開きました（\d{3},\d{3}語）。$")
         self.assertEqual(statuses[1], statuses[0].replace("同梱の", ""))
         remembered = (config / "Lopkin" / "Lopkin.conf").read_text(encoding="utf-8")
         self.assertIn(str(dictionary.resolve()), remembered)

@@ -73,7 +73,8 @@ class DebianPackage(unittest.TestCase):
                          "./usr/share/applications/org.example.lopkin.desktop",
                          "./usr/share/mime/packages/lopkin.xml"]
         if WITH_DICTIONARY:
-            expected.append("./usr/share/lopkin/dictionaries/ipadic.tng")
+            expected += ["./usr/share/lopkin/dictionaries/ipadic.tng",
+                         "./usr/share/lopkin/dictionaries/ipadic.tng.traits"]
         for path in expected:
             self.assertIn(path, paths)
         self.assertFalse([p for p in paths if p.startswith("./usr/local")])
@@ -93,7 +94,7 @@ class DebianPackage(unittest.TestCase):
         result = run(root / "usr" / "bin" / "lopkin", env=environment, cwd=home)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertRegex(result.stdout.splitlines()[1],
-                         r"^status: 同梱の辞書 ipadic\.tng を開きました（2\d\d,\d\d\d語）。$")
+                         r"^status: 同梱の辞書 ipadic\.tng を開きました（\d{3},\d{3}語）。$")
         copyright = (root / "usr" / "share" / "doc" / "lopkin" / "copyright").read_text(encoding="utf-8")
         self.assertIn("Files: usr/share/lopkin/dictionaries/ipadic.tng", copyright)
 

@@ -36,6 +36,7 @@
 #include "core/search/SearchModes.h"
 #include "core/words/TTangoList.h"
 #include "core/words/WordFile.h"
+#include "core/words/WordTraitsFile.h"
 #include "gui/dictionaries/TDictionaryShelf.h"
 #include "gui/input/TInputTab.h"
 #include "gui/input/TSpinEdit.h"
@@ -511,6 +512,32 @@ private slots:
         QCOMPARE(FDialogs->AskedOf("WarnBox").constFirst().Text,
                  QStringLiteral("メモリが足りないので、辞書 small.tng は開きませんでした。"));
         QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
+    // A companion file that cannot be used costs the dictionary nothing but its ranking: the
+    // words open as without one, and the status bar says why, in the line that tells of the
+    // opening. A sound companion is used in silence.
+    void aCompanionThatCannotBeUsedIsToldOfInTheStatusBar() {
+        const QString companion = FDictionaryFile + QStringLiteral(".traits");
+        const std::vector<TWordTraits> fourWords(4, {TWordClass::ProperNoun, TCommonness::Rare});
+        const std::string sound = WordTraitsFileBytes(FDictionaryBytes.toStdString(), fourWords);
+        const QString opened = QStringLiteral("辞書 ref.tng を開きました（4語）。");
+        const struct {
+            std::string bytes;
+            QString said;
+            bool traits;
+        } cases[] = {
+            {sound, opened, true},
+            {sound.substr(0, 30), opened + QStringLiteral(" 付属の ref.tng.traits は壊れているので使いません。"), false},
+            {WordTraitsFileBytes("another text", fourWords),
+             opened + QStringLiteral(" 付属の ref.tng.traits は別の単語ファイルのものなので使いません。"), false},
+        };
+        for (const auto& c : cases) {
+            WriteFile(QStringLiteral("ref.tng.traits"), QByteArray::fromStdString(c.bytes));
+            TDictionaryShelf shelf;
+            QCOMPARE(shelf.Open({FDictionaryFile}, QString()), c.said);
+            QCOMPARE(shelf.Dictionaries().front()->Words().Count(), 4);
+            QCOMPARE(shelf.Dictionaries().front()->Traits().size(), c.traits ? 4u : 0u);
+        }
+        QVERIFY(QFile::remove(companion));
     }
 
     // A file is the notebook's or a dictionary, never both: the current file is not opened as a

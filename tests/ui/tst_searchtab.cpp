@@ -160,30 +160,37 @@ private slots:
         QFETCH(QString, status);
         FForm->Services().StatusText(QString());
         Find(mode, text);
-        const TFindResult expected = RunSearch(mode, FForm->Notebook().Words(), Sjis(searched));
+        const std::string searchedBytes = Sjis(searched);
+        const std::string typedBytes = Sjis(text);
+        const TFindResult expected =
+            RunSearch(mode, FForm->Notebook().Words(), {searchedBytes, typedBytes});
         QVERIFY(expected && !expected->empty());
         QCOMPARE(List()->Lines(), *expected);
         QCOMPARE(FForm->Services().StatusText(), status);
         QCOMPARE(Control<QLineEdit>(FForm.get(), "FindEdit")->text(), text);
     }
 
-    // The rhyme-strength item ranks the rhymes of the kanji's reading, shows each word's reading,
-    // and its lines open and copy the word they name.
+    // The rhyme-strength item ranks the rhymes of the kanji's reading, leaving out the word typed,
+    // shows each word's reading, and its lines open and copy the word they name. Typed as its
+    // reading, the word is a homophone of the text.
     void rhymeStrengthRanksRhymesAndItsLinesNameTheirWords() {
         QComboBox* combo = Control<QComboBox>(FForm.get(), "FindCombo");
         QCOMPARE(combo->itemText(fmRhyme), QStringLiteral("韻の強さ順"));
         FForm->Services().StatusText(QString());
         Find(fmRhyme, QStringLiteral("猫"));
-        QCOMPARE(Shown(), QStringList({"---- 2音一致 ----", "00000:猫 ﾈｺ", "---- 1音一致 ----",
-                                       "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
+        QCOMPARE(Shown(), QStringList({"---- 1音一致 ----", "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
         QCOMPARE(FForm->Services().StatusText(), QStringLiteral("読み: ﾈｺ"));
 
-        List()->SetItemIndex(3);
+        List()->SetItemIndex(1);
         Control<QAction>(FForm.get(), "CopyToClipbord2")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("箱"));
-        List()->SetItemIndex(4);
+        List()->SetItemIndex(2);
         Control<QAction>(FForm.get(), "EditData2")->trigger();
         QCOMPARE(Control<TSpinEdit>(FForm.get(), "InputNo")->Value(), 2);
+
+        Find(fmRhyme, QStringLiteral("ﾈｺ"));
+        QCOMPARE(Shown(), QStringList({"---- 同音 ----", "00000:猫 ﾈｺ", "---- 1音一致 ----",
+                                       "00001:箱 ﾊｺ", "00002:寝言 ﾈｺﾞﾄ"}));
     }
 
     // Every Find and listing shows its lines from the first, header and best matches, wherever

@@ -40,7 +40,7 @@ std::string DictionaryHeader(const std::filesystem::path& path) {
 
 TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
-                           std::string_view searchText, const TGoOnAsked& goOn) {
+                           const TSearchQuery& searchText, const TGoOnAsked& goOn) {
     TSearchBeside found;
     found.Lines = RunSearch(mode, notebook, searchText);
     if (dictionaries.empty())

@@ -47,4 +47,4 @@ using TGoOnAsked = std::function<bool(size_t searched, size_t dictionaries)>;
 // was rather than show the dictionaries up to where it stopped as if they were all.
 TSearchBeside SearchBeside(TFindMode mode, const TSearchedList& notebook,
                            const std::vector<const TDictionary*>& dictionaries,
-                           std::string_view searchText, const TGoOnAsked& goOn = {});
+                           const TSearchQuery& searchText, const TGoOnAsked& goOn = {});

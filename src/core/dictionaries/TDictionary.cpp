@@ -1,7 +1,7 @@
 #include "core/dictionaries/TDictionary.h"
 
 #include "core/base/LopkinErrors.h"
-#include "core/words/WordFile.h"
+#include "core/files/TFileBytes.h"
 
 TDictionary::TDictionary(const std::filesystem::path& path)
     : FPath(path), FStamp(TFileStamp::Of(path)) {
@@ -10,7 +10,14 @@ TDictionary::TDictionary(const std::filesystem::path& path)
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw TFileOpenError(path);
-    AppendWordFile(FWords, path);
+    // The companion is checked against the text as read: once the list holds the bytes, a text
+    // read into memory no longer has its line breaks.
+    TFileBytes bytes = TFileBytes::Read(path, TFileBytes::TReadTo::FirstNul);
+    const TWordFileMark mark = MarkOf(bytes.View());
+    FWords.AppendFileBytes(std::move(bytes), path);
+    TWordTraitsRead traits = ReadWordTraits(path, mark, static_cast<size_t>(FWords.Count()));
+    FTraitsState = traits.State;
+    FTraits = std::move(traits.Traits);
     FTranscriptions = std::make_unique<TListTranscriptions>(FWords);
 }
 

@@ -14,6 +14,7 @@
 #include "core/search/TSearchedList.h"
 #include "core/words/TTangoList.h"
 #include "core/words/TWordTraits.h"
+#include "core/words/WordTraitsFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     TSearchedList Searched() const { return {FWords, *FTranscriptions, FTraits}; }
     // One per word when the dictionary has them; none makes every word common.
     const std::vector<TWordTraits>& Traits() const { return FTraits; }
+    // What became of the companion file (WordTraitsFile.h): Read, or why there are no traits.
+    TWordTraitsState TraitsState() const { return FTraitsState; }
 
 private:
     std::filesystem::path FPath;
@@ -43,4 +46,5 @@ private:
     TTangoList FWords;
     std::unique_ptr<TListTranscriptions> FTranscriptions; // made once the words are in
     std::vector<TWordTraits> FTraits;
+    TWordTraitsState FTraitsState = TWordTraitsState::Absent;
 };

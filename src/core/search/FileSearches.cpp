@@ -59,7 +59,7 @@ int FindTextInWordFile(std::string_view fileBytes, std::string_view text, int fi
 // pieces' results are joined in order. None when the files hold no word.
 template <typename Results, typename SearchPiece>
 std::optional<Results> SearchEveryWord(const std::vector<std::string_view>& files,
-                                       std::string_view searchText, SearchPiece searchPiece) {
+                                       const TSearchQuery& searchText, SearchPiece searchPiece) {
     const size_t processors = std::max(1u, std::thread::hardware_concurrency());
     const auto search = [&](TWordFilePiece piece) {
         Results results(searchText);
@@ -95,7 +95,7 @@ std::optional<Results> SearchEveryWord(const std::vector<std::string_view>& file
 // of the files with the text's. Transcribing two million readings is most of its work.
 template <typename Groups>
 std::optional<Groups> GroupByVowels(const std::vector<std::string_view>& files,
-                                    std::string_view searchText) {
+                                    const TSearchQuery& searchText) {
     return SearchEveryWord<Groups>(files, searchText, [](Groups& groups, TWordFilePiece piece) {
         std::string vowels; // room for the letters of the longest reading so far
         int index = piece.FirstWord;
@@ -114,7 +114,7 @@ std::optional<Groups> GroupByVowels(const std::vector<std::string_view>& files,
 } // namespace
 
 TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
-                                 std::string_view searchText) {
+                                 const TSearchQuery& searchText) {
     TFoundWords found;
     int words = 0;
     for (std::string_view file : files)
@@ -128,7 +128,7 @@ TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
 }
 
 TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
-                                std::string_view searchText) {
+                                const TSearchQuery& searchText) {
     std::optional<TVowelGroups> groups = GroupByVowels<TVowelGroups>(files, searchText);
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (!groups)
@@ -137,7 +137,7 @@ TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
 }
 
 TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
-                                   std::string_view searchText) {
+                                   const TSearchQuery& searchText) {
     std::optional<TEndRhymeGroups> groups = GroupByVowels<TEndRhymeGroups>(files, searchText);
     if (!groups)
         return std::nullopt;
@@ -145,7 +145,7 @@ TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
 }
 
 TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& files,
-                                       std::string_view searchText) {
+                                       const TSearchQuery& searchText) {
     std::optional<TRhymeRanking> ranking = SearchEveryWord<TRhymeRanking>(
         files, searchText, [](TRhymeRanking& ranking, TWordFilePiece piece) {
             TRhymeSounds sounds; // one reading's, its memory kept from word to word
@@ -154,7 +154,8 @@ TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& file
                                         std::string_view) __attribute__((always_inline)) {
                 if (ranking.MayRhyme(reading)) {
                     RhymeSoundsOf(reading, sounds);
-                    ranking.Add(index, sounds.Sounds, sounds.Morae, [&] { return name; },
+                    // A word file has no traits: its words are all common.
+                    ranking.Add(index, sounds.Sounds, TWordTraits(), [&] { return name; },
                                 [&] { return reading; });
                 }
                 ++index;

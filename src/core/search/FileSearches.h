@@ -6,15 +6,16 @@
 // field of 4 GiB or more; such files must go to a list.
 
 #include "core/search/TFindResult.h"
+#include "core/search/TSearchQuery.h"
 
 #include <string_view>
 #include <vector>
 
 TFindResult SearchVowelsInFiles(const std::vector<std::string_view>& files,
-                                std::string_view searchText);
+                                const TSearchQuery& searchText);
 TFindResult SearchGeneralInFiles(const std::vector<std::string_view>& files,
-                                 std::string_view searchText);
+                                 const TSearchQuery& searchText);
 TFindResult SearchEndVowelsInFiles(const std::vector<std::string_view>& files,
-                                   std::string_view searchText);
+                                   const TSearchQuery& searchText);
 TFindResult SearchRhymeStrengthInFiles(const std::vector<std::string_view>& files,
-                                       std::string_view searchText);
+                                       const TSearchQuery& searchText);

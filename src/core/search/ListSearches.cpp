@@ -93,7 +93,7 @@ constexpr size_t CountSuffixBytes = 5;
 
 } // namespace
 
-TFindResult SearchVowels(const TSearchedList& words, std::string_view searchText) {
+TFindResult SearchVowels(const TSearchedList& words, const TSearchQuery& searchText) {
     const TTangoList& list = words.List();
     // Unlike the other searches this one empties the list even when there is nothing to search.
     if (list.Count() == 0)
@@ -142,7 +142,7 @@ TFindResult SearchVowels(const TSearchedList& words, std::string_view searchText
     return lines;
 }
 
-TFindResult SearchGeneral(const TSearchedList& words, std::string_view searchText) {
+TFindResult SearchGeneral(const TSearchedList& words, const TSearchQuery& searchText) {
     const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
@@ -155,7 +155,7 @@ TFindResult SearchGeneral(const TSearchedList& words, std::string_view searchTex
     return lines;
 }
 
-TFindResult SearchEndVowels(const TSearchedList& words, std::string_view searchText) {
+TFindResult SearchEndVowels(const TSearchedList& words, const TSearchQuery& searchText) {
     const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
@@ -167,7 +167,7 @@ TFindResult SearchEndVowels(const TSearchedList& words, std::string_view searchT
     return groups.Lines(words.StartLines());
 }
 
-TFindResult SearchVowelCount(const TSearchedList& words, std::string_view searchText) {
+TFindResult SearchVowelCount(const TSearchedList& words, const TSearchQuery& searchText) {
     const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
@@ -208,7 +208,7 @@ TFindResult SearchVowelCount(const TSearchedList& words, std::string_view search
     return lines;
 }
 
-TFindResult SearchWildcard(const TSearchedList& words, std::string_view searchText) {
+TFindResult SearchWildcard(const TSearchedList& words, const TSearchQuery& searchText) {
     const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
@@ -263,18 +263,20 @@ TFindResult SearchWildcard(const TSearchedList& words, std::string_view searchTe
     return lines;
 }
 
-TFindResult SearchRhymeStrength(const TSearchedList& words, std::string_view searchText) {
+TFindResult SearchRhymeStrength(const TSearchedList& words, const TSearchQuery& searchText) {
     const TTangoList& list = words.List();
     if (list.Count() == 0)
         return std::nullopt;
     const TRhymeSoundStrings& sounds = words.RhymeSounds();
     const TTangoList::TColumn names = list.Names();
     const TTangoList::TColumn kanas = list.Kanas();
+    const std::span<const TWordTraits> traits = words.Traits();
+    const TWordTraits common;
     TRhymeRanking ranking(searchText);
     for (int i = 0; i < list.Count(); ++i) {
         const size_t word = static_cast<size_t>(i);
-        ranking.Add(i, sounds.Sounds(word), sounds.Morae(word), [&] { return names[word]; },
-                    [&] { return kanas[word]; });
+        ranking.Add(i, sounds.Sounds(word), traits.empty() ? common : traits[word],
+                    [&] { return names[word]; }, [&] { return kanas[word]; });
     }
     return std::move(ranking).Lines(words.StartLines());
 }

@@ -1,7 +1,9 @@
 #pragma once
 // How well a word rhymes with a text as a lyricist hears it: vowel sounds compared from the
 // end, where a long vowel is one sound and ﾝ and ｯ are none. The rhyme-strength search orders
-// its lines by this score and nothing else.
+// its lines by this score and the word's traits (RhymeRank), and nothing else.
+
+#include "core/words/TWordTraits.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,12 +15,15 @@
 struct TRhymeSound {
     char Vowel;        // a i u e o
     uint8_t Consonant; // the starting mora's consonant, voicing and ｬｭｮ; 0 for a bare vowel
+    // The vowel kana that lengthens it (the い of せい, the お of とお), 0 for none or ｰ: a
+    // long vowel written with two kana may also be sung as the two vowels it is written with.
+    char Held;
+    char Coda; // 'n' for a ﾝ after it, 't' for a ｯ, 0 for neither
 };
 
-// The vowel sounds of a reading and its morae (ﾝ, ｯ and ｰ count as morae of their own).
+// The vowel sounds of a reading.
 struct TRhymeSounds {
     std::vector<TRhymeSound> Sounds;
-    int Morae = 0;
 };
 
 // Transcribes `reading` (kana in any form, as KanaToVowels reads them) into `sounds`, reusing
@@ -33,19 +38,28 @@ TRhymeSounds RhymeSoundsOf(std::string_view reading);
 std::optional<char> LastRhymeVowelOf(std::string_view reading);
 
 struct TRhymeScore {
-    int Vowels = 0;        // vowel sounds that agree, counted from the end
-    bool Longer = false;   // every sound of the text agrees, and the word has more
-    int MoraGap = 0;       // how far the word's morae are from the text's
-    int Consonants = 0;    // agreeing sounds whose consonants agree too
+    int Vowels = 0;     // vowel sounds that agree, counted from the end
+    // The word ends otherwise than the text in a ﾝ or ｯ (ねおん against ねこ): heard at once.
+    bool OtherEnd = false;
+    int SoundGap = 0;   // how far the word's count of vowel sounds is from the text's
+    int Codas = 0;      // agreeing sounds followed by the text's ﾝ or ｯ in the word too
+    int Consonants = 0; // agreeing sounds whose consonants agree too
 };
 
-// The word as a search keeps it: its sounds and morae transcribed once for many searches.
-TRhymeScore RhymeScore(const TRhymeSounds& text, std::span<const TRhymeSound> wordSounds,
-                       int wordMorae);
+// Sounds are compared one by one from the end, as long as their vowels agree. A sound written
+// with two vowel kana (とお, こう, せい) counts as one sound or as those two, whichever agrees
+// further on either side; the last sound of a reading only as far as its vowel stays the same
+// (とお), since the held vowel is what ends the word. ﾝ, ｯ and held vowels widen no gap.
+TRhymeScore RhymeScore(const TRhymeSounds& text, std::span<const TRhymeSound> wordSounds);
 TRhymeScore RhymeScore(const TRhymeSounds& text, const TRhymeSounds& word);
 TRhymeScore RhymeScore(std::string_view textReading, std::string_view wordReading);
 
-// The place of a score in the list, lowest first: more agreeing sounds; within the full match,
-// no more sounds than the text; a mora count nearer the text's; more agreeing consonants. One
-// number, so that tens of thousands of rhymes sort as integers.
-uint32_t RhymeRank(const TRhymeScore& score);
+// The place of a rhyme in the list, lowest first, as one number so that tens of thousands of
+// rhymes sort as integers. `homophone`: the word is read as the text is. The order of the keys
+// is the table RhymeOrder in RhymeScore.cpp.
+uint32_t RhymeRank(const TRhymeScore& score, const TWordTraits& traits = {},
+                   bool homophone = false);
+
+// Whether the word is put after the rest of its group whatever its score: a proper noun that
+// is not common, a suffix or a form that never stands alone.
+bool SetAside(const TWordTraits& traits);

@@ -42,6 +42,6 @@ const TSearchMode& SearchModeAt(TFindMode mode) {
     return Modes[static_cast<size_t>(mode)];
 }
 
-TFindResult RunSearch(TFindMode mode, const TSearchedList& words, std::string_view searchText) {
+TFindResult RunSearch(TFindMode mode, const TSearchedList& words, const TSearchQuery& searchText) {
     return SearchModeAt(mode).Search(words, searchText);
 }

@@ -10,6 +10,7 @@
 // empty list may return nullopt, leaving the lines where they are.
 
 #include "core/search/TFindResult.h"
+#include "core/search/TSearchQuery.h"
 #include "core/search/TSearchedList.h"
 #include "core/words/TTangoList.h"
 
@@ -21,9 +22,9 @@
 // The items of the mode selector, in its order.
 enum TFindMode { fmVowels, fmGeneral, fmEndVowels, fmVowelCount, fmWildcard, fmRhyme };
 
-using TListSearch = TFindResult (*)(const TSearchedList& words, std::string_view searchText);
+using TListSearch = TFindResult (*)(const TSearchedList& words, const TSearchQuery& searchText);
 using TFileSearch = TFindResult (*)(const std::vector<std::string_view>& files,
-                                    std::string_view searchText);
+                                    const TSearchQuery& searchText);
 
 struct TSearchMode {
     TFindMode Mode;
@@ -50,4 +51,4 @@ std::optional<TFindMode> FindModeAt(int item);
 const TSearchMode& SearchModeAt(TFindMode mode);
 
 // Find: the search of `mode`.
-TFindResult RunSearch(TFindMode mode, const TSearchedList& words, std::string_view searchText);
+TFindResult RunSearch(TFindMode mode, const TSearchedList& words, const TSearchQuery& searchText);

@@ -1,6 +1,7 @@
 #include "core/search/TRhymeRanking.h"
 
 #include "core/search/TSearchTexts.h"
+#include "core/text/SjisText.h"
 
 #include <algorithm>
 #include <array>
@@ -31,9 +32,20 @@ void SortByRank(std::vector<uint64_t>& rhymes) {
 
 } // namespace
 
-TRhymeRanking::TRhymeRanking(std::string_view searchText)
-    : FKey(RhymeSoundsOf(searchText)),
-      FLastVowel(FKey.Sounds.empty() ? 0 : FKey.Sounds.back().Vowel) {}
+TRhymeRanking::TRhymeRanking(const TSearchQuery& query)
+    : FKey(RhymeSoundsOf(query.Text)),
+      FLastVowel(FKey.Sounds.empty() ? 0 : FKey.Sounds.back().Vowel), FTyped(query.Typed),
+      FReading(ToHalfWidthKana(query.Text)) {}
+
+bool TRhymeRanking::ReadsAsText(std::string_view reading) const {
+    // Dictionaries hold half-width readings; a notebook's may be in any kana.
+    if (reading == FReading)
+        return true;
+    const bool twoByte = std::any_of(reading.begin(), reading.end(), [](char byte) {
+        return IsSjisLeadByte(static_cast<unsigned char>(byte));
+    });
+    return twoByte && ToHalfWidthKana(reading) == FReading;
+}
 
 void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
     if (FFound.empty() && firstIndex == 0) {
@@ -46,7 +58,7 @@ void TRhymeRanking::Append(TRhymeRanking&& later, int firstIndex) {
     FFound.reserve(FFound.size() + later.FFound.size());
     for (const TRhyme& rhyme : later.FFound)
         FFound.push_back(
-            {firstIndex + rhyme.Index, rhyme.Vowels, rhyme.Rank, textShift + rhyme.TextEnd});
+            {firstIndex + rhyme.Index, rhyme.Group, rhyme.Rank, textShift + rhyme.TextEnd});
 }
 
 TFindLines TRhymeRanking::Lines(TFindLines lines) && {
@@ -65,20 +77,23 @@ TFindLines TRhymeRanking::Lines(TFindLines lines) && {
     }
     const auto lineTexts = std::make_shared<const std::string>(std::move(FTexts));
     lines.Keep(lineTexts);
-    // A group for each count of agreeing vowel sounds, under its header.
+    // The homophones, then a group for each count of agreeing vowel sounds, under its header.
     TFoundWords group;
-    int vowels = FFound[static_cast<uint32_t>(ranked.front())].Vowels;
+    int groupOf = FFound[static_cast<uint32_t>(ranked.front())].Group;
     const auto addGroup = [&] {
-        lines.AddGroupPointingInto("---- " + std::to_string(vowels) + texts.RhymeVowels + " ----",
-                                   std::move(group), texts.None);
+        const std::string header = groupOf == HomophoneGroup
+                                       ? texts.RhymeHomophones
+                                       : "---- " + std::to_string(groupOf) + texts.RhymeVowels +
+                                             " ----";
+        lines.AddGroupPointingInto(header, std::move(group), texts.None);
         group.clear();
     };
     for (const uint64_t rank : ranked) {
         const size_t place = static_cast<uint32_t>(rank);
         const TRhyme& rhyme = FFound[place];
-        if (rhyme.Vowels != vowels) {
+        if (rhyme.Group != groupOf) {
             addGroup();
-            vowels = rhyme.Vowels;
+            groupOf = rhyme.Group;
         }
         const size_t textBegin = place == 0 ? 0 : FFound[place - 1].TextEnd;
         group.push_back(

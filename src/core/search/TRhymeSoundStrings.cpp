@@ -24,9 +24,7 @@ const TRhymeSoundStrings& TRhymeSoundStrings::Of(const TTangoList& list) {
 TRhymeSoundStrings::TRhymeSoundStrings(const TTangoList::TColumn& readings) {
     const size_t count = readings.size();
     ReserveInHugePages(FEnds, count);
-    ReserveInHugePages(FMorae, count);
     FEnds.resize(count);
-    FMorae.resize(count);
     // Each piece gathers its sounds on its own, its ends counted from its first sound, and the
     // later pieces' sounds are then moved behind the first's. A sound starts with a kana of a
     // byte or two, so room for a sound per byte of the readings is room enough: no piece grows
@@ -50,7 +48,6 @@ TRhymeSoundStrings::TRhymeSoundStrings(const TTangoList::TColumn& readings) {
             RhymeSoundsOf(readings[i], sounds);
             gathered.insert(gathered.end(), sounds.Sounds.begin(), sounds.Sounds.end());
             FEnds[i] = static_cast<uint32_t>(gathered.size());
-            FMorae[i] = sounds.Morae;
         }
     });
     size_t total = 0;

@@ -24,12 +24,10 @@ public:
         const uint32_t begin = index == 0 ? 0 : FEnds[index - 1];
         return {FSounds.data() + begin, FEnds[index] - begin};
     }
-    int Morae(size_t index) const { return FMorae[index]; }
     size_t Count() const { return FEnds.size(); }
 
 private:
     // Memory of tens of megabytes, written whole once: left unset until then, in huge pages.
     TFreshVector<TRhymeSound> FSounds;
     TFreshVector<uint32_t> FEnds; // where the sounds of each reading end in FSounds
-    TFreshVector<int> FMorae;
 };

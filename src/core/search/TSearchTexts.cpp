@@ -27,6 +27,7 @@ const TSearchTexts& TSearchTexts::Shared() {
         .Wildcard = Sjis("---- ？検索 ----"),
         .WildcardVowels = Sjis("---- 母音曖昧検索 ----"),
         .RhymeVowels = Sjis("音一致"),
+        .RhymeHomophones = Sjis("---- 同音 ----"),
         .None = Sjis("-  なし"),
     };
     return texts;

@@ -23,5 +23,6 @@ struct TSearchTexts {
     const std::string Wildcard;
     const std::string WildcardVowels;
     const std::string RhymeVowels; // after the count of agreeing vowel sounds
+    const std::string RhymeHomophones;
     const std::string None;
 };

@@ -20,6 +20,8 @@ public:
     TSearchedList(const TTangoList& list, const TListTranscriptions& kept)
         : FList(list), FKept(&kept) {}
     // `traits`, when not empty, has one entry per word of `list`.
+    TSearchedList(const TTangoList& list, std::span<const TWordTraits> traits)
+        : FList(list), FTraits(traits) {}
     TSearchedList(const TTangoList& list, const TListTranscriptions& kept,
                   std::span<const TWordTraits> traits)
         : FList(list), FKept(&kept), FTraits(traits) {}

@@ -39,6 +39,23 @@ bool SameFile(const QString& a, const QString& b) {
     return std::filesystem::equivalent(NativePath(a), NativePath(b), error);
 }
 
+// What the status bar says of a companion file that was there and could not be used; the
+// dictionary then ranks its words as it would without one.
+QString TraitsProblem(const TDictionary& dictionary) {
+    const QString companion =
+        FileNameOf(PathFromNative(WordTraitsPath(dictionary.Path()).native()));
+    switch (dictionary.TraitsState()) {
+    case TWordTraitsState::Damaged:
+        return QStringLiteral("付属の %1 は壊れているので使いません。").arg(companion);
+    case TWordTraitsState::OtherWords:
+        return QStringLiteral("付属の %1 は別の単語ファイルのものなので使いません。").arg(companion);
+    case TWordTraitsState::Absent:
+    case TWordTraitsState::Read:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 TDictionaryShelf::TDictionaryShelf(QObject* parent) : QObject(parent) {}
@@ -98,6 +115,8 @@ QString TDictionaryShelf::OpenFiles(const QStringList& files, const QString& not
             FOpen.push_back(std::make_shared<const TDictionary>(NativePath(file)));
             FFiles << file;
             said << QStringLiteral("辞書 %1 を開きました（%2語）。").arg(name, WordCount(*FOpen.back()));
+            if (const QString problem = TraitsProblem(*FOpen.back()); !problem.isEmpty())
+                said << problem;
         } catch (const TFileOpenError&) {
             said << QStringLiteral("辞書 %1 を開けません。").arg(name);
         }

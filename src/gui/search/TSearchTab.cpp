@@ -144,7 +144,7 @@ void TSearchTab::FindBtnClick() {
         TFindLines spare = FindList->TakeSpareLines();
         TSearchedList notebook(FNotebook.Words());
         TSearchBeside found = SearchBeside(*mode, notebook.After(spare), dictionaries,
-                                           reading ? *reading : text.Bytes, goOn);
+                                           {reading ? *reading : text.Bytes, text.Bytes}, goOn);
         progress.reset();
         if (found.Lines) {
             std::vector<TLineSection> sections;
