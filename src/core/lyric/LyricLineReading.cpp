@@ -26,26 +26,34 @@ bool IsBlankLine(std::string_view text) {
 
 // What a morpheme is to the phrase it stands in.
 enum TMorphemeRole {
-    mrWord,   // a word of its own: it starts a phrase
-    mrNoun,   // a noun: nouns in a row are one word (午前二時)
-    mrPrefix, // 真 of 真夜中: starts a phrase, and the word after it belongs to it
-    mrSuffix, // さん, たち, がる: part of the word before it
-    mrTail,   // particles, auxiliaries and the verbs that only follow (て, ない, いる): sung
-              // after the word, and left out where a rhyme without them matches longer
+    mrWord,     // a word of its own: it starts a phrase
+    mrNoun,     // a noun: nouns in a row are one word (午前二時)
+    mrPrefix,   // 真 of 真夜中: starts a phrase, and the word after it belongs to it
+    mrSuffix,   // さん, たち, がる: part of the word before it
+    mrEnding,   // auxiliaries, particles within a sentence and the words that only follow
+                // (ない, た, て, いる of ている): sung after the word, heard as the line's end
+    mrParticle, // the particles that end a sentence (よ, ね, さ, か): sung after the word, and
+                // left out where a rhyme without them matches longer
 };
 
 TMorphemeRole RoleOf(const TMorpheme& m) {
     const std::string_view pos = FeatureColumn(m.Feature, fcPos);
     const std::string_view detail = FeatureColumn(m.Feature, fcPosDetail);
-    if (pos == "助詞" || pos == "助動詞")
-        return mrTail;
+    // Only the particles that end a sentence are left out: て, で and から bind the line's last
+    // word to what it says, and are heard as its end.
+    if (pos == "助詞")
+        return detail.find("終助詞") != std::string_view::npos ? mrParticle : mrEnding;
+    if (pos == "助動詞" || detail == "非自立")
+        return mrEnding;
     if (pos == "接頭詞")
         return mrPrefix;
     if (detail == "接尾")
         return mrSuffix;
-    if (detail == "非自立")
-        return mrTail;
     return pos == "名詞" ? mrNoun : mrWord;
+}
+
+bool FollowsWord(TMorphemeRole role) {
+    return role == mrEnding || role == mrParticle;
 }
 
 // Gathers the morphemes of a line into phrases.
@@ -58,34 +66,42 @@ public:
     void Add(TMorphemeRole role, int start, int end, bool apart, std::string_view reading) {
         if (apart || !Continues(role))
             StartPhrase(start);
-        const bool inWord = FTail.empty() && (role != mrTail || FWord.empty());
-        if (inWord) {
-            FWord += reading;
+        FSung += reading;
+        FEnd = end;
+        if (FWordEnd == FStart || (!FAfterWord && !FollowsWord(role))) {
+            FWordReading += reading;
             FWordEnd = end;
         } else {
-            FTail += reading;
+            FAfterWord = true;
         }
-        FEnd = end;
+        if (role != mrParticle || FBareEnd == FStart) {
+            FBareReading = FSung;
+            FBareEnd = end;
+        }
         FLastRole = role;
     }
 
     // Something without a sound (a symbol, Latin letters) stands between phrases.
     void Close() {
-        if (FOpen && !FWord.empty()) {
+        if (FOpen) {
             TLyricPhrase phrase;
             phrase.Start = FStart;
             phrase.Length = FEnd - FStart;
             phrase.WordLength = FWordEnd - FStart;
-            phrase.WordReading = FWord;
-            RhymeSoundsOf(FWord, phrase.WordSounds);
-            RhymeSoundsOf(FWord + FTail, phrase.Sounds);
-            phrase.TailMorae = phrase.Sounds.Morae - phrase.WordSounds.Morae;
+            phrase.BareLength = FBareEnd - FStart;
+            phrase.WordReading = FWordReading;
+            RhymeSoundsOf(FSung, phrase.Sounds);
+            RhymeSoundsOf(FBareReading, phrase.BareSounds);
+            RhymeSoundsOf(FWordReading, phrase.WordSounds);
+            phrase.ParticleMorae = phrase.Sounds.Morae - phrase.BareSounds.Morae;
             if (!phrase.Sounds.Sounds.empty())
                 FPhrases.push_back(std::move(phrase));
         }
         FOpen = false;
-        FWord.clear();
-        FTail.clear();
+        FAfterWord = false;
+        FSung.clear();
+        FBareReading.clear();
+        FWordReading.clear();
     }
 
 private:
@@ -93,15 +109,16 @@ private:
         if (!FOpen)
             return false;
         switch (role) {
-        case mrTail:
+        case mrEnding:
+        case mrParticle:
             return true;
         case mrSuffix:
-            return FTail.empty();
+            return !FAfterWord;
         case mrNoun:
-            return FTail.empty() && (FLastRole == mrNoun || FLastRole == mrPrefix ||
-                                     FLastRole == mrSuffix);
+            return !FAfterWord &&
+                   (FLastRole == mrNoun || FLastRole == mrPrefix || FLastRole == mrSuffix);
         case mrWord:
-            return FTail.empty() && FLastRole == mrPrefix;
+            return !FAfterWord && FLastRole == mrPrefix;
         case mrPrefix:
             return false;
         }
@@ -111,13 +128,14 @@ private:
     void StartPhrase(int start) {
         Close();
         FOpen = true;
-        FStart = start;
+        FStart = FWordEnd = FBareEnd = FEnd = start;
     }
 
     std::vector<TLyricPhrase>& FPhrases;
     bool FOpen = false;
-    int FStart = 0, FWordEnd = 0, FEnd = 0;
-    std::string FWord, FTail; // readings
+    bool FAfterWord = false; // an ending or particle came: what follows is sung after the word
+    int FStart = 0, FWordEnd = 0, FBareEnd = 0, FEnd = 0;
+    std::string FSung, FBareReading, FWordReading;
     TMorphemeRole FLastRole = mrWord;
 };
 

@@ -2,31 +2,31 @@
 
 namespace {
 
-// Particles left out of a line end at most: よ, ね, から, だけど; a longer ending is what is heard.
-constexpr int LongestLeftOutTail = 4;
+// Particles left out of a line end at most: よ, ね, かな, のさ; more is what is heard.
+constexpr int LongestLeftOutParticles = 4;
 
-bool HasBareEnd(const TLyricPhrase& phrase) {
-    return phrase.TailMorae > 0 && phrase.TailMorae <= LongestLeftOutTail &&
-           !phrase.WordSounds.Sounds.empty();
+// Whether the particles at the end may be left out (a phrase without any may too).
+bool CanLeaveOutParticles(const TLyricPhrase& phrase) {
+    return phrase.ParticleMorae <= LongestLeftOutParticles && !phrase.BareSounds.Sounds.empty();
 }
 
 } // namespace
 
 std::optional<TEndRhyme> EndRhymeOf(const TLyricPhrase& first, const TLyricPhrase& second) {
+    // Particles are left out of both ends or of neither: 空よ rhymes with 空, but 裏か does not
+    // with 歌うさ by leaving out the か and keeping the さ.
+    const TRhymeScore sung = RhymeScore(first.Sounds, second.Sounds);
     std::optional<TEndRhyme> best;
-    for (const bool firstBare : {false, true}) {
-        if (firstBare && !HasBareEnd(first))
-            continue;
-        for (const bool secondBare : {false, true}) {
-            if (secondBare && !HasBareEnd(second))
-                continue;
-            const TRhymeScore score = RhymeScore(firstBare ? first.WordSounds : first.Sounds,
-                                                 secondBare ? second.WordSounds : second.Sounds);
-            const uint32_t rank = RhymeRank(score);
-            if (score.Vowels >= EndRhymeSounds && (!best || rank < best->Rank))
-                best = TEndRhyme{score.Vowels, rank, firstBare, secondBare};
-        }
-    }
+    if (sung.Vowels >= EndRhymeSounds)
+        best = TEndRhyme{sung.Vowels, RhymeRank(sung), false, false};
+    const bool firstBare = first.ParticleMorae > 0, secondBare = second.ParticleMorae > 0;
+    if (!(firstBare || secondBare) || !CanLeaveOutParticles(first) ||
+        !CanLeaveOutParticles(second))
+        return best;
+    const TRhymeScore bare = RhymeScore(first.BareSounds, second.BareSounds);
+    const uint32_t rank = RhymeRank(bare);
+    if (bare.Vowels >= EndRhymeSounds && (!best || rank < best->Rank))
+        best = TEndRhyme{bare.Vowels, rank, firstBare, secondBare};
     return best;
 }
 

@@ -19,8 +19,8 @@ struct TEndRhyme {
     bool SecondBare = false; // and the second
 };
 
-// Each end is its phrase as sung or, where it ends in particles of at most four morae, its word
-// alone; of the pairs, the one RhymeRank puts first. Nullopt when they share fewer than
+// The two ends are compared as sung and, where each ends in particles of at most four morae or
+// none, as their words alone; of the two, the match RhymeRank puts first. Nullopt when they share fewer than
 // EndRhymeSounds sounds.
 std::optional<TEndRhyme> EndRhymeOf(const TLyricPhrase& first, const TLyricPhrase& second);
 

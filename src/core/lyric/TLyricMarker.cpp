@@ -165,7 +165,7 @@ void TLyricMarker::MarkStanza(size_t first, size_t end, TLineRange& changed) {
         std::string letter = "x";
         if (endNumbers[i] >= 0) {
             const TLyricPhrase& last = phrases.back();
-            spans.push_back({last.Start, choices[i].Bare ? last.WordLength : last.Length, lsEnd,
+            spans.push_back({last.Start, choices[i].Bare ? last.BareLength : last.Length, lsEnd,
                              endNumbers[i], choices[i].Strength});
             letter = EndGroupLetter(endNumbers[i]);
         }
