@@ -1,6 +1,6 @@
 #include "cli/TextSource.h"
 
-#include "cli/TextPieces.h"
+#include "core/readings/TextPieces.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/text/Cp932Codec.h"

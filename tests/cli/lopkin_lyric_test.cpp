@@ -118,6 +118,16 @@ TEST_F(LopkinLyric, TheWindowSaysHowFarEndsAreCompared) {
     }
 }
 
+// MeCab looks at a run of one kind of letter again from each of its characters: a line pasted
+// from somewhere else must not hold the run for hours.
+TEST_F(LopkinLyric, ALineOfTwoMegabytesOfOneLetterIsReadInTime) {
+    const std::string file =
+        Write("lyric.txt", std::string(2 * 1024 * 1024, 'a') + "\n涙がこぼれた\n想いがあふれた\n");
+    const TRun run = Run({"--scheme", file});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "xAA\n");
+}
+
 // A lyric can hold any byte: on a terminal its control characters show as escapes.
 TEST_F(LopkinLyric, ControlCharactersReachATerminalAsEscapes) {
     const std::string file = Write("lyric.txt", "a\x1B[2Jb\n");

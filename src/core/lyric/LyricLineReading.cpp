@@ -2,6 +2,7 @@
 
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
+#include "core/readings/TextPieces.h"
 #include "core/search/KanaToVowels.h"
 #include "core/text/Cp932Codec.h"
 #include "core/text/SjisText.h"
@@ -167,15 +168,10 @@ std::vector<TLyricPhrase> ReadLyricLine(TLyricLine& line) {
         line.Reading = line.Text;
         return phrases;
     }
-    thread_local std::vector<TMorpheme> morphemes;
-    if (const TMecabModel* model = TMecabModel::Shared())
-        model->Parse(text, morphemes);
-    else
-        SplitAtBlanks(text, morphemes);
     TPhraseBuilder builder(phrases);
     size_t copied = 0; // bytes of the text carried into the reading
     int copiedChars = 0;
-    for (const TMorpheme& m : morphemes) {
+    const auto take = [&](const TMorpheme& m) {
         const size_t start = static_cast<size_t>(m.Surface.data() - text.data());
         // MeCab skips blanks; the reading keeps them.
         const std::string_view between = text.substr(copied, start - copied);
@@ -195,6 +191,19 @@ std::vector<TLyricPhrase> ReadLyricLine(TLyricLine& line) {
         }
         copied = start + m.Surface.size();
         copiedChars = endChar;
+    };
+    thread_local std::vector<TMorpheme> morphemes;
+    const TMecabModel* model = TMecabModel::Shared();
+    // A line pasted from prose can be long: MeCab takes it in pieces, as it takes a text.
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = pos + TextPieceEnd(text.substr(pos));
+        if (model)
+            model->Parse(text.substr(pos, end - pos), morphemes);
+        else
+            SplitAtBlanks(text.substr(pos, end - pos), morphemes);
+        for (const TMorpheme& m : morphemes)
+            take(m);
+        pos = end;
     }
     line.Reading += text.substr(copied);
     builder.Close();

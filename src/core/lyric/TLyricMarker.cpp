@@ -7,6 +7,10 @@
 
 namespace {
 
+// How many words apart two words may stand and still be heard together: a line of a lyric has
+// fewer, and a line pasted from prose is not compared with itself word by word.
+constexpr int InnerRhymeReach = 16;
+
 // Widens `range` to take in `line`.
 void TakeIn(TLineRange& range, size_t line) {
     if (range.Count == 0) {
@@ -79,7 +83,7 @@ void TLyricMarker::CompareFrom(size_t line) {
     const std::vector<TLyricPhrase>& phrases = state.Phrases;
     const int count = static_cast<int>(phrases.size());
     for (int a = 0; a < count; ++a)
-        for (int b = a + 1; b < count; ++b)
+        for (int b = a + 1; b < std::min(count, a + 1 + InnerRhymeReach); ++b)
             if (const int strength = InnerRhymeOf(phrases[a], phrases[b]))
                 state.InnerEdges.push_back({a, 0, b, strength});
     if (phrases.empty())
@@ -96,8 +100,8 @@ void TLyricMarker::CompareFrom(size_t line) {
         if (ahead != 1)
             continue;
         const int otherCount = static_cast<int>(otherPhrases.size());
-        for (int a = 0; a < count; ++a)
-            for (int b = 0; b < otherCount; ++b) {
+        for (int a = std::max(0, count - InnerRhymeReach); a < count; ++a)
+            for (int b = 0; b < std::min(otherCount, InnerRhymeReach); ++b) {
                 // Two ends rhyme as ends, with their letter.
                 if (a == count - 1 && b == otherCount - 1)
                     continue;
