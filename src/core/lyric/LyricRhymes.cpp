@@ -31,7 +31,9 @@ std::optional<TEndRhyme> EndRhymeOf(const TLyricPhrase& first, const TLyricPhras
 }
 
 int InnerRhymeOf(const TLyricPhrase& first, const TLyricPhrase& second) {
-    if (first.WordReading == second.WordReading)
+    // 正解 and 不正解 are one word said again, not a rhyme.
+    if (first.WordReading.ends_with(second.WordReading) ||
+        second.WordReading.ends_with(first.WordReading))
         return 0;
     const int shared = RhymeScore(first.WordSounds, second.WordSounds).Vowels;
     return shared >= InnerRhymeSounds ? shared : 0;

@@ -25,5 +25,6 @@ struct TEndRhyme {
 std::optional<TEndRhyme> EndRhymeOf(const TLyricPhrase& first, const TLyricPhrase& second);
 
 // The vowel sounds two words share from the end, the particles after them left out; 0 when
-// they share fewer than InnerRhymeSounds or are the same word said again (a repeat is no rhyme).
+// they share fewer than InnerRhymeSounds or one is the other said again, alone or at the end of a
+// longer word (a repeat is no rhyme).
 int InnerRhymeOf(const TLyricPhrase& first, const TLyricPhrase& second);
