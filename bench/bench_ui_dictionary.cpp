@@ -3,6 +3,7 @@
 // open, the first Find after opening included, as a user waits for it.
 
 #include "BenchApp.h"
+#include "BenchMemory.h"
 #include "BenchWords.h"
 #include "Control.h"
 #include "app/UTango.h"
@@ -58,22 +59,6 @@ TForm1& Form() {
 
 QString DictionaryFile() {
     return PathFromNative(BenchWordFile().native());
-}
-
-// This process's resident memory now, in kB, from /proc/self/status: all of it (VmRSS) or the
-// part that is no file's pages (RssAnon).
-long ResidentKB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key) {
-        if (key == field + ":") {
-            status >> kb;
-            break;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return kb;
 }
 
 // 「辞書を開く...」 as the menu does it, after closing what was open. Reports what the first

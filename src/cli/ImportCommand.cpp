@@ -99,13 +99,11 @@ int RunImportCommand(const TImportArguments& arguments, std::ostream& messages) 
     std::vector<TSourceKind> kinds;
     size_t total = 0;
     for (const fs::path& path : arguments.Sources) {
-        kinds.push_back(DetectSourceKind(ReadHead(path)));
+        const std::string head = ReadHead(path);
         // Refused as a source that cannot be read is: a binary file given by mistake would
         // otherwise turn into thousands of made-up words.
-        if (kinds.back() == skNotText)
-            throw TUsageError("\"" + path.string() +
-                              "\" is not a text: it holds NUL bytes, or bytes that are neither "
-                              "UTF-8, Shift-JIS nor EUC-JP");
+        CheckLooksLikeText(path, head);
+        kinds.push_back(DetectSourceKind(head));
         std::error_code error;
         total += static_cast<size_t>(fs::file_size(path, error));
         if (kinds.back() == skText && !TMecabModel::Shared()) {

@@ -3,6 +3,7 @@
 
 #include "cli/TProgress.h"
 #include "cli/TWordCollector.h"
+#include "core/text/TextEncoding.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,9 +13,6 @@
 // The program's label for a dictionary's part of speech (UTF-8): 名詞, 動詞 and 形容詞 keep
 // theirs (CP932); anything else gives an empty view.
 std::string_view WordLabelOf(std::string_view posUtf8);
-
-// Strict UTF-8: no overlong forms, surrogates or cut sequences.
-bool IsUtf8(std::string_view bytes);
 
 struct TImportSource {
     const std::filesystem::path& Path;

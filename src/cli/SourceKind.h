@@ -6,8 +6,7 @@
 
 enum TSourceKind { skEmpty, skNotText, skIpaCsv, skEdict, skWordFile, skText };
 
-// skNotText: bytes no text holds (NUL), or lines that for the most part are neither UTF-8,
-// Shift-JIS nor EUC-JP: a binary file, which MeCab would turn into thousands of made-up words.
+// skNotText: bytes that do not look like a text (LooksLikeText).
 // skIpaCsv: the first line starts as an IPA dictionary row does (LooksLikeIpaCsvLine).
 // skEdict: the first line is an EDICT entry, and so is the second, if the start holds one.
 // skWordFile: Shift-JIS lines in threes whose third lines are the program's own labels.

@@ -1,9 +1,10 @@
 #include "cli/TextSource.h"
 
-#include "cli/TextPieces.h"
+#include "core/readings/TextPieces.h"
 #include "core/readings/GuessReading.h"
 #include "core/readings/TMecabModel.h"
 #include "core/text/Cp932Codec.h"
+#include "core/text/TextEncoding.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -66,10 +67,7 @@ bool ImportText(TImportSource& source) {
     if (!model)
         return false;
     std::string converted;
-    const bool utf8 = IsUtf8(source.Bytes);
-    if (!utf8)
-        converted = Cp932ToUtf8(source.Bytes);
-    const std::string_view text = utf8 ? source.Bytes : std::string_view(converted);
+    const std::string_view text = TextAsUtf8(source.Bytes, converted);
     TTextReader reader(*model, source);
     size_t advanced = 0;
     for (size_t lineStart = 0; lineStart < text.size();) {

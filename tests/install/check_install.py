@@ -45,7 +45,7 @@ def installed_programs():
 
 class InstallTree(unittest.TestCase):
     def test_programs_are_executables_in_bin(self):
-        expected = {"lopkin-search", "lopkin-import"} | ({"lopkin"} if WITH_WINDOW else set())
+        expected = {"lopkin-search", "lopkin-import", "lopkin-lyric"} | ({"lopkin"} if WITH_WINDOW else set())
         programs = set(installed_programs())
         self.assertLessEqual(expected, programs)
         for name in programs:
@@ -239,6 +239,12 @@ class InstalledPrograms(unittest.TestCase):
         lines = result.stdout.splitlines()
         self.assertEqual(lines[0], "---- ... 後方完全一致 ... ----")
         self.assertIn("00000:猫", lines)
+
+    def test_lopkin_lyric_runs_from_the_prefix(self):
+        result = run(PREFIX / "bin" / "lopkin-lyric", "--scheme", "-",
+                     input="涙がこぼれた\n君がいた\n想いがあふれた\n", cwd=SCRATCH.parent)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, "AxA\n")
 
     @unittest.skipUnless(WITH_WINDOW, "built without the window")
     def test_lopkin_starts_finds_its_help_file_and_exits(self):

@@ -66,6 +66,8 @@ class DebianPackage(unittest.TestCase):
                     "./usr/bin/lopkin-import", "./usr/share/man/man1/lopkin-import.1.gz",
                     "./usr/share/man/ja/man1/lopkin-search.1.gz",
                     "./usr/share/man/ja/man1/lopkin-import.1.gz",
+                    "./usr/bin/lopkin-lyric", "./usr/share/man/man1/lopkin-lyric.1.gz",
+                    "./usr/share/man/ja/man1/lopkin-lyric.1.gz",
                     "./usr/share/doc/lopkin/copyright", "./usr/share/doc/lopkin/changelog.gz"]
         if WITH_WINDOW:
             expected += ["./usr/bin/lopkin", "./usr/share/man/ja/man1/lopkin.1.gz",

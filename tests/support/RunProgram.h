@@ -26,6 +26,7 @@ struct TChildSetup {
     const char* Dicdir = nullptr; // the MeCab dictionary the run is told to use
     unsigned TimeLimit = 0;       // seconds until the child is killed (a run that hangs fails
                                   // with status -1 instead of holding up the suite); 0 for none
+    const char* Stdin = nullptr;  // a file the child reads as its standard input
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -68,6 +69,10 @@ inline TRun RunProgram(std::vector<std::string> args, const std::filesystem::pat
         }
         if (setup.TimeLimit != 0)
             ::alarm(setup.TimeLimit); // kept across execv; SIGALRM ends the program
+        if (setup.Stdin) {
+            const int inFd = ::open(setup.Stdin, O_RDONLY);
+            ::dup2(inFd, 0);
+        }
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
         std::vector<char*> argv;

@@ -52,17 +52,11 @@ std::optional<std::string> ReadMorphemes(std::string_view cp932, TRestOfText res
         const TCp932Encoding surface = Utf8ToCp932(m.Surface);
         if (!surface.Ok())
             return std::nullopt;
-        if (HoldsKanji(surface.Bytes)) {
-            if (!m.Known)
-                return std::nullopt;
-            const std::optional<std::string> reading =
-                DictionaryReading(FeatureColumn(m.Feature, fcReading));
+        if (rest == rtKanaOnly || HoldsKanji(surface.Bytes)) {
+            const std::optional<std::string> reading = MorphemeReading(m, surface.Bytes);
             if (!reading)
                 return std::nullopt;
             result += *reading;
-            copied = start + m.Surface.size();
-        } else if (rest == rtKanaOnly) {
-            AppendKanaOf(surface.Bytes, result);
             copied = start + m.Surface.size();
         }
     }
@@ -97,6 +91,17 @@ bool HoldsKanji(std::string_view cp932) {
         pos += length;
     }
     return false;
+}
+
+std::optional<std::string> MorphemeReading(const TMorpheme& morpheme, std::string_view surfaceCp932) {
+    if (HoldsKanji(surfaceCp932)) {
+        if (!morpheme.Known)
+            return std::nullopt;
+        return DictionaryReading(FeatureColumn(morpheme.Feature, fcReading));
+    }
+    std::string kana;
+    AppendKanaOf(surfaceCp932, kana);
+    return kana;
 }
 
 std::optional<std::string> GuessReading(std::string_view cp932) {

@@ -3,6 +3,8 @@
 // input method, kanji in a sound search. MeCab reads them; a reading the user typed always wins,
 // so callers use a guess only where there is nothing better.
 
+#include "core/readings/TMecabModel.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,12 @@
 // dictionary can read.
 bool IsKanjiChar(unsigned char lead, unsigned char trail);
 bool HoldsKanji(std::string_view cp932);
+
+// The reading of one word MeCab found in a text, `surfaceCp932` being its written form, in
+// half-width katakana CP932: a word with kanji as the dictionary reads it (nullopt for one it
+// does not hold), any other its kana as written, "" for one without kana (Latin letters, digits,
+// symbols).
+std::optional<std::string> MorphemeReading(const TMorpheme& morpheme, std::string_view surfaceCp932);
 
 // The reading of a whole text (CP932) in half-width katakana CP932, the form of every stored
 // reading. Kana are kept as written, in their half-width spelling; kanji and words mixing kanji

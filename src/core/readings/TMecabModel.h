@@ -51,4 +51,4 @@ private:
 std::string_view FeatureColumn(std::string_view feature, int index);
 
 // The columns of the IPA layout that the program reads.
-enum TFeatureColumn { fcPos = 0, fcConjugationForm = 5, fcBaseForm = 6, fcReading = 7 };
+enum TFeatureColumn { fcPos = 0, fcPosDetail = 1, fcConjugationForm = 5, fcBaseForm = 6, fcReading = 7 };

@@ -10,6 +10,14 @@ inline bool IsCharacterStart(std::string_view text, size_t at) {
     return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
 }
 
+// How many characters (code points) the text holds.
+inline size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (const char byte : text)
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
 // How many bytes the character whose first byte is `lead` takes.
 inline size_t CharacterSize(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;

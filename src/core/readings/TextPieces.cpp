@@ -1,4 +1,4 @@
-#include "cli/TextPieces.h"
+#include "core/readings/TextPieces.h"
 
 namespace {
 

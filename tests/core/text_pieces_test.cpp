@@ -1,8 +1,8 @@
 // The pieces a text reaches MeCab in: short whatever the line, cut between characters and where
 // a word is least likely to go on.
 
-#include "cli/TextPieces.h"
-#include "cli/ImportSource.h"
+#include "core/readings/TextPieces.h"
+#include "core/text/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
