@@ -622,7 +622,9 @@ TEST(FileSaverInPlace, TheCopyHoldsTheBytesItsSizeCounts) {
     ASSERT_GE(fd, 0);
     TSaveBackup backup;
     ASSERT_TRUE(backup.Make(fd, 70000, dir / "w.tng"));
-    EXPECT_EQ(ReadWholeFile(TSaveBackup::Leftover(dir / "w.tng")), Bytes(70000, 'o'));
+    const std::vector<std::filesystem::path> copies = TSaveBackup::Leftovers(dir / "w.tng");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadWholeFile(copies.front()), Bytes(70000, 'o'));
     ASSERT_EQ(::ftruncate(fd, 0), 0);
     ASSERT_TRUE(backup.Restore(fd));
     EXPECT_EQ(ReadWholeFile(dir / "w.tng"), Bytes(70000, 'o'));

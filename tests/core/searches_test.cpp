@@ -164,8 +164,8 @@ TEST(TVowelStrings, PiecesOfABigListJoinUpAsOneTranscription) {
 
 TEST(TRhymeSoundStrings, PiecesOfABigListJoinUpAsOneTranscription) {
     // The rhyme sounds of a big list are gathered in pieces too, made on a thread of their own
-    // for a list that keeps its transcriptions: every reading must have its own sounds and
-    // morae, wherever the borders between pieces fall, made at once or kept.
+    // for a list that keeps its transcriptions: every reading must have its own sounds,
+    // wherever the borders between pieces fall, made at once or kept.
     const auto expectSoundsOfEachReading = [](const TRhymeSoundStrings& kept,
                                               const TTangoList& list) {
         ASSERT_EQ(kept.Count(), static_cast<size_t>(list.Count()));
@@ -176,8 +176,9 @@ TEST(TRhymeSoundStrings, PiecesOfABigListJoinUpAsOneTranscription) {
             for (size_t k = 0; k < sounds.size(); ++k) {
                 ASSERT_EQ(sounds[k].Vowel, own.Sounds[k].Vowel) << i;
                 ASSERT_EQ(sounds[k].Consonant, own.Sounds[k].Consonant) << i;
+                ASSERT_EQ(sounds[k].Held, own.Sounds[k].Held) << i;
+                ASSERT_EQ(sounds[k].Coda, own.Sounds[k].Coda) << i;
             }
-            ASSERT_EQ(kept.Morae(i), own.Morae) << i;
         }
     };
     for (const size_t count : {size_t{3}, size_t{1} << 16, size_t{100003}}) {

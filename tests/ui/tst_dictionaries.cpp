@@ -512,6 +512,8 @@ private slots:
         QCOMPARE(FDialogs->AskedOf("WarnBox").constFirst().Text,
                  QStringLiteral("メモリが足りないので、辞書 small.tng は開きませんでした。"));
         QCOMPARE(FForm->Dictionaries().Names(), QStringList{QStringLiteral("ref.tng")});
+    }
+
     // A companion file that cannot be used costs the dictionary nothing but its ranking: the
     // words open as without one, and the status bar says why, in the line that tells of the
     // opening. A sound companion is used in silence.

@@ -94,7 +94,9 @@ public:
             RhymeSoundsOf(FSung, phrase.Sounds);
             RhymeSoundsOf(FBareReading, phrase.BareSounds);
             RhymeSoundsOf(FWordReading, phrase.WordSounds);
-            phrase.ParticleMorae = phrase.Sounds.Morae - phrase.BareSounds.Morae;
+            // A mora is a letter of the vowel string, as in the line's own count.
+            phrase.ParticleMorae = static_cast<int>(KanaToVowels(FSung).size() -
+                                                    KanaToVowels(FBareReading).size());
             if (!phrase.Sounds.Sounds.empty())
                 FPhrases.push_back(std::move(phrase));
         }
