@@ -97,10 +97,8 @@ const char* CompanionProblem(TWordTraitsState state) {
 
 // The search of `arguments` over `list`, whose words have `traits` (or none), with its filters.
 TFindResult Search(const TSearchArguments& arguments, const TSearchedList& list,
-                   std::span<const TWordTraits> traits, const std::string& text,
-                   std::ostream& notes) {
-    const std::string reading = ReadSearchText(arguments.Mode, text, notes);
-    const TSearchQuery query(reading, text);
+                   std::span<const TWordTraits> traits, const TCommandText& text) {
+    const TSearchQuery query(text.Compared, text.Typed);
     if (arguments.Filter.KeepsAll())
         return RunSearch(arguments.Mode, list, query);
     return RunFilteredSearch(arguments.Mode, list.List(), traits, query, arguments.Filter);
@@ -108,21 +106,20 @@ TFindResult Search(const TSearchArguments& arguments, const TSearchedList& list,
 
 // The lines of the search or listing over the mapped `files`: they may point into the files'
 // bytes, so the files must outlive them.
-TFindLines SearchFiles(const TSearchArguments& arguments, const std::string& text,
-                       std::vector<TFileBytes>& files, std::ostream& notes) {
+TFindLines SearchFiles(const TSearchArguments& arguments, const TCommandText& text,
+                       std::vector<TFileBytes>& files) {
     std::vector<std::string_view> views;
     for (const TFileBytes& file : files)
         views.push_back(file.View());
     if (const TFileSearch search = FileSearchOf(arguments, views)) {
-        const std::string reading = ReadSearchText(arguments.Mode, text, notes);
-        TFindResult result = search(views, {reading, text});
+        TFindResult result = search(views, {text.Compared, text.Typed});
         return result ? std::move(*result) : TFindLines();
     }
     const TTangoList list = ListOf(std::move(files), arguments.Files);
     TFindLines lines;
     if (!arguments.Hinsi.empty()) {
         lines = ListHinsi(list, arguments.Hinsi);
-    } else if (TFindResult result = Search(arguments, list, {}, text, notes)) {
+    } else if (TFindResult result = Search(arguments, list, {}, text)) {
         lines = std::move(*result);
     }
     // A list left untouched and a list emptied both show nothing new.
@@ -150,11 +147,17 @@ std::vector<TFileBytes> MapWordFiles(const std::vector<std::filesystem::path>& f
     return mapped;
 }
 
-bool RunSearchCommand(const TSearchArguments& arguments, std::vector<TFileBytes> files,
-                      std::ostream& notes, bool visibleControls, std::FILE* out) {
-    const std::string text = arguments.Hinsi.empty() ? SearchText(arguments.Text) : std::string();
-    return PrintLines(SearchFiles(arguments, text, files, notes), arguments.Sjis, visibleControls,
-                      out);
+TCommandText ReadCommandText(const TSearchArguments& arguments, std::ostream& notes) {
+    if (!arguments.Hinsi.empty())
+        return {};
+    std::string typed = SearchText(arguments.Text);
+    std::string compared = ReadSearchText(arguments.Mode, typed, notes);
+    return {std::move(typed), std::move(compared)};
+}
+
+bool RunSearchCommand(const TSearchArguments& arguments, const TCommandText& text,
+                      std::vector<TFileBytes> files, bool visibleControls, std::FILE* out) {
+    return PrintLines(SearchFiles(arguments, text, files), arguments.Sjis, visibleControls, out);
 }
 
 std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& dictionaryFile,
@@ -173,9 +176,8 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& diction
     return dictionary;
 }
 
-bool RunDictionarySearch(const TSearchArguments& arguments, const TDictionary& dictionary,
-                         std::ostream& textNotes, bool visibleControls, std::FILE* out) {
-    const std::string text = SearchText(arguments.Text);
+bool RunDictionarySearch(const TSearchArguments& arguments, const TCommandText& text,
+                         const TDictionary& dictionary, bool visibleControls, std::FILE* out) {
     TFindLines header;
     header.Add(DictionaryHeader(dictionary.Path()));
     if (!PrintLines(header, arguments.Sjis, visibleControls, out))
@@ -183,7 +185,7 @@ bool RunDictionarySearch(const TSearchArguments& arguments, const TDictionary& d
     // An empty dictionary shows its header alone, as the window shows it.
     TFindResult found;
     if (dictionary.Words().Count() > 0)
-        found = Search(arguments, dictionary.Searched(), dictionary.Traits(), text, textNotes);
+        found = Search(arguments, dictionary.Searched(), dictionary.Traits(), text);
     if (!found)
         return true;
     const TFindLines lines =

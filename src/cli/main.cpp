@@ -34,11 +34,11 @@ bool PrintSearch(const TSearchArguments& arguments, bool terminal) {
     for (const std::filesystem::path& dictionary : arguments.Dictionaries)
         dictionaries.push_back(OpenDictionary(dictionary, std::cerr));
     std::vector<TFileBytes> files = MapWordFiles(arguments.Files);
-    if (!RunSearchCommand(arguments, std::move(files), std::cerr, terminal, stdout))
+    const TCommandText text = ReadCommandText(arguments, std::cerr);
+    if (!RunSearchCommand(arguments, text, std::move(files), terminal, stdout))
         return false;
-    std::ostream saidOnce(nullptr); // a note on TEXT was made with the files' search
     for (const std::unique_ptr<TDictionary>& dictionary : dictionaries)
-        if (!RunDictionarySearch(arguments, *dictionary, saidOnce, terminal, stdout))
+        if (!RunDictionarySearch(arguments, text, *dictionary, terminal, stdout))
             return false;
     return true;
 }
