@@ -165,7 +165,7 @@ std::unique_ptr<TDictionary> OpenDictionary(const std::filesystem::path& diction
     CheckRegularFile(dictionaryFile);
     std::unique_ptr<TDictionary> dictionary;
     try {
-        dictionary = std::make_unique<TDictionary>(dictionaryFile);
+        dictionary = std::make_unique<TDictionary>(dictionaryFile, TTranscribed::OnSearch);
     } catch (const TFileOpenError&) {
         throw CannotRead(dictionaryFile);
     }

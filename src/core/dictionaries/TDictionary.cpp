@@ -3,7 +3,7 @@
 #include "core/base/LopkinErrors.h"
 #include "core/files/TFileBytes.h"
 
-TDictionary::TDictionary(const std::filesystem::path& path)
+TDictionary::TDictionary(const std::filesystem::path& path, TTranscribed transcribed)
     : FPath(path), FStamp(TFileStamp::Of(path)) {
     // A list passes over a missing file in silence; a dictionary that is not there is worth
     // telling about.
@@ -18,7 +18,8 @@ TDictionary::TDictionary(const std::filesystem::path& path)
     TWordTraitsRead traits = ReadWordTraits(path, mark, static_cast<size_t>(FWords.Count()));
     FTraitsState = traits.State;
     FTraits = std::move(traits.Traits);
-    FTranscriptions = std::make_unique<TListTranscriptions>(FWords);
+    if (transcribed == TTranscribed::AtOpen)
+        FTranscriptions = std::make_unique<TListTranscriptions>(FWords);
 }
 
 bool TDictionary::FileChanged() const {

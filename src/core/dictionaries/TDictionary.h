@@ -20,10 +20,17 @@
 #include <memory>
 #include <vector>
 
+// When a dictionary's readings are transcribed for the sound searches.
+enum class TTranscribed {
+    AtOpen,   // all of them, kept for every Find: the window searches a dictionary many times
+    OnSearch, // as the one search asks, for its mode alone: a command searches it once
+};
+
 class TDictionary {
 public:
     // Throws TFileOpenError when the file is missing or cannot be read.
-    explicit TDictionary(const std::filesystem::path& path);
+    explicit TDictionary(const std::filesystem::path& path,
+                         TTranscribed transcribed = TTranscribed::AtOpen);
     TDictionary(const TDictionary&) = delete;
     TDictionary& operator=(const TDictionary&) = delete;
 
@@ -34,7 +41,11 @@ public:
     bool FileChanged() const;
     const TTangoList& Words() const { return FWords; }
     // The words with their readings' transcriptions, as the searches take them.
-    TSearchedList Searched() const { return {FWords, *FTranscriptions, FTraits}; }
+    TSearchedList Searched() const {
+        if (!FTranscriptions)
+            return {FWords, FTraits};
+        return {FWords, *FTranscriptions, FTraits};
+    }
     // One per word when the dictionary has them; none makes every word common.
     const std::vector<TWordTraits>& Traits() const { return FTraits; }
     // What became of the companion file (WordTraitsFile.h): Read, or why there are no traits.
@@ -44,7 +55,7 @@ private:
     std::filesystem::path FPath;
     TFileStamp FStamp; // taken before reading: a change while it is read shows as a change
     TTangoList FWords;
-    std::unique_ptr<TListTranscriptions> FTranscriptions; // made once the words are in
+    std::unique_ptr<TListTranscriptions> FTranscriptions; // none when made OnSearch
     std::vector<TWordTraits> FTraits;
     TWordTraitsState FTraitsState = TWordTraitsState::Absent;
 };
